@@ -15,6 +15,9 @@ _RINGING = {"celesta": 8, "glockenspiel": 9, "musicbox": 10, "vibraphone": 11, "
             "pizzicato": 45, "harp": 46, "timpani": 47, "kalimba": 108, "woodblock": 115}
 _HELD = {"strings": 49, "bassoon": 70, "clarinet": 71, "flute": 73, "panflute": 75, "ocarina": 79}
 
+# Cutoffs in Hz for the instruments, and the voices named after them, whose overtones in the sound font are shrill.
+_MELLOWED = {"glockenspiel": 2600, "woodblock": 2600, "bells": 2000}
+
 _LAYER_LOUDNESS = -32  # dBFS; leaves room for any number of layers, since SoX clips at full scale
 _PEAK_LIMIT = -7  # dBFS; the encoder overshoots a little, and sounds play together
 _TAIL_SECONDS = 4
@@ -71,6 +74,8 @@ def _render_layer(layer: Layer, recipe: Recipe) -> Clip:
         clip = _play_voice(layer, recipe)
     else:
         clip = _play_phrase(layer, recipe.channels)
+    if cutoff := _MELLOWED.get(layer.voice.lower() or layer.source):
+        clip = clip.processed("lowpass", cutoff, "lowpass", cutoff)
     if clip.peak() < 1e-4:
         raise SoundError(f"the layer '{layer.source} : {layer.body}' is silent")
     return clip.scaled(from_decibels(_LAYER_LOUDNESS + layer.gain) / clip.loudness(), layer.pan)
