@@ -1,0 +1,48 @@
+# Compiles `headers` once, for every target that names `name` in tavrin_reuse_headers().
+function(tavrin_precompile name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBRARIES" ${ARGN})
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json ${ARG_LIBRARIES})
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp> ${ARG_HEADERS})
+endfunction()
+tavrin_precompile(library_headers)
+
+# Every source file under `folder`, the program's entry point aside.
+function(tavrin_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library `tavrin_<name>` of the sources in `folder`, included as "<name>/...".
+# Its include path holds a link to that one folder, so an include that crosses the layers does not compile.
+function(tavrin_library name folder)
+  cmake_parse_arguments(ARG "" "" "USES;LIBRARIES" ${ARGN})
+  set(view ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${view})
+  file(CREATE_LINK ${folder} ${view}/${name} SYMBOLIC)
+  tavrin_sources(sources ${folder})
+  list(TRANSFORM ARG_USES PREPEND tavrin_)
+
+  add_library(tavrin_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/library_headers.cpp)
+  target_include_directories(tavrin_${name} PUBLIC ${view})
+  target_link_libraries(tavrin_${name} PUBLIC ${ARG_USES} fmt::fmt glm::glm nlohmann_json::nlohmann_json
+                                       PRIVATE ${ARG_LIBRARIES})
+  target_precompile_headers(tavrin_${name} REUSE_FROM library_headers)
+endfunction()
+
+function(tavrin_layer name)
+  tavrin_library(${name} ${PROJECT_SOURCE_DIR}/src/${name} ${ARGN})
+endfunction()
+
+# A program that reads the game's assets.
+function(tavrin_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM library_headers)
+  add_dependencies(${name} assets)
+endfunction()

@@ -1,0 +1,90 @@
+#include "engine/run/event.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace tavrin {
+
+/// One dispatch under way. While there is any, removed listeners keep their places and are only marked.
+struct ListenerList::Walk {
+  ListenerList* list;
+  Walk* outer;
+
+  explicit Walk(ListenerList& list) : list(&list), outer(list.innermostWalk) { list.innermostWalk = this; }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+  ~Walk() {
+    if (!list) return;
+    list->innermostWalk = outer;
+    list->Compact();
+  }
+};
+
+ListenerList::~ListenerList() {
+  for (Walk* walk = innermostWalk; walk; walk = walk->outer) walk->list = nullptr;
+}
+
+void ListenerList::Add(Listener listener) {
+  // Before the list grows, drop those whose objects went without unsubscribing.
+  if (listeners.size() == listeners.capacity()) {
+    needsCompacting = true;
+    Compact();
+  }
+  listeners.push_back(std::move(listener));
+}
+
+void ListenerList::RemoveLast(Lifeline owner, const Listener::Method& method) {
+  for (Listener& listener : std::views::reverse(listeners)) {
+    if (listener.lastDispatch == 0 && listener.owner == owner && listener.method == method) {
+      Retire(listener);
+      break;
+    }
+  }
+  Compact();
+}
+
+void ListenerList::RemoveAllOf(Lifeline owner) {
+  for (Listener& listener : listeners) {
+    if (listener.owner == owner) Retire(listener);
+  }
+  Compact();
+}
+
+void ListenerList::RemoveAllListeners() {
+  for (Listener& listener : listeners) Retire(listener);
+  Compact();
+}
+
+int ListenerList::ListenerCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      listeners, [](const Listener& listener) { return listener.lastDispatch == 0 && !listener.owner.IsCut(); }));
+}
+
+void ListenerList::CallAll(const void* payload) {
+  const std::uint64_t number = ++dispatchNumber;
+  const std::size_t count = listeners.size();
+  Walk walk(*this);
+  for (std::size_t i = 0; i < count && walk.list; ++i) {
+    // A copy, since the call may add listeners and so move the list.
+    const Listener listener = listeners[i];
+    if (listener.owner.IsCut()) {
+      needsCompacting = true;
+    } else if (listener.lastDispatch == 0 || listener.lastDispatch >= number) {
+      listener.call(listener, payload);
+    }
+  }
+}
+
+void ListenerList::Retire(Listener& listener) {
+  if (listener.lastDispatch == 0) listener.lastDispatch = dispatchNumber;
+  needsCompacting = true;
+}
+
+void ListenerList::Compact() {
+  if (innermostWalk || !needsCompacting) return;
+  needsCompacting = false;
+  std::erase_if(listeners,
+                [](const Listener& listener) { return listener.lastDispatch != 0 || listener.owner.IsCut(); });
+}
+
+}  // namespace tavrin

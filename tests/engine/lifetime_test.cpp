@@ -1,0 +1,159 @@
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/run_test.h"
+
+namespace tavrin {
+namespace {
+
+using testing::ElementsAre;
+using Log = std::vector<std::string>;
+
+struct Ear : Tracked {
+  Ear(std::string name, Log& log) : name(std::move(name)), log(log) {}
+  void Hear() {
+    log.push_back(name);
+    if (then) std::exchange(then, nullptr)();
+  }
+  std::string name;
+  Log& log;
+  std::function<void()> then;
+};
+
+TEST(Event, WalksTheListAsItWasWhenTheDispatchBegan) {
+  Log log;
+  Event<int> event;
+  Ear a("a", log), b("b", log), late("late", log);
+  auto gone = std::make_unique<Ear>("gone", log);
+  for (Ear* ear : {&a, &b, gone.get(), &a}) event.AddListener(ear, &Ear::Hear);
+  a.then = [&] {
+    event.RemoveListener(&b, &Ear::Hear);
+    event.RemoveListener(&a, &Ear::Hear);
+    event.AddListener(&late, &Ear::Hear);
+    gone.reset();
+    log.push_back("(");
+    event.Dispatch(2);
+    log.push_back(")");
+  };
+  event.Dispatch(1);
+  EXPECT_THAT(log, ElementsAre("a", "(", "a", "late", ")", "b", "a"));
+  EXPECT_EQ(event.ListenerCount(), 2);
+}
+
+TEST(Event, SurvivesAListenerThatThrowsOrDestroysIt) {
+  auto event = std::make_unique<Event<int&>>();
+  event->AddListener([](int& calls) {
+    if (++calls == 1) throw std::runtime_error("first");
+  });
+  event->AddListener([&] { event.reset(); });
+  event->AddListener([](int& calls) { calls = -1; });
+  int calls = 0;
+  EXPECT_THROW(event->Dispatch(calls), std::runtime_error);
+  event->Dispatch(calls);
+  EXPECT_EQ(calls, 2);
+}
+
+class Recorder final : public Component {
+ public:
+  Recorder(std::string name, Log& log) : name(std::move(name)), log(log) {}
+  std::function<void()> onUpdate;
+
+ private:
+  void Note(const char* hook) { log.push_back(name + "." + hook); }
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStart() override { Note("start"); }
+  void OnFixedStep() override { Note("step"); }
+  void OnUpdate() override {
+    Note("update");
+    if (onUpdate) onUpdate();
+  }
+  void OnLateUpdate() override { Note("late"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+  void OnPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+  void OnQuit() override { Note("quit"); }
+
+  std::string name;
+  Log& log;
+};
+
+struct LogHolder {
+  Log log;
+  Log Take() { return std::exchange(log, {}); }
+};
+class Lifetime : protected LogHolder, public RunTest {};
+
+TEST_F(Lifetime, HooksComeInOrderFromTheLoadToTheEndOfTheRun) {
+  Scenes::Register("Yard", [this](Scene& scene) {
+    Object& root = scene.AddObject("Root");
+    root.Add<Recorder>("a", log);
+    Object& child = root.AddChild("Child");
+    child.Add<Recorder>("b", log);
+    child.SetActive(false);
+  });
+  const Task<> load = Scenes::LoadAdditive("Yard");
+  Frames();
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_THAT(Take(), ElementsAre("a.created", "b.created", "a.enabled"));
+  Frames();
+  EXPECT_THAT(Take(), ElementsAre("a.start", "a.step", "a.update", "a.late"));
+  run->SetFocus(false);
+  Restart();
+  EXPECT_THAT(Take(), ElementsAre("a.paused", "a.quit", "a.disabled", "a.destroyed", "b.destroyed"));
+  EXPECT_FALSE(Scenes::IsLoaded("Yard"));
+}
+
+TEST_F(Lifetime, AnObjectDestroyedInACallbackLastsToTheEndOfTheFrame) {
+  const int objectsBefore = PerRun<Lifecycle>().ObjectCount();
+  Object& parent = Object::Create("Parent");
+  const Handle<Recorder> child = parent.AddChild("Child").Add<Recorder>("c", log);
+  child->onUpdate = [&] {
+    child->GetObject().Destroy();
+    parent.Destroy();
+    throw std::runtime_error("and then it throws");
+  };
+  Take();
+  Frames();
+  EXPECT_THAT(Take(), ElementsAre("c.start", "c.step", "c.update", "c.late", "c.disabled", "c.destroyed"));
+  EXPECT_THAT(Console::TakeErrors(), ElementsAre("and then it throws"));
+  Object::Create("ReusesTheSlot").GetLifeline();
+  EXPECT_FALSE(child);
+  EXPECT_EQ(PerRun<Lifecycle>().ObjectCount(), objectsBefore + 1);
+}
+
+TEST_F(Lifetime, ReparentingKeepsThePlacementAndInheritsActivity) {
+  Object& shelf = Object::Create("Shelf");
+  shelf.SetLocalPosition({10, 0});
+  shelf.SetLocalRotation(90);
+  shelf.SetLocalScale(2);
+  shelf.SetActive(false);
+  Object& box = Object::Create("Box");
+  Object& lid = box.AddChild("Lid", {0, 1});
+  lid.Add<Recorder>("lid", log);
+  box.SetPosition({10, 4});
+  Take();
+
+  box.SetParent(&shelf, Keep::World);
+  EXPECT_THAT(Take(), ElementsAre("lid.disabled"));
+  EXPECT_NEAR(glm::distance(box.LocalPosition(), {2, 0}), 0, 1e-4);
+  EXPECT_NEAR(glm::distance(lid.Position(), {10, 5}), 0, 1e-4);
+  shelf.SetLocalScale(0);
+  box.SetPosition({3, 3});
+  EXPECT_EQ(lid.Position(), Vector2(10, 0));
+  EXPECT_THROW(shelf.SetParent(&lid), std::logic_error);
+}
+
+TEST_F(Lifetime, AFailedTemplateLeavesNothingBehind) {
+  const Template<Recorder> broken("Broken", [this](Object& root) -> Recorder& {
+    root.Add<Recorder>("r", log);
+    throw std::runtime_error("no such part");
+  });
+  EXPECT_THROW(broken.Instantiate(), std::runtime_error);
+  Frames();
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Scenes::Active().Root().ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavrin
