@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
+
+namespace tavrin {
+
+/// The edges of a nine-slice that do not stretch, in art pixels.
+struct SpriteBorder {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  friend bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
+};
+
+/// What the baker recorded of one picture. Shares run 0..1 over the whole picture, from its bottom left.
+struct SpriteInfo {
+  std::string id;
+  /// In art pixels.
+  Vector2 size;
+  Vector2 pivotShare{0.5f, 0.5f};
+  SpriteBorder border;
+  /// What is left after trimming, and the texture coordinates of its lower left and upper right corners.
+  Rect contentShare;
+  Rect uv;
+  TextureId texture;
+};
+
+/// One texture of an atlas. It has the same layout at every baked scale.
+struct AtlasPage {
+  std::string atlas;
+  /// At scale 1.
+  Vector2Int size;
+  /// Its file at each baked scale, by percent.
+  std::map<int, std::filesystem::path> files;
+};
+
+/// The index of all baked art. It never changes, so it is read once and shared by every run of the process.
+class AtlasIndex final {
+ public:
+  /// Throws if the art was not baked.
+  static const AtlasIndex& Get();
+
+  const SpriteInfo* Find(std::string_view id) const;
+  /// `TextureId::index` counts in these.
+  const std::vector<AtlasPage>& Pages() const { return pages; }
+
+ private:
+  explicit AtlasIndex(const std::filesystem::path& folder);
+  void ReadAtlas(const std::filesystem::path& file);
+
+  std::map<std::string, SpriteInfo, std::less<>> sprites;
+  std::vector<AtlasPage> pages;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,128 @@
+#include "engine/render/draw_list.h"
+
+namespace tavrin {
+namespace {
+
+/// What is drawn into a target ends up multiplied by its alpha, so a tint of it must be too.
+Rgba Packed(Color color, TextureId texture) {
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+  const float k = texture.kind == TextureId::Kind::Target ? color.a : 1;
+  return {byte(color.r * k), byte(color.g * k), byte(color.b * k), byte(color.a)};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+/// Joins the next `cornerCount` vertices of the batch into a fan.
+void AddFan(Batch& batch, int cornerCount) {
+  const int first = static_cast<int>(batch.vertices.size());
+  for (int i = first + 2; i < first + cornerCount; ++i) {
+    for (const int index : {first, i - 1, i}) batch.indices.push_back(index);
+  }
+}
+
+}  // namespace
+
+void DrawList::Begin(Vector2Int targetSize) {
+  size = targetSize;
+  cellsPerPixel = Vector2(kColumns, kRows) / Vector2(size);
+  batchCount = 0;
+  topBatches = {};
+  SetView({});
+}
+
+void DrawList::SetView(const Affine& worldToScreen) {
+  view = Affine{{1, 0}, {0, -1}, Vector2(0, size.y)} * worldToScreen;
+  toPixels = view;
+  clip = {{}, Vector2(size)};
+  outerClips.clear();
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  outerClips.push_back(clip);
+  clip = clip.Intersection(PixelBounds(rect));
+}
+
+void DrawList::PopClip() {
+  if (outerClips.empty()) throw std::logic_error("A clip was popped that was never pushed");
+  clip = outerClips.back();
+  outerClips.pop_back();
+}
+
+void DrawList::AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Color color) {
+  const Rect bounds = PixelBounds(rect);
+  if (color.a <= 0 || !bounds.Overlaps(clip)) return;
+
+  const std::array<Vertex, 4> corners{{{rect.min, uv.min, color},
+                                       {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+                                       {rect.max, uv.max, color},
+                                       {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}};
+  // The graphics card cuts at the target's own edges.
+  if (!outerClips.empty() && !Encloses(clip, bounds)) return AddPolygon(texture, corners);
+
+  Batch& batch = BatchFor(texture, bounds);
+  const Rgba packed = Packed(color, texture);
+  AddFan(batch, 4);
+  for (const Vertex& corner : corners) batch.vertices.push_back({toPixels.Point(corner.position), packed, corner.uv});
+}
+
+void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners) {
+  if (corners.size() < 3) return;
+  if (constexpr std::size_t kMost = ConvexPolygon::kMaxCorners; corners.size() > kMost) {
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+      AddPolygon(texture, std::array{corners[0], corners[i - 1], corners[i]});
+    }
+    return;
+  }
+
+  ConvexPolygon polygon;
+  for (const Vertex& corner : corners) polygon.Add({toPixels.Point(corner.position), corner.uv, corner.color});
+  polygon.CutTo(clip);
+  corners = polygon.Corners();
+  if (corners.size() < 3) return;
+
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+  if (bounds.IsEmpty()) return;
+
+  Batch& batch = BatchFor(texture, bounds);
+  AddFan(batch, static_cast<int>(corners.size()));
+  for (const Vertex& corner : corners) {
+    batch.vertices.push_back({corner.position, Packed(corner.color, texture), glm::clamp(corner.uv, 0.0f, 1.0f)});
+  }
+}
+
+void DrawList::AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    AddPolygon(texture, std::array{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+  }
+}
+
+Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
+  const auto cellOf = [this](Vector2 pixel) {
+    return Vector2Int(glm::clamp(pixel * cellsPerPixel, Vector2(), Vector2(kColumns - 1, kRows - 1)));
+  };
+  const Vector2Int from = cellOf(bounds.min);
+  const Vector2Int to = cellOf(bounds.max);
+
+  std::uint16_t index = 0;
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) index = std::max(index, topBatches[y][x]);
+  }
+  while (index < batchCount && batches[index].texture != texture) ++index;
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) topBatches[y][x] = index;
+  }
+
+  if (index == batchCount) {
+    if (batchCount++ == batches.size()) batches.emplace_back();
+    batches[index].texture = texture;
+    batches[index].vertices.clear();
+    batches[index].indices.clear();
+  }
+  return batches[index];
+}
+
+}  // namespace tavrin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/affine.h"
+#include "engine/render/polygon.h"
+#include "engine/render/texture.h"
+#include "platform/window/triangles.h"
+
+namespace tavrin {
+
+/// The upright rectangle around what `map` makes of `rect`.
+inline Rect BoundsOf(const Rect& rect, const Affine& map) {
+  return Rect::Around(map.Point(rect.Center()), glm::abs(map.xAxis * rect.Width()) + glm::abs(map.yAxis * rect.Height()));
+}
+
+/// The triangles of one draw call.
+struct Batch {
+  TextureId texture;
+  std::vector<PixelVertex> vertices;
+  std::vector<int> indices;
+};
+
+/// Collects what is drawn on one target, back to front, into as few batches as give the same picture: a shape joins an
+/// earlier batch of its texture when nothing drawn since lies where it does. Clipping cuts the shapes themselves, so it
+/// costs no draw call. The list keeps its memory from frame to frame.
+class DrawList final {
+ public:
+  /// Empties it, for a target of that many pixels. Until a view is set, the world is those pixels.
+  void Begin(Vector2Int targetSize);
+  /// From the world to pixels from the target's bottom left. Drops the transform and any clip.
+  void SetView(const Affine& worldToScreen);
+  /// The space of all that follows. A renderer starts in its own object's.
+  void SetTransform(const Affine& localToWorld) { toPixels = view * localToWorld; }
+  /// From that space to pixels from the target's top left.
+  const Affine& ToPixels() const { return toPixels; }
+
+  /// Until the matching pop, draws only inside `rect` (its upright bounds, if it is turned) and the clips before it.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  /// Whether anything of `rect` can show.
+  bool IsVisible(const Rect& rect) const { return PixelBounds(rect).Overlaps(clip); }
+
+  /// `uv.min` goes on `rect.min`, and `uv.max` on `rect.max`.
+  void AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Color color);
+  void AddRect(const Rect& rect, Color color) { AddQuad({}, rect, {}, color); }
+  /// A triangle, or any convex polygon, with its corners in order either way round.
+  void AddPolygon(TextureId texture, std::span<const Vertex> corners);
+  /// Three indices to a triangle.
+  void AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+  Vector2Int TargetSize() const { return size; }
+  std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+ private:
+  static constexpr int kColumns = 24;
+  static constexpr int kRows = 48;
+
+  Rect PixelBounds(const Rect& rect) const { return BoundsOf(rect, toPixels); }
+  Batch& BatchFor(TextureId texture, const Rect& bounds);
+
+  Vector2Int size{1, 1};
+  Vector2 cellsPerPixel;
+  Affine view;
+  Affine toPixels;
+  Rect clip;
+  std::vector<Rect> outerClips;
+  std::vector<Batch> batches;
+  std::size_t batchCount = 0;
+  /// For each cell of a coarse grid over the target, the last batch that draws in it.
+  std::array<std::array<std::uint16_t, kColumns>, kRows> topBatches{};
+};
+
+}  // namespace tavrin

@@ -1,0 +1,56 @@
+#include "engine/render/draw_order.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/roster.h"
+#include "engine/run/run.h"
+
+namespace tavrin {
+
+std::span<Renderer* const> DrawOrder::Sort() {
+  entries.clear();
+  groups.clear();
+  for (const Handle<Sortable>& item : PerRun<Roster<Sortable>>().Members()) {
+    if (!item->IsActiveAndEnabled()) continue;
+    const int age = static_cast<int>(entries.size());
+    entries.push_back({kNoGroup, item->sortingLayer, item->sortingOrder, age, item.Get()});
+    if (item->isGroup) groups.push_back({item->GetObject().Id(), age});
+  }
+
+  if (!groups.empty()) {
+    std::ranges::sort(groups, {}, &Group::objectId);
+    for (Entry& entry : entries) {
+      const Object& object = entry.item->GetObject();
+      entry.group = GroupAround(entry.item->isGroup ? object.Parent() : &object);
+    }
+  }
+  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    return std::tie(a.group, a.layer, a.order, a.age) < std::tie(b.group, b.layer, b.order, b.age);
+  });
+
+  sorted.clear();
+  Flatten(kNoGroup);
+  return sorted;
+}
+
+int DrawOrder::GroupAround(const Object* object) const {
+  for (; object; object = object->Parent()) {
+    const auto found = std::ranges::lower_bound(groups, object->Id(), {}, &Group::objectId);
+    if (found != groups.end() && found->objectId == object->Id()) return found->age;
+  }
+  return kNoGroup;
+}
+
+void DrawOrder::Flatten(int group) {
+  auto entry = std::ranges::lower_bound(entries, group, {}, &Entry::group);
+  for (; entry != entries.end() && entry->group == group; ++entry) {
+    if (entry->item->isGroup) {
+      Flatten(entry->age);
+    } else {
+      sorted.push_back(static_cast<Renderer*>(entry->item));
+    }
+  }
+}
+
+}  // namespace tavrin

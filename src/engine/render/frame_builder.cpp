@@ -1,0 +1,85 @@
+#include "engine/render/frame_builder.h"
+
+#include "engine/render/roster.h"
+#include "engine/render/screen.h"
+#include "engine/run/console.h"
+#include "engine/run/run.h"
+
+namespace tavrin {
+
+std::span<const FrameBuilder::Pass> FrameBuilder::Build() {
+  passCount = 0;
+  renderers = order.Sort();
+  ChooseCameras();
+
+  std::size_t firstShown = 0;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const Camera& camera = *cameras[i];
+    if (const auto& target = camera.TargetTexture()) {
+      DrawStack(camera, BeginPass(target->Id(), target->Size(), camera.BackgroundColor()));
+    } else if (camera.BackgroundColor().a >= 1) {
+      firstShown = i;
+    }
+  }
+
+  DrawList& list = BeginPass({}, Screen::Size(), Color::Black());
+  for (const Camera* camera : std::span(cameras).subspan(firstShown)) {
+    if (camera->TargetTexture()) continue;
+    if (const Color background = camera->BackgroundColor(); background.a >= 1) {
+      passes[passCount - 1].background = background;
+    } else {
+      list.SetView({});
+      list.AddRect({{}, Vector2(Screen::Size())}, background);
+    }
+    DrawStack(*camera, list);
+  }
+  return {passes.data(), passCount};
+}
+
+int FrameBuilder::DrawCallCount() const {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < passCount; ++i) count += passes[i].list.Batches().size();
+  return static_cast<int>(count);
+}
+
+void FrameBuilder::ChooseCameras() {
+  cameras.clear();
+  const auto& all = PerRun<Roster<Camera>>().Members();
+  for (const Handle<Camera>& camera : all) {
+    const auto stacksIt = [&](const Handle<Camera>& base) {
+      return base->IsActiveAndEnabled() && base->HasInStack(*camera);
+    };
+    if (!camera->IsActiveAndEnabled() || std::ranges::any_of(all, stacksIt)) continue;
+    cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera.Get());
+  }
+}
+
+DrawList& FrameBuilder::BeginPass(TextureId target, Vector2Int size, Color background) {
+  if (passCount == passes.size()) passes.emplace_back();
+  Pass& pass = passes[passCount++];
+  pass.target = target;
+  pass.background = background;
+  pass.list.Begin(size);
+  return pass.list;
+}
+
+void FrameBuilder::DrawStack(const Camera& base, DrawList& list) {
+  DrawView(base, list);
+  for (const Handle<Camera>& overlay : base.Stack()) {
+    if (overlay && overlay->IsActiveAndEnabled()) DrawView(*overlay, list);
+  }
+}
+
+void FrameBuilder::DrawView(const Camera& camera, DrawList& list) {
+  const Affine view = camera.WorldToScreen();
+  list.SetView(view);
+  for (Renderer* renderer : renderers) {
+    const Object& object = renderer->GetObject();
+    if (!(camera.CullingMask() & MaskOf(object.Layer()))) continue;
+    list.SetTransform(object.ToWorld());
+    // One that failed may have left a clip behind.
+    if (!Guarded([&] { renderer->Draw(list); })) list.SetView(view);
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,12 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/roster.h"
+#include "engine/run/run.h"
+
+namespace tavrin {
+
+Sortable::Sortable(bool isGroup, int layer, int order) : sortingLayer(layer), sortingOrder(order), isGroup(isGroup) {
+  PerRun<Roster<Sortable>>().Add(*this);
+}
+
+}  // namespace tavrin

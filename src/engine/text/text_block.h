@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/draw_list.h"
+#include "engine/text/text_layout.h"
+
+namespace tavrin {
+
+/// A UTF-8 text with a style, which can be measured without a window and drawn into a box. It lays itself out again
+/// only when the text, the box or a part of the style that moves letters has changed.
+///
+/// A box without width or height sets no limit that way; the text is then aligned on that line or point.
+class TextBlock final {
+ public:
+  TextBlock() = default;
+  TextBlock(std::string_view text, const TextStyle& style) : text(text), style(style) {}
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string_view value);
+  const TextStyle& Style() const { return style; }
+  void SetStyle(const TextStyle& value) { style = value; }
+  void SetColor(Color value) { style.color = value; }
+
+  /// In code points.
+  int CharacterCount() const;
+  /// Shows only the first so many, where they stand in the whole text. Negative shows all.
+  void SetVisibleCharacters(int count) { visibleCharacters = count; }
+  int VisibleCharacters() const { return visibleCharacters; }
+
+  /// The box that it needs at its full size, wrapped at `maxWidth` if that is given and the style wraps.
+  Vector2 PreferredSize(float maxWidth = 0) const;
+  /// The size of an em, and the number of lines, once it is fitted into a box of that size.
+  float FittedSize(Vector2 box) const { return LaidOut(box).size; }
+  int LineCount(Vector2 box) const { return static_cast<int>(LaidOut(box).lines.size()); }
+  /// The middle of a caret after the last character.
+  Vector2 EndPosition(const Rect& box) const;
+
+  /// `tint` multiplies the text, its outline and its shadow.
+  void Draw(DrawList& list, const Rect& box, Color tint = {});
+
+ private:
+  TextLayout& Shaped() const;
+  const FittedText& LaidOut(Vector2 box) const;
+  /// Where the line's baseline begins.
+  Vector2 LineOrigin(const FittedText& fitted, std::size_t line, const Rect& box) const;
+  /// Whether it has the size on screen that it had in the frame before.
+  bool IsAtRest(float pixelSize);
+
+  std::string text;
+  TextStyle style;
+  int visibleCharacters = -1;
+  mutable TextLayout layout;
+  mutable bool textChanged = true;
+  float lastPixelSize = 0;
+  long long lastFrame = -2;
+};
+
+}  // namespace tavrin
