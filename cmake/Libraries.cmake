@@ -5,6 +5,7 @@ pkg_check_modules(Text REQUIRED IMPORTED_TARGET raqm freetype2 harfbuzz fribidi 
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)

@@ -5,7 +5,9 @@ namespace {
 
 /// What is drawn into a target ends up multiplied by its alpha, so a tint of it must be too.
 Rgba Packed(Color color, TextureId texture) {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+  };
   const float k = texture.kind == TextureId::Kind::Target ? color.a : 1;
   return {byte(color.r * k), byte(color.g * k), byte(color.b * k), byte(color.a)};
 }

@@ -14,7 +14,8 @@ namespace tavrin {
 
 /// The upright rectangle around what `map` makes of `rect`.
 inline Rect BoundsOf(const Rect& rect, const Affine& map) {
-  return Rect::Around(map.Point(rect.Center()), glm::abs(map.xAxis * rect.Width()) + glm::abs(map.yAxis * rect.Height()));
+  return Rect::Around(map.Point(rect.Center()),
+                      glm::abs(map.xAxis * rect.Width()) + glm::abs(map.yAxis * rect.Height()));
 }
 
 /// The triangles of one draw call.

@@ -19,7 +19,8 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 SpriteRenderer& AddSprite(Object& parent, Sprite sprite, const SpriteOptions& options) {
   const std::string& id = sprite.Id();
-  auto& renderer = parent.AddChild(id.substr(id.rfind('/') + 1), options.position).Add<SpriteRenderer>(sprite, options.order);
+  auto& renderer =
+      parent.AddChild(id.substr(id.rfind('/') + 1), options.position).Add<SpriteRenderer>(sprite, options.order);
   renderer.SetSortingLayer(options.sortingLayer);
   renderer.SetColor(options.color);
   renderer.SetSize(options.size);

@@ -10,7 +10,6 @@ namespace tavrin {
 /// Shows a sprite in the world, with its pivot on the object.
 class SpriteRenderer final : public Renderer {
  public:
-
   explicit SpriteRenderer(Sprite sprite = {}, int order = 0) : Renderer(order), sprite(sprite) {}
 
   Sprite GetSprite() const { return sprite; }

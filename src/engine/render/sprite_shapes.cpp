@@ -29,7 +29,8 @@ void DrawSliced(DrawList& list, Sprite sprite, const Rect& rect, Color color, fl
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect slice{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
-      if (!slice.IsEmpty()) list.AddQuad(info.texture, slice, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color);
+      if (!slice.IsEmpty())
+        list.AddQuad(info.texture, slice, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color);
     }
   }
 }
@@ -44,7 +45,8 @@ void DrawPattern(DrawList& list, const Material& material, const Rect& rect, Col
   for (int y = 0; y < count.y; ++y) {
     for (int x = 0; x < count.x; ++x) {
       const Vector2 cell(x, y);
-      const Rect content{start + (cell + info.contentShare.min) * tileSize, start + (cell + info.contentShare.max) * tileSize};
+      const Rect content{start + (cell + info.contentShare.min) * tileSize,
+                         start + (cell + info.contentShare.max) * tileSize};
       const Rect shown = content.Intersection(rect);
       if (shown.IsEmpty()) continue;
       const Rect uv = PartOf(info.uv, {ShareOf(content, shown.min), ShareOf(content, shown.max)});
@@ -57,7 +59,7 @@ void DrawSpritePart(DrawList& list, Sprite sprite, const Rect& rect, Color color
   if (!sprite) return;
   const Rect& content = sprite.Info().contentShare;
   ConvexPolygon polygon;
-  for (const Vector2 share : shares) polygon.Add({share, sprite.UvAt(ShareOf(content, share)), color});
+  for (const Vector2& share : shares) polygon.Add({share, sprite.UvAt(ShareOf(content, share)), color});
   polygon.CutTo(content);
 
   std::array<Vertex, ConvexPolygon::kMaxCorners + 4> corners;
