@@ -4,7 +4,8 @@ namespace tavrin {
 namespace {
 
 /// What is drawn into a target ends up multiplied by its alpha, so a tint of it must be too.
-Rgba Packed(Color color, TextureId texture) {
+Rgba Packed(Color color, float opacity, TextureId texture) {
+  color.a *= opacity;
   const auto byte = [](float channel) {
     return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
   };
@@ -38,6 +39,7 @@ void DrawList::Begin(Vector2Int targetSize) {
 void DrawList::SetView(const Affine& worldToScreen) {
   view = Affine{{1, 0}, {0, -1}, Vector2(0, size.y)} * worldToScreen;
   toPixels = view;
+  opacity = 1;
   clip = {{}, Vector2(size)};
   outerClips.clear();
 }
@@ -65,7 +67,7 @@ void DrawList::AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Colo
   if (!outerClips.empty() && !Encloses(clip, bounds)) return AddPolygon(texture, corners);
 
   Batch& batch = BatchFor(texture, bounds);
-  const Rgba packed = Packed(color, texture);
+  const Rgba packed = Packed(color, opacity, texture);
   AddFan(batch, 4);
   for (const Vertex& corner : corners) batch.vertices.push_back({toPixels.Point(corner.position), packed, corner.uv});
 }
@@ -92,7 +94,8 @@ void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners) {
   Batch& batch = BatchFor(texture, bounds);
   AddFan(batch, static_cast<int>(corners.size()));
   for (const Vertex& corner : corners) {
-    batch.vertices.push_back({corner.position, Packed(corner.color, texture), glm::clamp(corner.uv, 0.0f, 1.0f)});
+    batch.vertices.push_back(
+        {corner.position, Packed(corner.color, opacity, texture), glm::clamp(corner.uv, 0.0f, 1.0f)});
   }
 }
 

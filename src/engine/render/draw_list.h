@@ -36,6 +36,8 @@ class DrawList final {
   void SetView(const Affine& worldToScreen);
   /// The space of all that follows. A renderer starts in its own object's.
   void SetTransform(const Affine& localToWorld) { toPixels = view * localToWorld; }
+  /// Multiplies the alpha of all that follows, until the view is set.
+  void SetOpacity(float value) { opacity = value; }
   /// From that space to pixels from the target's top left.
   const Affine& ToPixels() const { return toPixels; }
 
@@ -67,6 +69,7 @@ class DrawList final {
   Vector2 cellsPerPixel;
   Affine view;
   Affine toPixels;
+  float opacity = 1;
   Rect clip;
   std::vector<Rect> outerClips;
   std::vector<Batch> batches;

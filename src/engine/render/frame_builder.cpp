@@ -74,9 +74,8 @@ void FrameBuilder::DrawView(const Camera& camera, DrawList& list) {
   const Affine view = camera.WorldToScreen();
   list.SetView(view);
   for (Renderer* renderer : renderers) {
-    const Object& object = renderer->GetObject();
-    if (!(camera.CullingMask() & MaskOf(object.Layer()))) continue;
-    list.SetTransform(object.ToWorld());
+    if (!renderer->IsSeenBy(camera)) continue;
+    list.SetTransform(renderer->GetObject().ToWorld());
     // One that failed may have left a clip behind.
     if (!Guarded([&] { renderer->Draw(list); })) list.SetView(view);
   }

@@ -5,6 +5,8 @@
 
 namespace tavrin {
 
+class Camera;
+
 /// A component with a place in the drawing order. The higher sorting layer is in front, then the higher order, then
 /// the component that was made later.
 class Sortable : public Component {
@@ -34,6 +36,13 @@ class Renderer : public Sortable {
   /// Adds its shapes, back to front; the list starts in the object's space. Frames may pass without a draw, so this
   /// must change nothing that the game can see.
   virtual void Draw(DrawList& list) = 0;
+
+  virtual bool IsSeenBy(const Camera& camera) const;
+  /// For one that something else draws.
+  void HideFromCameras() { hidden = true; }
+
+ private:
+  bool hidden = false;
 };
 
 /// Sorts the renderers and groups on and below its object among themselves, and all of them as one among the rest.

@@ -8,6 +8,7 @@
 namespace tavrin {
 
 class Object;
+enum class Keep;
 
 /// A piece of behaviour on an object, which owns it. A constructor only stores its arguments: the object is known from
 /// `Object::Add` on, and the rest of the template from `OnCreated` on.
@@ -47,6 +48,10 @@ class Component : public Tracked {
   virtual void OnDisabled() {}
   /// Everything that is destroyed in the same frame is still in memory.
   virtual void OnDestroyed() {}
+
+  /// Its object has a new parent; its object's children have changed, or their order. Both come at once, active or not.
+  virtual void OnParentChanged(Keep /*kept*/) {}
+  virtual void OnChildrenChanged() {}
 
   /// These three reach every component on an active object.
   virtual void OnFocus(bool /*focused*/) {}

@@ -59,7 +59,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
   const float rotation = Rotation();
   const Vector2 scale = Scale();
   newParent->children.push_back(Detach());
-  parent = newParent;
+  std::exchange(parent, newParent)->AnnounceChildrenChanged();
   MarkWorldStale();
   if (keep == Keep::World) {
     SetPosition(position);
@@ -67,6 +67,8 @@ void Object::SetParent(Object* newParent, Keep keep) {
     const Vector2 outer = parent->Scale();
     if (outer.x != 0 && outer.y != 0) SetLocalScale(scale / outer);
   }
+  for (const auto& component : components) component->OnParentChanged(keep);
+  parent->AnnounceChildrenChanged();
   PerRun<Lifecycle>().RefreshActivity(*this);
 }
 
@@ -91,6 +93,7 @@ void Object::SetSiblingIndex(int index) {
   std::unique_ptr<Object> self = Detach();
   auto& siblings = parent->children;
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+  parent->AnnounceChildrenChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(parent->ChildCount()); }
@@ -133,6 +136,10 @@ std::unique_ptr<Object> Object::Detach() {
   std::unique_ptr<Object> self = std::move(*place);
   parent->children.erase(place);
   return self;
+}
+
+void Object::AnnounceChildrenChanged() const {
+  for (const auto& component : components) component->OnChildrenChanged();
 }
 
 // Below a stale object all are stale, so the walk can stop there.

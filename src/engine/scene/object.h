@@ -161,6 +161,7 @@ class Object final : public Tracked {
   Component& Attach(std::unique_ptr<Component> component);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   std::unique_ptr<Object> Detach();
+  void AnnounceChildrenChanged() const;
   void MarkWorldStale();
   void UpdateWorld() const;
 
