@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "platform/files/named_blocks.h"
+
+namespace tavrin {
+
+enum class DownloadStatus { None, Succeeded, Failed };
+std::string_view ToString(DownloadStatus status);
+
+/// Brings one content group up to date in the cache and reads it, on a thread of its own. A cached group that matches
+/// the manifest is not fetched again, and one that arrives damaged never takes its place.
+class ContentDownload final {
+ public:
+  /// `url` is the folder that holds the manifest.
+  ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group);
+  /// Abandons a transfer that is under way.
+  ~ContentDownload();
+
+  DownloadStatus Status() const { return status; }
+  bool IsDone() const { return status != DownloadStatus::None; }
+  void WaitUntilDone() const { status.wait(DownloadStatus::None); }
+
+  /// 0 until the manifest has come, and when nothing needs fetching.
+  std::int64_t TotalBytes() const { return totalBytes; }
+  std::int64_t DownloadedBytes() const { return downloadedBytes; }
+
+  // Only once it is done.
+
+  const std::string& Error() const { return error; }
+  NamedBlocks TakeAssets() { return std::move(assets); }
+
+ private:
+  NamedBlocks Obtain();
+
+  std::string url;
+  std::filesystem::path cacheFolder;
+  std::string group;
+  NamedBlocks assets;
+  std::string error;
+  std::atomic<DownloadStatus> status = DownloadStatus::None;
+  std::atomic<std::int64_t> totalBytes = 0;
+  std::atomic<std::int64_t> downloadedBytes = 0;
+  std::atomic<bool> abandoned = false;
+  std::thread worker;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,103 @@
+#include "platform/store/file_store.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <algorithm>
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::string_view kMagic = "TVS1";
+constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kSealSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+
+// About a millisecond. The password is a long random text that comes with the game, so a dearer derivation would slow
+// start-up and stop nobody. Other costs need another magic.
+constexpr unsigned kPasses = 2;
+constexpr std::size_t kMemory = 512 * 1024;
+
+}  // namespace
+
+FileStore::FileStore(const std::filesystem::path& folder, const std::string& name) : path(folder / name) {
+  if (!IsPlainFileName(name)) throw std::invalid_argument(fmt::format("\"{}\" cannot name a store", name));
+  if (sodium_init() < 0) throw std::runtime_error("cannot start the cryptography library");
+}
+
+FileStore::Key FileStore::Derive(const std::string& password, const Salt& salt) {
+  static_assert(sizeof(Salt) == crypto_pwhash_argon2id_SALTBYTES);
+  static_assert(sizeof(Key::secret) == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
+  Key derived{password, salt, {}};
+  if (crypto_pwhash(derived.secret.data(), derived.secret.size(), password.data(), password.size(), salt.data(),
+                    kPasses, kMemory, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    throw std::bad_alloc();
+  }
+  return derived;
+}
+
+bool FileStore::Load(const std::string& password) {
+  entries.clear();
+  const std::optional<Bytes> file = ReadWholeFile(path);
+  if (!file) return false;
+
+  ByteReader reader(*file);
+  if (AsText(reader.Take(kMagic.size())) != kMagic) throw std::runtime_error("it is not a store");
+  Salt salt;
+  std::ranges::copy(reader.Take(salt.size()), salt.begin());
+  const ByteSpan nonce = reader.Take(kNonceSize);
+  const ByteSpan sealed = reader.Rest();
+
+  Key fileKey = Derive(password, salt);
+  Bytes plain(sealed.size());
+  unsigned long long size = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &size, nullptr, sealed.data(), sealed.size(), nullptr, 0,
+                                                 nonce.data(), fileKey.secret.data()) != 0) {
+    throw std::runtime_error("it is damaged, or has another password");
+  }
+  entries = UnpackBlocks(ByteSpan(plain).first(size));
+  key = std::move(fileKey);
+  return true;
+}
+
+void FileStore::Save(const std::string& password, const FileOperations& system) {
+  if (!key || key->password != password) {
+    Salt salt;
+    randombytes_buf(salt.data(), salt.size());
+    key = Derive(password, salt);
+  }
+  std::array<std::uint8_t, kNonceSize> nonce;
+  randombytes_buf(nonce.data(), nonce.size());
+
+  const Bytes plain = PackBlocks(entries);
+  Bytes sealed(plain.size() + kSealSize);
+  crypto_aead_xchacha20poly1305_ietf_encrypt(sealed.data(), nullptr, plain.data(), plain.size(), nullptr, 0, nullptr,
+                                             nonce.data(), key->secret.data());
+  Bytes file;
+  for (const ByteSpan piece : {AsBytes(kMagic), ByteSpan(key->salt), ByteSpan(nonce), ByteSpan(sealed)}) {
+    Append(file, piece);
+  }
+  WriteWholeFile(path, file, system);
+}
+
+Bytes FileStore::Get(std::string_view entry) const {
+  const auto found = entries.find(entry);
+  return found == entries.end() ? Bytes() : found->second;
+}
+
+std::filesystem::path FileStore::SetAside() {
+  for (int number = 1;; ++number) {
+    std::filesystem::path aside = fmt::format("{}.unreadable-{}", path.string(), number);
+    if (std::filesystem::exists(aside)) continue;
+    std::filesystem::rename(path, aside);
+    entries.clear();
+    return aside;
+  }
+}
+
+void FileStore::Delete() {
+  entries.clear();
+  std::filesystem::remove(path);
+}
+
+}  // namespace tavrin
