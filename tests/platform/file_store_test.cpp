@@ -1,0 +1,119 @@
+#include "platform/store/file_store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/files/folders.h"
+#include "platform/store/data_folder_lock.h"
+
+namespace tavrin {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Writes 40 bytes at a time, and fails the call of one number.
+class FailingOperations final : public FileOperations {
+ public:
+  explicit FailingOperations(int failAt) : callsLeft(failAt) {}
+
+  bool HasFailed() const { return callsLeft < 0; }
+
+  int Open(const char* path, int flags) const override { return Fails() ? -1 : FileOperations::Open(path, flags); }
+  long Write(int file, ByteSpan bytes) const override {
+    return Fails() ? -1 : FileOperations::Write(file, bytes.first(std::min<std::size_t>(bytes.size(), 40)));
+  }
+  int Sync(int file) const override { return Fails() ? -1 : FileOperations::Sync(file); }
+  int Close(int file) const override {
+    const int result = FileOperations::Close(file);
+    return Fails() ? -1 : result;
+  }
+  int Rename(const char* from, const char* to) const override {
+    return Fails() ? -1 : FileOperations::Rename(from, to);
+  }
+
+ private:
+  bool Fails() const {
+    errno = ENOSPC;
+    return callsLeft-- == 0;
+  }
+
+  mutable int callsLeft;
+};
+
+class FileStoreTest : public testing::Test {
+ protected:
+  void Store(std::string_view text, const FileOperations& system = {}) {
+    store.Set("data", Bytes(text.begin(), text.end()));
+    store.Save("password", system);
+  }
+  std::string Stored(const std::string& password = "password") {
+    FileStore reader(folder.Path(), "Wallet");
+    return reader.Load(password) ? std::string(AsText(reader.Get("data"))) : "no file";
+  }
+
+  TemporaryFolder folder;
+  FileStore store{folder.Path(), "Wallet"};
+};
+
+TEST_F(FileStoreTest, OnlyThePasswordOpensItAndAnyChangeIsNoticed) {
+  EXPECT_EQ(Stored(), "no file");
+  Store("a secret");
+  EXPECT_EQ(Stored(), "a secret");
+  EXPECT_THROW(Stored("another"), std::runtime_error);
+
+  const Bytes file = ReadWholeFile(store.Path()).value();
+  EXPECT_THAT(AsText(file), Not(HasSubstr("secret")));
+  for (const std::size_t index : {0uL, 10uL, 30uL, 50uL, file.size() - 1}) {
+    Bytes changed = file;
+    changed[index] ^= 1;
+    WriteWholeFile(store.Path(), changed);
+    EXPECT_THROW(Stored(), std::runtime_error) << "changed at " << index;
+    WriteWholeFile(store.Path(), ByteSpan(file).first(index));
+    EXPECT_THROW(Stored(), std::runtime_error) << "cut at " << index;
+  }
+}
+
+TEST_F(FileStoreTest, WhicheverOperationFailsTheFileIsOldOrNew) {
+  std::set<std::string> found;
+  for (int failAt = 0;; ++failAt) {
+    Store("old");
+    const FailingOperations system(failAt);
+    bool reported = false;
+    try {
+      Store("new", system);
+    } catch (const std::system_error&) {
+      reported = true;
+    }
+    EXPECT_EQ(reported, system.HasFailed()) << failAt;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << failAt;
+    if (!system.HasFailed()) break;
+    ASSERT_THAT(Stored(), AnyOf("old", "new")) << failAt;
+    found.insert(Stored());
+  }
+  EXPECT_THAT(found, testing::ElementsAre("new", "old")) << "failures came both before and after the rename";
+  EXPECT_EQ(Stored(), "new");
+}
+
+TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCopy) {
+  Store("first");
+  const auto first = store.SetAside();
+  Store("second");
+  EXPECT_NE(store.SetAside(), first);
+  EXPECT_TRUE(std::filesystem::exists(first));
+  EXPECT_EQ(Stored(), "no file");
+}
+
+TEST(DataFolderLock, AdmitsOneGameAtATime) {
+  const TemporaryFolder folder;
+  const auto data = folder.Path() / "new";
+  std::optional<DataFolderLock> first(data);
+  EXPECT_THAT([&] { DataFolderLock second(data); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+  first.reset();
+  EXPECT_NO_THROW(DataFolderLock{data});
+}
+
+}  // namespace
+}  // namespace tavrin
