@@ -6,11 +6,7 @@ namespace {
 /// What is drawn into a target ends up multiplied by its alpha, so a tint of it must be too.
 Rgba Packed(Color color, float opacity, TextureId texture) {
   color.a *= opacity;
-  const auto byte = [](float channel) {
-    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
-  };
-  const float k = texture.kind == TextureId::Kind::Target ? color.a : 1;
-  return {byte(color.r * k), byte(color.g * k), byte(color.b * k), byte(color.a)};
+  return ToRgba(texture.kind == TextureId::Kind::Target ? (color * color.a).WithAlpha(color.a) : color);
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -27,6 +23,13 @@ void AddFan(Batch& batch, int cornerCount) {
 }
 
 }  // namespace
+
+Rgba ToRgba(Color color) {
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 void DrawList::Begin(Vector2Int targetSize) {
   size = targetSize;

@@ -18,6 +18,8 @@ inline Rect BoundsOf(const Rect& rect, const Affine& map) {
                       glm::abs(map.xAxis * rect.Width()) + glm::abs(map.yAxis * rect.Height()));
 }
 
+Rgba ToRgba(Color color);
+
 /// The triangles of one draw call.
 struct Batch {
   TextureId texture;

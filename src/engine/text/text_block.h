@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -41,12 +42,20 @@ class TextBlock final {
   void Draw(DrawList& list, const Rect& box, Color tint = {});
 
  private:
+  /// How the glyphs of one frame are drawn.
+  struct Raster {
+    /// Of an em.
+    float pixels;
+    bool snapsToRows;
+  };
+
   TextLayout& Shaped() const;
   const FittedText& LaidOut(Vector2 box) const;
   /// Where the line's baseline begins.
   Vector2 LineOrigin(const FittedText& fitted, std::size_t line, const Rect& box) const;
-  /// Whether it has the size on screen that it had in the frame before.
-  bool IsAtRest(float pixelSize);
+  Raster ChooseRaster(const Affine& toPixels, float size);
+  /// The letters, their outline or their shadow. `growth` and `offset` are in ems.
+  void DrawLayer(DrawList& list, const Rect& box, Raster raster, float growth, Vector2 offset, Color color) const;
 
   std::string text;
   TextStyle style;
@@ -54,7 +63,7 @@ class TextBlock final {
   mutable TextLayout layout;
   mutable bool textChanged = true;
   float lastPixelSize = 0;
-  long long lastFrame = -2;
+  std::int64_t lastFrame = -2;
 };
 
 }  // namespace tavrin

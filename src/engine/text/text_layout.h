@@ -34,6 +34,8 @@ class TextLayout final {
   /// A width or height of zero is no limit.
   Vector2 Measure(const TextStyle& style, float maxWidth);
   const FittedText& Fit(const TextStyle& style, Vector2 box);
+  /// Of the spaces at the end of the text, which no line counts, in ems.
+  float TrailingWidth() const;
 
  private:
   /// Some characters of the text, and their width in ems.

@@ -1,0 +1,105 @@
+#include "engine/render/texture_store.h"
+
+#include <set>
+
+#include "engine/render/atlas_index.h"
+#include "engine/render/screen.h"
+#include "engine/run/console.h"
+#include "engine/run/run.h"
+#include "engine/text/glyph_cache.h"
+
+namespace tavrin {
+namespace {
+
+using Kind = TextureId::Kind;
+
+/// The screen on which an art pixel is one pixel.
+constexpr Vector2 kReferenceScreen{1080, 1920};
+constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
+
+struct PreloadedAtlases {
+  std::set<std::string> names;
+};
+
+}  // namespace
+
+void PreloadAtlas(std::string atlas) { PerRun<PreloadedAtlases>().names.insert(std::move(atlas)); }
+
+int ArtPercentFor(Vector2Int screenSize) {
+  // Stretching by this much does not show.
+  constexpr float kTolerance = 1.1f;
+  const Vector2 scale = Vector2(screenSize) / kReferenceScreen;
+  const float wanted = 100 * std::min(scale.x, scale.y) / kTolerance;
+  return wanted <= 50 ? 50 : wanted <= 100 ? 100 : 150;
+}
+
+void TextureStore::Update() {
+  ++frame;
+  const int oldPercent = std::exchange(percent, ArtPercentFor(Screen::Size()));
+  std::erase_if(entries, [&](const auto& pair) {
+    const auto& [id, entry] = pair;
+    return frame - entry.lastUse > kFramesToKeepUnused || (id.kind == Kind::AtlasPage && percent != oldPercent);
+  });
+  CopyNewGlyphs();
+  KeepPreloaded();
+}
+
+const GpuTexture* TextureStore::Find(TextureId id) {
+  if (id.kind != Kind::AtlasPage && !entries.contains(id)) return nullptr;
+  Entry& entry = entries.contains(id) ? entries[id] : LoadPage(id);
+  entry.lastUse = frame;
+  return entry.texture ? &*entry.texture : nullptr;
+}
+
+GpuTexture& TextureStore::Target(TextureId id, Vector2Int size) {
+  Entry& entry = entries[id];
+  entry.lastUse = frame;
+  return entry.texture ? *entry.texture : entry.texture.emplace(window, size, GpuTexture::Use::Target);
+}
+
+void TextureStore::CopyNewGlyphs() {
+  constexpr int kSide = GlyphCache::kPageSize;
+  constexpr int kStripRows = 32;
+  int index = 0;
+  for (GlyphCache::Page& page : PerRun<GlyphCache>().Pages()) {
+    Entry& entry = entries[{Kind::GlyphPage, index++}];
+    entry.lastUse = frame;
+    int begin = std::exchange(page.dirtyBegin, kSide);
+    int end = std::exchange(page.dirtyEnd, 0);
+    if (!entry.texture) {
+      entry.texture.emplace(window, Vector2Int(kSide));
+      begin = 0;
+      end = kSide;
+    }
+    for (int row = begin; row < end; row += kStripRows) {
+      glyphRows.resize(std::min(kStripRows, end - row) * kSide, {255, 255, 255, 0});
+      for (std::size_t i = 0; i < glyphRows.size(); ++i) glyphRows[i][3] = page.coverage[row * kSide + i];
+      entry.texture->Write(row, glyphRows);
+    }
+  }
+}
+
+void TextureStore::KeepPreloaded() {
+  const std::set<std::string>& names = PerRun<PreloadedAtlases>().names;
+  // The first frame shows as soon as it can.
+  bool mayLoad = frame > 1;
+  TextureId id{Kind::AtlasPage, 0};
+  for (const AtlasPage& page : AtlasIndex::Get().Pages()) {
+    if (names.contains(page.atlas) && (entries.contains(id) || std::exchange(mayLoad, false))) Find(id);
+    ++id.index;
+  }
+}
+
+TextureStore::Entry& TextureStore::LoadPage(TextureId id) {
+  // A page that fails keeps its entry, and so is not tried and reported again in every frame.
+  Entry& entry = entries[id];
+  Guarded([&] {
+    const AtlasPage& page = AtlasIndex::Get().Pages().at(id.index);
+    GpuTexture texture(window, page.size * percent / 100);
+    texture.Load(page.files.at(percent));
+    entry.texture = std::move(texture);
+  });
+  return entry;
+}
+
+}  // namespace tavrin

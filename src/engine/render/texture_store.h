@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "platform/window/window.h"
+
+namespace tavrin {
+
+/// Has the atlas loaded over the next frames, a page in each, and kept, so that no later frame waits for it.
+/// Without this, a page is loaded when it is first drawn and dropped when it has long been unused. Needs no window.
+void PreloadAtlas(std::string atlas);
+
+/// The baked scale, in percent, that is sharp on a screen of that size and no larger than it must be.
+int ArtPercentFor(Vector2Int screenSize);
+
+/// Keeps on the graphics card the textures that frames need.
+class TextureStore final {
+ public:
+  explicit TextureStore(Window& window) : window(window) {}
+
+  /// Call it when the frame is built and before it is drawn.
+  void Update();
+  /// Null for plain colour, and for a texture that could not be made or was never drawn into.
+  const GpuTexture* Find(TextureId id);
+  GpuTexture& Target(TextureId id, Vector2Int size);
+
+ private:
+  struct Entry {
+    std::optional<GpuTexture> texture;
+    std::int64_t lastUse = 0;
+  };
+
+  void CopyNewGlyphs();
+  void KeepPreloaded();
+  Entry& LoadPage(TextureId id);
+
+  Window& window;
+  std::map<TextureId, Entry> entries;
+  std::vector<Rgba> glyphRows;
+  std::int64_t frame = 0;
+  int percent = 0;
+};
+
+}  // namespace tavrin

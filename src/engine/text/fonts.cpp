@@ -1,0 +1,66 @@
+#include "engine/text/fonts.h"
+
+#include <fmt/format.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+
+#include "platform/files/font_files.h"
+
+namespace tavrin {
+namespace {
+
+struct FaceFile {
+  std::string_view name;
+  /// Within a collection.
+  int index = 0;
+};
+
+/// The first are in the order of `Font`. The largest comes last, to be opened only when nothing else will do.
+constexpr std::array<FaceFile, 9> kFaceFiles{{{"Dosis-Bold.otf"},
+                                              {"Dosis-ExtraBold.otf"},
+                                              {"NotoSans-Bold.ttf"},
+                                              {"NotoSansArabic-Bold.ttf"},
+                                              {"NotoSansHebrew-Bold.ttf"},
+                                              {"NotoSansThai-Bold.ttf"},
+                                              {"NotoSansDevanagari-Bold.ttf"},
+                                              {"NotoSansSymbols2-Regular.ttf"},
+                                              {"NotoSansCJK-Bold.ttc", 2}}};
+constexpr int kFirstFallback = 2;
+
+}  // namespace
+
+Fonts::Fonts() : library(nullptr, [](FT_Library opened) { FT_Done_FreeType(opened); }), faces(kFaceFiles.size()) {
+  FT_Library opened = nullptr;
+  if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType did not start");
+  library.reset(opened);
+}
+
+int Fonts::FaceFor(char32_t character, Font font) {
+  const int own = static_cast<int>(font);
+  if (!Face(own)) throw std::runtime_error(fmt::format("The font {} is not installed", kFaceFiles[own].name));
+  if (character < U' ' || Has(own, character)) return own;
+  for (int face = kFirstFallback; face < std::ssize(kFaceFiles); ++face) {
+    if (Has(face, character)) return face;
+  }
+  return own;
+}
+
+bool Fonts::Has(int face, char32_t character) { return Face(face) && FT_Get_Char_Index(Face(face), character) != 0; }
+
+FT_Face Fonts::Face(int face) {
+  std::optional<FT_Face>& slot = faces.at(face);
+  if (!slot) {
+    slot = nullptr;
+    const auto file = FindFontFile(kFaceFiles[face].name);
+    FT_Face opened = nullptr;
+    if (file && FT_New_Face(library.get(), file->c_str(), kFaceFiles[face].index, &opened) == 0) {
+      FT_Set_Pixel_Sizes(opened, 0, kEmPixels);
+      slot = opened;
+    }
+  }
+  return *slot;
+}
+
+}  // namespace tavrin

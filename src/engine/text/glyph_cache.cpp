@@ -1,0 +1,120 @@
+#include "engine/text/glyph_cache.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include "engine/run/run.h"
+#include "engine/text/fonts.h"
+
+namespace tavrin {
+namespace {
+
+/// Twice the texels across, so that a letter is as sharp between two pixels as on one and spacing stays even.
+constexpr Vector2 kTexelsPerPixel{2, 1};
+/// Clear texels around the ink, for the filter to fade into.
+constexpr Vector2Int kMargin{2, 1};
+constexpr int kShelfStep = 8;
+
+using Outline = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
+
+FT_Outline& PointsOf(const Outline& outline) { return reinterpret_cast<FT_OutlineGlyph>(outline.get())->outline; }
+
+/// At the faces' own size. Null if there is none.
+Outline LoadOutline(FT_Face face, unsigned index) {
+  FT_Glyph glyph = nullptr;
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 && face->glyph->outline.n_points > 0) {
+    FT_Get_Glyph(face->glyph, &glyph);
+  }
+  return {glyph, FT_Done_Glyph};
+}
+
+/// The shape with `ems` added all round. Null if that fails.
+Outline Grown(const Outline& outline, float ems, FT_Library library) {
+  FT_Stroker stroker = nullptr;
+  FT_Stroker_New(library, &stroker);
+  FT_Stroker_Set(stroker, std::lround(ems * Fonts::kEmPixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                 0);
+  FT_Glyph glyph = outline.get();
+  const bool failed = FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/false) != 0;
+  FT_Stroker_Done(stroker);
+  return {failed ? nullptr : glyph, FT_Done_Glyph};
+}
+
+}  // namespace
+
+const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
+  const auto found = images.find(key);
+  return found != images.end() ? found->second : images.emplace(key, Rasterize(key)).first->second;
+}
+
+void GlyphCache::Trim() {
+  // If a single frame needed them all, forgetting would only draw every glyph anew in every frame.
+  if (std::exchange(justTrimmed, false)) pagesToKeep = std::max(pagesToKeep, pages.size() + 1);
+  if (pages.size() <= pagesToKeep) return;
+  images.clear();
+  pages.clear();
+  justTrimmed = true;
+}
+
+GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
+  Fonts& fonts = PerRun<Fonts>();
+  Outline outline = LoadOutline(fonts.Face(key.face), key.index);
+  if (outline && key.growthSteps > 0) {
+    outline = Grown(outline, static_cast<float>(key.growthSteps) / static_cast<float>(key.sizeSteps), fonts.Library());
+  }
+  if (!outline) return {};
+
+  FT_Outline& points = PointsOf(outline);
+  const Vector2 texelsPerEm = kTexelsPerPixel * (static_cast<float>(key.sizeSteps) * GlyphKey::kStep);
+  const Vector2Int fixedScale = RoundToInt(texelsPerEm * (65536.0f / Fonts::kEmPixels));
+  const FT_Matrix scale{fixedScale.x, 0, 0, fixedScale.y};
+  FT_Outline_Transform(&points, &scale);
+
+  FT_BBox ink;
+  FT_Glyph_Get_CBox(outline.get(), FT_GLYPH_BBOX_PIXELS, &ink);
+  const Vector2Int lowerLeft = Vector2Int(ink.xMin, ink.yMin) - kMargin;
+  const Vector2Int size = Vector2Int(ink.xMax, ink.yMax) + kMargin - lowerLeft;
+  if (size.x > kPageSize || size.y > kPageSize) return {};
+
+  const auto [pageIndex, corner] = Reserve(size);
+  Page& page = pages[pageIndex];
+  FT_Bitmap target{};
+  target.width = size.x;
+  target.rows = size.y;
+  target.pitch = kPageSize;
+  target.buffer = &page.coverage[corner.y * kPageSize + corner.x];
+  target.num_grays = 256;
+  target.pixel_mode = FT_PIXEL_MODE_GRAY;
+  FT_Outline_Translate(&points, -lowerLeft.x * 64, -lowerLeft.y * 64);
+  FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
+  page.dirtyBegin = std::min(page.dirtyBegin, std::max(corner.y - 1, 0));
+  page.dirtyEnd = std::max(page.dirtyEnd, std::min(corner.y + size.y + 1, kPageSize));
+
+  constexpr float kSide = kPageSize;
+  return {{TextureId::Kind::GlyphPage, pageIndex},
+          {Vector2(lowerLeft) / texelsPerEm, Vector2(lowerLeft + size) / texelsPerEm},
+          {Vector2(corner.x, corner.y + size.y) / kSide, Vector2(corner.x + size.x, corner.y) / kSide}};
+}
+
+GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (int index = 0;; ++index) {
+    if (index == std::ssize(pages)) pages.emplace_back();
+    std::vector<Page::Shelf>& shelves = pages[index].shelves;
+    for (Page::Shelf& shelf : shelves) {
+      if (shelf.height == height && shelf.used + size.x <= kPageSize) {
+        return {index, {std::exchange(shelf.used, shelf.used + size.x), shelf.top}};
+      }
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + height <= kPageSize) {
+      shelves.push_back({top, height, size.x});
+      return {index, {0, top}};
+    }
+  }
+}
+
+}  // namespace tavrin

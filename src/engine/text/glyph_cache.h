@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
+
+namespace tavrin {
+
+/// One glyph at one size on screen.
+struct GlyphKey {
+  /// Sizes count in this share of a pixel.
+  static constexpr float kStep = 0.25f;
+
+  int face = 0;
+  unsigned index = 0;
+  int sizeSteps = 0;
+  /// How far it is grown on every side, for an outline.
+  int growthSteps = 0;
+
+  friend auto operator<=>(const GlyphKey&, const GlyphKey&) = default;
+};
+
+struct GlyphImage {
+  /// `None` for a glyph without ink.
+  TextureId texture;
+  /// In ems from the pen.
+  Rect bounds;
+  Rect uv;
+};
+
+/// The run's glyph pictures, each drawn when it is first shown and kept on a few pages.
+class GlyphCache final {
+ public:
+  static constexpr int kPageSize = 1024;
+  /// Larger text is stretched from this size.
+  static constexpr float kLargestEm = 256;
+
+  struct Page {
+    /// A row of glyphs of about one height.
+    struct Shelf {
+      int top, height, used;
+    };
+
+    std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kPageSize * kPageSize);
+    std::vector<Shelf> shelves;
+    /// The rows written since the display last copied them, and reset by it.
+    int dirtyBegin = kPageSize;
+    int dirtyEnd = 0;
+  };
+
+  const GlyphImage& Get(const GlyphKey& key);
+  /// Forgets everything if too much has gathered. Call it between frames.
+  void Trim();
+
+  /// `TextureId::index` counts in these.
+  std::vector<Page>& Pages() { return pages; }
+
+ private:
+  struct Place {
+    int page;
+    Vector2Int corner;
+  };
+
+  GlyphImage Rasterize(const GlyphKey& key);
+  Place Reserve(Vector2Int size);
+
+  std::map<GlyphKey, GlyphImage> images;
+  std::vector<Page> pages;
+  std::size_t pagesToKeep = 2;
+  bool justTrimmed = false;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,58 @@
+#include "platform/window/gpu_texture.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/window/window.h"
+
+namespace tavrin {
+
+GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
+    : texture(
+          SDL_CreateTexture(window.renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                            use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+          SDL_DestroyTexture),
+      size(size) {
+  if (!texture)
+    throw std::runtime_error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (use == Use::Target) {
+    // The software renderer refuses this, and shows soft edges a little darker.
+    SDL_SetTextureBlendMode(
+        texture.get(),
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  }
+}
+
+void GpuTexture::Write(int firstRow, std::span<const Rgba> rows) {
+  const SDL_Rect area{0, firstRow, size.x, static_cast<int>(rows.size()) / size.x};
+  if (SDL_UpdateTexture(texture.get(), &area, rows.data(), size.x * static_cast<int>(sizeof(Rgba))) != 0) {
+    throw std::runtime_error(fmt::format("Cannot fill a texture: {}", SDL_GetError()));
+  }
+}
+
+void GpuTexture::Load(const std::filesystem::path& file) {
+  std::vector<char> packed(file_size(file));
+  std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
+  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+  const std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+
+  // A strip at a time, so that the page is never in memory twice.
+  constexpr int kStripRows = 64;
+  std::vector<Rgba> strip;
+  for (int row = 0; row < size.y; row += kStripRows) {
+    strip.resize(static_cast<std::size_t>(std::min(kStripRows, size.y - row)) * size.x);
+    ZSTD_outBuffer output{strip.data(), strip.size() * sizeof(Rgba), 0};
+    const std::size_t result = ZSTD_decompressStream(stream.get(), &output, &input);
+    if (ZSTD_isError(result) || output.pos < output.size) throw std::runtime_error(file.string() + " is damaged");
+    Write(row, strip);
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,149 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace tavrin {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+constexpr Rgba kBarColor{24, 28, 44, 255};
+constexpr glm::ivec2 kSmallestSize{180, 320};
+constexpr int kIconSize = 128;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+/// Left to itself, SDL would try every driver, print their complaints, and settle for a window that nobody can see.
+const char* DisplayDrivers() {
+  if (IsSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+  if (IsSet("WAYLAND_DISPLAY")) return "x11,wayland";
+  if (IsSet("DISPLAY")) return "x11";
+  throw std::runtime_error("There is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+glm::ivec2 OpeningSize(const WindowOptions& options) {
+  if (options.size) return *options.size;
+  SDL_Rect room;
+  if (options.offscreen || SDL_GetDisplayUsableBounds(0, &room) != 0) return Window::kDefaultSize;
+  // A tenth is left for the title bar and some air.
+  const int unit = std::min(room.w * 9 / 10 / 9, room.h * 9 / 10 / 16);
+  return glm::max(glm::ivec2(9, 16) * unit, kSmallestSize);
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& svg) {
+  SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
+  if (!file) return;
+  const Surface icon(IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize), SDL_FreeSurface);
+  SDL_RWclose(file);
+  if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+}  // namespace
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  // The surface only reads the pixels.
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), size.x, size.y, 32,
+                                         size.x * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("Cannot write " + file.string());
+}
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
+  // Nobody reads an offscreen window's events, so a signal turned into one would be lost.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+}
+
+Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const WindowOptions& options)
+    : video(options.offscreen), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
+  // Hidden until it has a renderer, which may have to make the window anew.
+  const glm::ivec2 size = OpeningSize(options);
+  window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) Fail("Cannot open a window");
+  renderer.reset(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) Fail("Cannot draw in the window");
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+
+  if (!options.offscreen) {
+    const glm::ivec2 smallest = glm::min(size, kSmallestSize);
+    SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
+    SetIcon(window.get(), options.icon);
+  }
+  SDL_ShowWindow(window.get());
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
+  return size;
+}
+
+void Window::SetColor(Rgba color) { SDL_SetRenderDrawColor(renderer.get(), color[0], color[1], color[2], color[3]); }
+
+void Window::BeginScreen(const Viewport& viewport, Rgba background) {
+  const bool hasBars = viewport.size != PixelSize();
+  const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetViewport(renderer.get(), &area);
+  SetColor(hasBars ? kBarColor : background);
+  SDL_RenderClear(renderer.get());
+  if (hasBars) {
+    SetColor(background);
+    SDL_RenderFillRect(renderer.get(), nullptr);
+  }
+}
+
+void Window::BeginTarget(GpuTexture& target, Rgba background) {
+  if (SDL_SetRenderTarget(renderer.get(), target.texture.get()) != 0) Fail("Cannot draw into a texture");
+  SetColor({});
+  SDL_RenderClear(renderer.get());
+  // Blending it in multiplies it by its alpha, like all else in a target.
+  SetColor(background);
+  SDL_RenderFillRect(renderer.get(), nullptr);
+}
+
+void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVertex> vertices,
+                           std::span<const int> indices) {
+  if (vertices.empty()) return;
+  constexpr int kStride = sizeof(PixelVertex);
+  const PixelVertex& first = vertices.front();
+  if (SDL_RenderGeometryRaw(renderer.get(), texture ? texture->texture.get() : nullptr, &first.position.x, kStride,
+                            reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                            static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                            sizeof(int)) != 0) {
+    Fail("Cannot draw");
+  }
+}
+
+Bitmap Window::ReadPixels() {
+  Bitmap bitmap{PixelSize()};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y);
+  SDL_RenderSetViewport(renderer.get(), nullptr);
+  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                           bitmap.size.x * static_cast<int>(sizeof(Rgba))) != 0) {
+    Fail("Cannot read the window");
+  }
+  for (Rgba& pixel : bitmap.pixels) pixel[3] = 255;
+  return bitmap;
+}
+
+void Window::Present() { SDL_RenderPresent(renderer.get()); }
+
+}  // namespace tavrin

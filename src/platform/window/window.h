@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/window/gpu_texture.h"
+#include "platform/window/viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace tavrin {
+
+struct WindowOptions {
+  std::string title;
+  /// Without it, the largest 9:16 window that sits well on the display.
+  std::optional<glm::ivec2> size;
+  /// Needs no display and shows nothing; its pixels can be read.
+  bool offscreen = false;
+  /// An SVG file.
+  std::filesystem::path icon;
+};
+
+/// Rows from the top.
+struct Bitmap {
+  glm::ivec2 size;
+  std::vector<Rgba> pixels;
+
+  Rgba At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * size.x + x); }
+  /// Throws if the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+};
+
+/// The process's one resizable window, and the drawing of triangles in it.
+class Window final {
+ public:
+  /// Of an offscreen window that is given none.
+  static constexpr glm::ivec2 kDefaultSize{540, 960};
+
+  /// Throws an error of one line if there is no display.
+  explicit Window(const WindowOptions& options);
+
+  /// On a dense display there are more of these than the window has points.
+  glm::ivec2 PixelSize() const;
+
+  /// Clears the window, and draws in `viewport` from here on.
+  void BeginScreen(const Viewport& viewport, Rgba background);
+  /// Clears `target`, and draws on it from here on.
+  void BeginTarget(GpuTexture& target, Rgba background);
+  /// Without a texture, in the vertices' plain colours.
+  void DrawTriangles(const GpuTexture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
+
+  /// What was drawn since `BeginScreen`, bars included. Call it before `Present`.
+  Bitmap ReadPixels();
+  /// Waits for the display's refresh where it can.
+  void Present();
+
+ private:
+  friend class GpuTexture;
+
+  struct VideoSystem {
+    explicit VideoSystem(bool offscreen);
+    ~VideoSystem();
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+  };
+
+  void SetColor(Rgba color);
+
+  VideoSystem video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+};
+
+}  // namespace tavrin
