@@ -51,6 +51,7 @@ void Run::Frame(double realSeconds) {
   RunPhase(Phase::Tweens);
   RunPhase(Phase::Animators);
   lifecycle.Tick(Component::Tick::LateUpdate);
+  RunPhase(Phase::Poses);
   RunPhase(Phase::Layout);
   RunPhase(Phase::Effects);
   RunPhase(Phase::Draw);

@@ -20,7 +20,8 @@ enum class Phase {
   /// After the components' `OnUpdate` and the routines and tasks.
   Tweens,
   Animators,
-  /// After the components' `OnLateUpdate`.
+  /// After the components' `OnLateUpdate`: animators catch up with what was set since their turn.
+  Poses,
   Layout,
   /// Particles, trails and sound: what follows the frame's final positions.
   Effects,

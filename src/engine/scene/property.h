@@ -43,37 +43,52 @@ auto PropertyOf(Target& target) {
   return Property<T>(target, [](Target& t) { return (t.*getter)(); }, [](Target& t, T value) { (t.*setter)(value); });
 }
 
-/// Where a thing that has a transform keeps it.
-inline Object& ObjectOf(Object& object) { return object; }
-inline Object& ObjectOf(const Component& component) { return component.GetObject(); }
+/// An object, or a component that stands for its object.
+struct ObjectRef {
+  ObjectRef(Object& object) : object(object) {}
+  ObjectRef(const Component& component) : object(component.GetObject()) {}
 
-template <class T>
-concept HasAnchoredPosition = requires(T& thing) { thing.SetAnchoredPosition(thing.AnchoredPosition()); };
+  Object& object;
+};
 
-/// The anchored position of a canvas rectangle; of anything else, the local position of its object.
+/// What holds the position of `target`: the canvas rectangle that it is or has, or else its object.
 template <class Target>
-Property<Vector2> PositionOf(Target& target) {
-  if constexpr (HasAnchoredPosition<Target>) {
-    return PropertyOf<&Target::AnchoredPosition, &Target::SetAnchoredPosition>(target);
+auto& PlacedPartOf(Target& target) {
+  if constexpr (requires { target.AnchoredPosition(); }) {
+    return target;
+  } else if constexpr (requires { target.GetRect().AnchoredPosition(); }) {
+    return target.GetRect();
   } else {
-    return PropertyOf<&Object::LocalPosition, &Object::SetLocalPosition>(ObjectOf(target));
+    return ObjectRef(target).object;
   }
 }
 
-inline Property<Vector2> WorldPositionOf(Object& object) {
-  return PropertyOf<&Object::Position, &Object::SetPosition>(object);
+/// The anchored position of a canvas rectangle, graphic or group; of anything else, the local position.
+template <class Target>
+Property<Vector2> PositionOf(Target& target) {
+  using Placed = std::remove_reference_t<decltype(PlacedPartOf(target))>;
+  if constexpr (std::is_same_v<Placed, Object>) {
+    return PropertyOf<&Object::LocalPosition, &Object::SetLocalPosition>(PlacedPartOf(target));
+  } else {
+    return PropertyOf<&Placed::AnchoredPosition, &Placed::SetAnchoredPosition>(PlacedPartOf(target));
+  }
 }
-inline Property<float> RotationOf(Object& object) {
-  return PropertyOf<&Object::LocalRotation, &Object::SetLocalRotation>(object);
+
+inline Property<Vector2> WorldPositionOf(ObjectRef target) {
+  return PropertyOf<&Object::Position, &Object::SetPosition>(target.object);
 }
-inline Property<Vector2> ScaleOf(Object& object) {
-  return {object, [](Object& o) { return o.LocalScale(); }, [](Object& o, Vector2 value) { o.SetLocalScale(value); }};
+inline Property<float> RotationOf(ObjectRef target) {
+  return PropertyOf<&Object::LocalRotation, &Object::SetLocalRotation>(target.object);
+}
+inline Property<Vector2> ScaleOf(ObjectRef target) {
+  return {target.object, [](Object& o) { return o.LocalScale(); },
+          [](Object& o, Vector2 value) { o.SetLocalScale(value); }};
 }
 
 /// One axis of `PositionOf`: 0 for x, 1 for y.
 template <int axis, class Target>
 Property<float> PositionAxisOf(Target& target) {
-  if constexpr (HasAnchoredPosition<Target> || std::is_same_v<Target, Object>) {
+  if constexpr (std::is_same_v<decltype(PlacedPartOf(target)), Target&>) {
     return {target, [](Target& t) { return PositionOf(t).Get()[axis]; },
             [](Target& t, float value) {
               const Property<Vector2> whole = PositionOf(t);
@@ -82,13 +97,13 @@ Property<float> PositionAxisOf(Target& target) {
               whole.Set(position);
             }};
   } else {
-    return PositionAxisOf<axis>(ObjectOf(target));
+    return PositionAxisOf<axis>(PlacedPartOf(target));
   }
 }
 
 template <int axis>
-Property<float> ScaleAxisOf(Object& object) {
-  return {object, [](Object& o) { return o.LocalScale()[axis]; },
+Property<float> ScaleAxisOf(ObjectRef target) {
+  return {target.object, [](Object& o) { return o.LocalScale()[axis]; },
           [](Object& o, float value) {
             Vector2 scale = o.LocalScale();
             scale[axis] = value;

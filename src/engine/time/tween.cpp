@@ -33,25 +33,25 @@ Tween Tween::Create(Lifeline owner, Timing timing, std::function<void(float)> ap
   return tween;
 }
 
-Tween Tween::MoveInWorld(Object& object, Vector2 to, Timing timing) {
-  return To(WorldPositionOf(object), to, std::move(timing));
+Tween Tween::MoveInWorld(ObjectRef target, Vector2 to, Timing timing) {
+  return To(WorldPositionOf(target), to, std::move(timing));
 }
 
-Tween Tween::Scale(Object& object, Vector2 to, Timing timing) { return To(ScaleOf(object), to, std::move(timing)); }
+Tween Tween::Scale(ObjectRef target, Vector2 to, Timing timing) { return To(ScaleOf(target), to, std::move(timing)); }
 
-Tween Tween::Scale(Object& object, float to, Timing timing) { return Scale(object, {to, to}, std::move(timing)); }
+Tween Tween::Scale(ObjectRef target, float to, Timing timing) { return Scale(target, {to, to}, std::move(timing)); }
 
-Tween Tween::Rotate(Object& object, float degrees, Timing timing) {
-  return Create(object.GetLifeline(), std::move(timing),
-                [&object, degrees, from = std::optional<float>()](float share) mutable {
+Tween Tween::Rotate(ObjectRef target, float degrees, Timing timing) {
+  return Create(target.object.GetLifeline(), std::move(timing),
+                [&object = target.object, degrees, from = std::optional<float>()](float share) mutable {
                   if (!from) from = degrees + std::remainder(object.LocalRotation() - degrees, 360.0f);
                   object.SetLocalRotation(Blend(*from, degrees, share));
                 });
 }
 
-Tween Tween::RotateBy(Object& object, float degrees, Timing timing) {
-  return Create(object.GetLifeline(), std::move(timing),
-                [&object, degrees, from = std::optional<float>()](float share) mutable {
+Tween Tween::RotateBy(ObjectRef target, float degrees, Timing timing) {
+  return Create(target.object.GetLifeline(), std::move(timing),
+                [&object = target.object, degrees, from = std::optional<float>()](float share) mutable {
                   if (!from) from = object.LocalRotation();
                   object.SetLocalRotation(*from + degrees * share);
                 });

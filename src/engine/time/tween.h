@@ -38,7 +38,7 @@ class Tween final {
 
   Tween() = default;
 
-  // Tweens of a property, whose target is the object or component that has it.
+  // Tweens of a property, whose target is what has it: the object, the rectangle, the graphic.
 
   template <class T>
   static Tween To(Property<T> property, typename Property<T>::Value to, Timing timing) {
@@ -48,7 +48,7 @@ class Tween final {
                     property.Set(Blend(*from, to, share));
                   });
   }
-  /// These three move a canvas rectangle by its anchored position, and an object by its local position.
+  /// These three move a canvas rectangle, graphic or group by its anchored position, all else by its local one.
   static Tween Move(auto& target, Vector2 to, Timing timing) { return To(PositionOf(target), to, std::move(timing)); }
   static Tween MoveX(auto& target, float x, Timing timing) {
     return To(PositionAxisOf<0>(target), x, std::move(timing));
@@ -56,13 +56,13 @@ class Tween final {
   static Tween MoveY(auto& target, float y, Timing timing) {
     return To(PositionAxisOf<1>(target), y, std::move(timing));
   }
-  static Tween MoveInWorld(Object& object, Vector2 to, Timing timing);
-  static Tween Scale(Object& object, Vector2 to, Timing timing);
-  static Tween Scale(Object& object, float to, Timing timing);
+  static Tween MoveInWorld(ObjectRef target, Vector2 to, Timing timing);
+  static Tween Scale(ObjectRef target, Vector2 to, Timing timing);
+  static Tween Scale(ObjectRef target, float to, Timing timing);
   /// To that local angle, the shorter way round.
-  static Tween Rotate(Object& object, float degrees, Timing timing);
+  static Tween Rotate(ObjectRef target, float degrees, Timing timing);
   /// By that angle, which may be many turns.
-  static Tween RotateBy(Object& object, float degrees, Timing timing);
+  static Tween RotateBy(ObjectRef target, float degrees, Timing timing);
   static Tween Tint(auto& graphic, Color to, Timing timing) { return To(ColorOf(graphic), to, std::move(timing)); }
   static Tween Fade(auto& graphic, float alpha, Timing timing) {
     return To(AlphaOf(graphic), alpha, std::move(timing));
@@ -70,7 +70,7 @@ class Tween final {
   static Tween Fill(auto& image, float to, Timing timing) { return To(FillOf(image), to, std::move(timing)); }
 
   /// Jolts `vibrato` times a second, ever more weakly, each time within `randomness` degrees of straight back, and ends
-  /// where it began: `Shake(PositionOf(object), ...)`.
+  /// where it began: `Shake(PositionOf(target), ...)`.
   static Tween Shake(Property<Vector2> property, float time, float strength, int vibrato = 10, float randomness = 90);
   /// Out by `punch` and back, swinging `vibrato` times a second; `elasticity` (0..1) is how far it swings the other
   /// way.
