@@ -1,7 +1,7 @@
 # Everything here comes from the packages in packages.txt.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET raqm freetype2 harfbuzz fribidi fontconfig)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET raqm freetype2 harfbuzz fribidi)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)

@@ -4,7 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
-#include FT_STROKER_H
 
 #include "engine/run/run.h"
 #include "engine/text/fonts.h"
@@ -13,6 +12,7 @@ namespace tavrin {
 namespace {
 
 /// Twice the texels across, so that a letter is as sharp between two pixels as on one and spacing stays even.
+/// A grown glyph is too blunt to need that.
 constexpr Vector2 kTexelsPerPixel{2, 1};
 /// Clear texels around the ink, for the filter to fade into.
 constexpr Vector2Int kMargin{2, 1};
@@ -31,16 +31,36 @@ Outline LoadOutline(FT_Face face, unsigned index) {
   return {glyph, FT_Done_Glyph};
 }
 
-/// The shape with `ems` added all round. Null if that fails.
-Outline Grown(const Outline& outline, float ems, FT_Library library) {
-  FT_Stroker stroker = nullptr;
-  FT_Stroker_New(library, &stroker);
-  FT_Stroker_Set(stroker, std::lround(ems * Fonts::kEmPixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                 0);
-  FT_Glyph glyph = outline.get();
-  const bool failed = FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/false) != 0;
-  FT_Stroker_Done(stroker);
-  return {failed ? nullptr : glyph, FT_Done_Glyph};
+/// How many texels a shape that is grown by `radius` can gain on a side.
+int ReachOf(float radius) { return static_cast<int>(std::ceil(radius)); }
+
+/// Grows the shape in a part of a page by stamping a soft disc on each texel of its edge. Stroking its outline instead
+/// would turn a small counter, as in an "e", inside out and leave a hole.
+void Grow(std::uint8_t* texels, Vector2Int size, float radius) {
+  constexpr int kPitch = GlyphCache::kPageSize;
+  const int reach = ReachOf(radius);
+  std::vector<int> disc;
+  for (int y = -reach; y <= reach; ++y) {
+    for (int x = -reach; x <= reach; ++x) disc.push_back(RoundToInt((radius - glm::length(Vector2(x, y))) * 255));
+  }
+
+  std::vector<std::pair<std::uint8_t*, int>> edge;
+  for (int y = reach; y < size.y - reach; ++y) {
+    for (int x = reach; x < size.x - reach; ++x) {
+      std::uint8_t* at = texels + y * kPitch + x;
+      if (*at > 0 && (*at & at[-1] & at[1] & at[-kPitch] & at[kPitch]) != 255) edge.emplace_back(at, *at);
+    }
+  }
+
+  for (const auto& [centre, coverage] : edge) {
+    const int* depth = disc.data();
+    for (int y = -reach; y <= reach; ++y) {
+      std::uint8_t* row = centre + y * kPitch;
+      for (int x = -reach; x <= reach; ++x, ++depth) {
+        if (*depth + coverage > row[x]) row[x] = static_cast<std::uint8_t>(std::min(*depth + coverage, 255));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -61,22 +81,22 @@ void GlyphCache::Trim() {
 
 GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   Fonts& fonts = PerRun<Fonts>();
-  Outline outline = LoadOutline(fonts.Face(key.face), key.index);
-  if (outline && key.growthSteps > 0) {
-    outline = Grown(outline, static_cast<float>(key.growthSteps) / static_cast<float>(key.sizeSteps), fonts.Library());
-  }
+  const Outline outline = LoadOutline(fonts.Face(key.face), key.index);
   if (!outline) return {};
 
   FT_Outline& points = PointsOf(outline);
-  const Vector2 texelsPerEm = kTexelsPerPixel * (static_cast<float>(key.sizeSteps) * GlyphKey::kStep);
+  const float growth = static_cast<float>(key.growthSteps) * GlyphKey::kStep;
+  const Vector2 texelsPerEm =
+      (growth > 0 ? Vector2(1) : kTexelsPerPixel) * (static_cast<float>(key.sizeSteps) * GlyphKey::kStep);
   const Vector2Int fixedScale = RoundToInt(texelsPerEm * (65536.0f / Fonts::kEmPixels));
   const FT_Matrix scale{fixedScale.x, 0, 0, fixedScale.y};
   FT_Outline_Transform(&points, &scale);
 
   FT_BBox ink;
   FT_Glyph_Get_CBox(outline.get(), FT_GLYPH_BBOX_PIXELS, &ink);
-  const Vector2Int lowerLeft = Vector2Int(ink.xMin, ink.yMin) - kMargin;
-  const Vector2Int size = Vector2Int(ink.xMax, ink.yMax) + kMargin - lowerLeft;
+  const Vector2Int margin = kMargin + ReachOf(growth);
+  const Vector2Int lowerLeft = Vector2Int(ink.xMin, ink.yMin) - margin;
+  const Vector2Int size = Vector2Int(ink.xMax, ink.yMax) + margin - lowerLeft;
   if (size.x > kPageSize || size.y > kPageSize) return {};
 
   const auto [pageIndex, corner] = Reserve(size);
@@ -90,6 +110,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   target.pixel_mode = FT_PIXEL_MODE_GRAY;
   FT_Outline_Translate(&points, -lowerLeft.x * 64, -lowerLeft.y * 64);
   FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
+  if (growth > 0) Grow(target.buffer, size, growth);
   page.dirtyBegin = std::min(page.dirtyBegin, std::max(corner.y - 1, 0));
   page.dirtyEnd = std::max(page.dirtyEnd, std::min(corner.y + size.y + 1, kPageSize));
 

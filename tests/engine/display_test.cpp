@@ -1,0 +1,76 @@
+#include "engine/render/display.h"
+
+#include "engine/render/quad_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_renderer.h"
+#include "support/run_test.h"
+
+namespace tavrin {
+namespace {
+
+MATCHER_P(Shows, rgb, "") {
+  const Rgba wanted = ToRgba(Color::Hex(rgb));
+  return std::ranges::equal(arg, wanted, [](int a, int b) { return std::abs(a - b) <= 3; });
+}
+
+/// A window with bars at its sides, whose 300x400 screen shows 100 pixels to a unit on blue.
+class DisplayTest : public RunTest {
+ protected:
+  DisplayTest() {
+    root.Add<Camera>({.orthographicSize = 2, .background = Color::Hex(0x0000FF), .cullingMask = MaskOf(0)});
+  }
+
+  Rgba At(Vector2 world) const { return shot.At(250 + RoundToInt(world.x * 100), 200 - RoundToInt(world.y * 100)); }
+
+  Display display{{.size = Vector2Int(500, 400), .offscreen = true}};
+  Object& root = Object::Create("Root");
+  Bitmap shot;
+};
+
+TEST_F(DisplayTest, LetterboxesAndShowsWhatACameraDrewIntoATexture) {
+  EXPECT_EQ(Screen::Size(), Vector2Int(300, 400));
+  const RenderTexture texture({64, 64});
+  root.AddChild("Camera").Add<Camera>({.orthographicSize = 1, .cullingMask = MaskOf(1)}).SetTargetTexture(texture);
+  auto& caster = root.AddChild("Caster", {0.5f, 0.5f}).Add<QuadRenderer>();
+  caster.GetObject().SetLayer(1);
+  caster.SetColor(Color::White().WithAlpha(0.5f));
+  auto& quad = root.AddChild("Quad").Add<QuadRenderer>();
+  quad.SetTexture(texture);
+  quad.SetColor(Color::Hex(0xFF0000));
+  quad.GetObject().SetLocalScale(4);
+
+  shot = display.Capture();
+  EXPECT_THAT(At({1, 1}), Shows(0x800080));
+  EXPECT_THAT(At({1, -1}), Shows(0x0000FF));
+  EXPECT_THAT(At({-1, 1}), Shows(0x0000FF));
+  EXPECT_EQ(At({1.8f, 1}), At({-1.8f, -1})) << "Nothing is drawn on the bars";
+  EXPECT_THAT(At({1.8f, 1}), testing::Not(Shows(0x0000FF)));
+}
+
+TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
+  root.Get<Camera>().SetBackgroundColor(Color::White());
+  Object& stars = AddSprite(root, "board/pattern/stars_straight").GetObject();
+  stars.SetLocalScale(2.7f);
+  stars.SetLocalRotation(20);
+  shot = display.Capture();
+  EXPECT_EQ(display.DrawCallCount(), 1);
+  for (float x = -1.4f; x < 1.4f; x += 0.01f) ASSERT_THAT(At({x, 0}), Shows(0xFFFFFF)) << x;
+
+  stars.Get<SpriteRenderer>().SetColor(Color::Hex(0x00FF00));
+  root.AddChild("Text", {0, -1.2f}).Add<TextRenderer>("I", TextStyle{.size = 200, .color = Color::Hex(0xFF0000)});
+  shot = display.Capture();
+  EXPECT_THAT(shot.pixels, testing::Contains(testing::Truly([](Rgba p) { return p[0] < 128 && p[1] > 240; })));
+  EXPECT_THAT(At({0, -1.2f}), Shows(0xFF0000));
+}
+
+TEST(WindowDeathTest, ARealWindowNeedsADisplay) {
+  const auto openWithoutDisplay = [] {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    std::_Exit(Guarded([] { Window window({}); }) ? 0 : 1);
+  };
+  EXPECT_EXIT(openWithoutDisplay(), testing::ExitedWithCode(1), "no display");
+}
+
+}  // namespace
+}  // namespace tavrin

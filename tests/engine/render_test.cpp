@@ -1,0 +1,158 @@
+#include "engine/render/frame_builder.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_shapes.h"
+#include "support/run_test.h"
+
+namespace tavrin {
+namespace {
+
+using testing::ElementsAre;
+
+/// Adds its letter to a log when it is drawn.
+class Marker final : public Renderer {
+ public:
+  Marker(std::string& log, char letter, int order, int layer) : Renderer(order, layer), log(log), letter(letter) {}
+  void Draw(DrawList&) override { log += letter; }
+
+ private:
+  std::string& log;
+  char letter;
+};
+
+class RenderTest : public RunTest {
+ protected:
+  RenderTest() { list.Begin({1000, 1000}); }
+
+  Object& Mark(Object& parent, char letter, int order = 0, int layer = 0) {
+    return parent.AddChild({letter}).Add<Marker>(log, letter, order, layer).GetObject();
+  }
+  std::string Drawn() {
+    builder.Build();
+    return std::exchange(log, {});
+  }
+  /// The distinct x of all vertices in the list, to the nearest pixel.
+  std::set<int> Columns() const {
+    std::set<int> columns;
+    for (const PixelVertex& vertex : list.Batches()[0].vertices) columns.insert(RoundToInt(vertex.position.x));
+    return columns;
+  }
+
+  std::string log;
+  FrameBuilder builder;
+  DrawList list;
+  Object& root = Object::Create("Root");
+};
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenAgeAndAGroupAsOne) {
+  root.Add<Camera>();
+  Mark(root, 'h', -5000, 1);
+  Object& early = Mark(root, 'b');
+  Object& group = root.AddChild("Group");
+  group.Add<SortingGroup>();
+  Mark(root, 'f');
+  Mark(group, 'e', 9000, 5);
+  Mark(group, 'c', -9000);
+  Object& inner = Mark(group, 'd', 99999);
+  inner.Add<SortingGroup>(1);
+  Object& mover = Mark(root, 'g', 2);
+  Mark(root, 'a', -1);
+  EXPECT_EQ(Drawn(), "abcdefgh");
+
+  early.SetActive(false);
+  mover.SetParent(&inner);
+  EXPECT_EQ(Drawn(), "acgdefh");
+
+  early.SetActive(true);
+  inner.Destroy();
+  Frames();
+  group.Get<SortingGroup>().SetEnabled(false);
+  EXPECT_EQ(Drawn(), "cabfhe");
+}
+
+TEST_F(RenderTest, CamerasDrawTheirLayersByDepthAndStack) {
+  const auto addCamera = [&](int layer, int depth) -> Camera& {
+    Mark(root, static_cast<char>('0' + layer)).SetLayer(layer);
+    return root.AddChild("Camera").Add<Camera>({.cullingMask = MaskOf(layer), .depth = depth});
+  };
+  Camera& top = addCamera(1, 5);
+  Camera& overlay = addCamera(2, -1);
+  Camera& base = addCamera(3, 0);
+  EXPECT_EQ(Drawn(), "231");
+
+  base.AddToStack(overlay);
+  base.AddToStack(overlay);
+  overlay.SetBackgroundColor(Color::Black());
+  EXPECT_EQ(Drawn(), "321");
+
+  top.SetBackgroundColor(Color::White());
+  EXPECT_EQ(Drawn(), "1");
+}
+
+TEST_F(RenderTest, CameraMapsBetweenWorldAndScreen) {
+  Screen::SetSize({400, 800});
+  const Camera& camera = root.AddChild("Camera", {10, 20}).Add<Camera>({.orthographicSize = 4});
+  EXPECT_EQ(camera.WorldToScreenPoint({11, 23}), Vector2(300, 700));
+  EXPECT_LT(glm::distance(camera.ScreenToWorldPoint({0, 0}), Vector2(8, 16)), 1e-4f);
+  EXPECT_EQ(camera.View(), (Rect{{8, 16}, {12, 24}}));
+}
+
+TEST_F(RenderTest, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
+  const auto add = [&](int page, float x) {
+    list.AddQuad({TextureId::Kind::AtlasPage, page}, Rect::Around({x, 500}, {100, 100}), {}, {});
+  };
+  for (const float x : {100, 400, 700, 5000}) {
+    add(0, x);
+    add(1, x);
+  }
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_EQ(list.Batches()[0].vertices.size(), 12);
+
+  add(0, 450);
+  ASSERT_EQ(list.Batches().size(), 3);
+  EXPECT_EQ(list.Batches()[2].texture.index, 0);
+}
+
+TEST_F(RenderTest, NestedClipsCutPositionsAndTextureAlike) {
+  list.PushClip({{25, 0}, {500, 500}});
+  list.PushClip({{0, 0}, {50, 500}});
+  list.AddQuad({}, {{0, 0}, {100, 100}}, {{0, 0}, {1, 1}}, {});
+  list.PopClip();
+  list.AddRect({{0, 0}, {20, 20}}, {});
+  EXPECT_THAT(Columns(), ElementsAre(25, 50));
+  for (const PixelVertex& vertex : list.Batches()[0].vertices) EXPECT_FLOAT_EQ(vertex.uv.x, vertex.position.x / 100);
+}
+
+TEST_F(RenderTest, NineSlicesKeepTheirBordersWhileThereIsRoom) {
+  const Sprite card("ui/card");
+  const SpriteBorder border = card.Info().border;
+  DrawSliced(list, card, {{0, 0}, {600, 400}}, {});
+  EXPECT_THAT(Columns(), ElementsAre(0, border.left, 600 - border.right, 600));
+
+  list.Begin({1000, 1000});
+  DrawSliced(list, card, {{0, 0}, {20, 400}}, {});
+  EXPECT_THAT(Columns(), ElementsAre(0, 10, 20));
+}
+
+TEST_F(RenderTest, PatternsScrollWithinTheirRectangle) {
+  Material material{.pattern = "ui/card"};
+  material.scale = 100 / material.pattern.PixelSize().x;
+  for (const float offset : {0.25f, -7.75f}) {
+    list.Begin({1000, 1000});
+    material.offset.x = offset;
+    DrawPattern(list, material, {{0, 0}, {250, 50}}, {});
+    EXPECT_THAT(Columns(), ElementsAre(0, 25, 125, 225, 250));
+  }
+}
+
+TEST_F(RenderTest, AnUnknownSpriteIsReportedOnceAndDrawsNothing) {
+  root.Add<Camera>();
+  AddSprite(root, "ui/no_such_picture");
+  AddSprite(root, "ui/no_such_picture");
+  builder.Build();
+  EXPECT_EQ(builder.DrawCallCount(), 0);
+  EXPECT_THAT(Console::TakeErrors(), ElementsAre(testing::HasSubstr("ui/no_such_picture")));
+}
+
+}  // namespace
+}  // namespace tavrin
