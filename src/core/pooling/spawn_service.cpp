@@ -1,0 +1,88 @@
+#include "core/pooling/spawn_service.h"
+
+#include <utility>
+
+namespace tavrin {
+namespace {
+
+/// The root of a new copy: the component that stands for a template may sit on a child.
+Object& RootOf(const Component& main, const Object* parent) {
+  Object* root = &main.GetObject();
+  while (root->Parent() && root->Parent() != parent) root = root->Parent();
+  return *root;
+}
+
+}  // namespace
+
+Component& EngineSpawnService::Provide(const Request& request) {
+  Component& main = request.build(request.parent);
+  Object& root = RootOf(main, request.parent);
+  root.SetPosition(request.position);
+  root.SetRotation(request.rotation);
+  return main;
+}
+
+/// Marks the root of a pooled object. Whether it is in its pool is known here, whatever is done to its activity.
+class PooledSpawnService::Member final : public Component {
+ public:
+  Member(Pool& pool, Component& main) : pool(pool), main(main) {}
+
+  Pool& pool;
+  Component& main;
+  bool isKept = false;
+};
+
+Component& PooledSpawnService::Provide(const Request& request) {
+  Pool& pool = pools[request.name];
+  Member* member = nullptr;
+  while (!member && !pool.kept.empty()) {
+    member = pool.kept.back().Get();
+    pool.kept.pop_back();
+  }
+  if (!member) {
+    Component& main = request.build(request.parent);
+    member = &RootOf(main, request.parent).Add<Member>(pool, main);
+  }
+
+  Object& root = member->GetObject();
+  const bool isReused = std::exchange(member->isKept, false);
+  if (isReused) root.SetParent(request.parent);
+  root.SetLocalPosition(request.position);
+  root.SetLocalRotation(request.rotation);
+  root.SetActive(true);
+  return member->main;
+}
+
+void PooledSpawnService::Despawn(Component& main) {
+  if (auto* resettable = dynamic_cast<IReset*>(&main)) resettable->ResetObject();
+  const auto* member = main.GetObject().FindInParents<Member>();
+  TakeBack(member && &member->main == &main ? member->GetObject() : main.GetObject());
+}
+
+void PooledSpawnService::Despawn(Object& main) {
+  main.ForEach<IReset>([](IReset& resettable) { resettable.ResetObject(); });
+  TakeBack(main);
+}
+
+void PooledSpawnService::TakeBack(Object& object) {
+  Member* member = object.Find<Member>();
+  if (!member) {
+    if (!object.IsActiveSelf()) return;
+    object.SetActive(false);
+    object.SetParent(nullptr);
+    object.Destroy();
+    return;
+  }
+  if (std::exchange(member->isKept, true)) return;
+
+  Pool& pool = member->pool;
+  if (!pool.shelf) {
+    pool.shelf = Object::Create(object.Name() + " pool");
+    pool.shelf->SetActive(false);
+  }
+  object.SetActive(false);
+  object.SetParent(pool.shelf.Get());
+  pool.kept.emplace_back(member);
+}
+
+}  // namespace tavrin
