@@ -21,7 +21,7 @@ namespace tavrin {
     if constexpr (::tavrin::kDebugLogging) call; \
   } while (false)
 
-#ifdef TAVRIN_DEBUG
+#ifndef NDEBUG
 inline constexpr bool kDebugLogging = true;
 #else
 inline constexpr bool kDebugLogging = false;
