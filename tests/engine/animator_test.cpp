@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/canvas/graphic.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/run_test.h"
 
@@ -222,6 +223,25 @@ TEST_F(Animators, SpritesAndColoursChangeAndGoBack) {
   Seconds(0.25);
   EXPECT_EQ(renderer.GetColor(), Color::White());
   EXPECT_EQ(renderer.GetSprite(), Sprite("ui/fx/confetti_curl"));
+}
+
+TEST_F(Animators, AnImageKeepsItsAnchorWhenItsParentGrowsDuringAClip) {
+  UIRect& panel = AddRect(root, "Panel", {.size = {100, 100}});
+  Image& image = AddImage(panel.GetObject(), "ui/fx/dot");
+  CanvasGroup& group = image.GetObject().Add<CanvasGroup>();
+  image.GetRect().SetAnchors({1, 1}, {1, 1});
+  Start(AnimatorController().Always(Clip()
+                                        .Move(image, {{0, {8, 0}}, {1, {0, 0}}})
+                                        .MoveY(group, 3)
+                                        .Scale(image, 2)
+                                        .Alpha(group, 0.5f)
+                                        .Fill(image, 0.25f)));
+  Seconds(0.5);
+  panel.SetSizeDelta({300, 300});
+  Seconds(1);
+  EXPECT_EQ(image.GetObject().LocalPosition(), Vector2(150, 153));
+  EXPECT_EQ(group.Alpha(), 0.5f);
+  EXPECT_EQ(image.FillAmount(), 0.25f);
 }
 
 TEST_F(Animators, MistakesAreNamed) {

@@ -37,4 +37,7 @@ struct Affine {
   friend bool operator==(const Affine&, const Affine&) = default;
 };
 
+/// By how much `map` stretches lengths, taken over both axes.
+inline float MeanScaleOf(const Affine& map) { return (glm::length(map.xAxis) + glm::length(map.yAxis)) / 2; }
+
 }  // namespace tavrin
