@@ -1,0 +1,86 @@
+#include "app/host/command_line.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "engine/run/application.h"
+#include "platform/files/folders.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kSmallestSide = 120;
+constexpr int kLargestSide = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int side = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  const bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
+}
+
+Vector2Int ParseSize(std::string_view text) {
+  if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
+    const std::optional<int> width = ParseSide(text.substr(0, cross));
+    const std::optional<int> height = ParseSide(text.substr(cross + 1));
+    if (width && height) return {*width, *height};
+  }
+  throw CLI::ValidationError("--size", fmt::format("expected WxH with sides from {} to {}, as in 540x960, not \"{}\"",
+                                                   kSmallestSide, kLargestSide, text));
+}
+
+std::string CheckUrl(const std::string& url) {
+  const bool known = url.starts_with("file:") || url.starts_with("http://") || url.starts_with("https://");
+  return known ? "" : fmt::format("expected a file:, http: or https: address, not \"{}\"", url);
+}
+
+void MakeDataFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw CLI::ValidationError("--data", fmt::format("cannot use {}: {}", folder.string(), error.message()));
+}
+
+}  // namespace
+
+int Launch(const CommandLine& commandLine, int argc, char** argv,
+           const std::function<int(const LaunchOptions&)>& host) {
+  LaunchOptions options;
+  std::optional<std::string> data;
+  CLI::App parser(commandLine.description, commandLine.program);
+  parser.set_version_flag("--version", fmt::format("{} {}", commandLine.program, Application::Version()));
+  parser.add_option("--data", data, "Where saves, logs and downloads go (default: the XDG data folder)")
+      ->type_name("DIR");
+  parser
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size in pixels")
+      ->type_name("WxH");
+  parser.add_option("--content", options.contentUrl, "Where levels are fetched from (default: those built in)")
+      ->type_name("URL")
+      ->check(CheckUrl);
+  for (const NumberOption& number : commandLine.numbers) {
+    parser.add_option(number.name, *number.value, number.help)
+        ->type_name("N")
+        ->check(CLI::Range(number.min, number.max).description(""));
+  }
+
+  const auto fail = [&](const std::exception& error, int exitCode) {
+    fmt::print(stderr, "{}: {}\n", commandLine.program, error.what());
+    return exitCode;
+  };
+  try {
+    parser.parse(argc, argv);
+    options.dataFolder = data ? std::filesystem::path(*data) : DefaultDataFolder();
+    MakeDataFolder(options.dataFolder);
+    return host(options);
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const CLI::Error& error) {
+    return fail(error, 2);
+  } catch (const std::exception& error) {
+    return fail(error, 1);
+  }
+}
+
+}  // namespace tavrin

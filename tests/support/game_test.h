@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "core/popups/popup_screen.h"
+#include "core/settings/setting_registry.h"
+#include "drive/commands.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/run/console.h"
+#include "engine/scene/scenes.h"
+#include "platform/files/folders.h"
+
+namespace tavrin {
+
+/// A test of the whole game in the driver, on a fresh data folder. It fails if an error is logged that it did not take.
+/// Steps that cannot be done throw, which ends the test with what was on the screen.
+class GameTest : public testing::Test {
+ protected:
+  ~GameTest() override { Quit(); }
+
+  /// Starts the program, quitting the one that runs. The data folder stays and the wall clock goes on.
+  void Launch() {
+    Quit();
+    driver.emplace(options);
+  }
+  /// The same, and on through the splash screen.
+  void LaunchPastSplash() {
+    Launch();
+    Await("the splash screen's button", [this] { return !driver->Buttons().empty(); });
+    Click(driver->Buttons().back().name);
+    Await("the loading scene to go", [] { return !Scenes::IsLoaded("Loading"); });
+  }
+  void Quit() {
+    if (!driver) return;
+    EXPECT_THAT(Console::Errors(), testing::IsEmpty());
+    options.now = driver->Now();
+    driver.reset();
+  }
+
+  void Wait(double seconds) { driver->Wait(seconds); }
+  /// Runs frames until `condition` holds.
+  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 20) {
+    for (double waited = 0; !condition(); waited += 0.05) {
+      if (waited > seconds) throw std::runtime_error("Waited in vain for " + what + ": " + Do("state").dump());
+      Wait(0.05);
+    }
+  }
+  void AwaitPopup(PopupScreen popup) {
+    Await(std::string(ToString(popup)), [popup] { return IsShowing(popup); });
+  }
+
+  bool CanClick(const std::string& button) const {
+    return std::ranges::count(driver->Buttons(), button, &Driver::ButtonPlace::name) > 0;
+  }
+  /// Waits until the button can be clicked, and clicks it.
+  void Click(const std::string& button) {
+    Await(button, [&] { return CanClick(button); });
+    Do("click " + button);
+  }
+  void Tap(Vector2Int pixel) {
+    driver->Press(Vector2(pixel));
+    driver->Release();
+  }
+
+  /// One line of the driver's language, which must succeed.
+  nlohmann::ordered_json Do(const std::string& line) {
+    auto answer = Execute(*driver, line);
+    if (answer["ok"] != true) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
+    return answer;
+  }
+  static std::vector<std::string> Texts() { return CanvasSystem::VisibleTexts(); }
+  static nlohmann::json Get(std::string_view setting) { return SettingRegistry::Get(setting); }
+  static void Set(std::string_view setting, const nlohmann::json& value) { SettingRegistry::Set(setting, value); }
+
+  /// Saves the frame as `name`.png if the environment names a folder in TAVRIN_SHOTS.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("TAVRIN_SHOTS")) Do("shot " + std::string(folder) + "/" + name + ".png");
+  }
+
+  TemporaryFolder data;
+  DriverOptions options{.launch = {.dataFolder = data.Path()},
+                        .seed = 1,
+                        .now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12}};
+  std::optional<Driver> driver;
+};
+
+}  // namespace tavrin
