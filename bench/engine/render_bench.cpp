@@ -27,9 +27,9 @@ void FrameOf2000TweenedSprites(benchmark::State& state) {
   FrameBuilder builder;
   Run::On(Phase::Draw).AddListener([&] { benchmark::DoNotOptimize(builder.Build()); });
   for (int i = 0; i < 10; ++i) run.Frame(1.0 / 60);
+  state.counters["draw calls"] = builder.DrawCallCount();
   const AllocationCounter allocations(state);
   for (auto _ : state) run.Frame(1.0 / 60);
-  state.counters["draw calls"] = builder.DrawCallCount();
 }
 BENCHMARK(FrameOf2000TweenedSprites)->Unit(benchmark::kMicrosecond);
 
