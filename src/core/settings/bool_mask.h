@@ -9,6 +9,9 @@ namespace tavrin {
 /// A fixed number of flags. An index outside them throws.
 class BoolMask final {
  public:
+  static constexpr std::string_view kTypeTag = "BoolMask";
+  void Fields(auto& field) { field("mask", mask); }
+
   explicit BoolMask(int size = 0) : mask(static_cast<std::size_t>(size)) {}
   explicit BoolMask(std::vector<bool> flags) : mask(std::move(flags)) {}
 

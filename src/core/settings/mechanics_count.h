@@ -12,6 +12,9 @@ namespace tavrin {
 /// A count for each kind of mechanic. A kind is known by its class name, which stays the same from run to run.
 class MechanicsCount final {
  public:
+  static constexpr std::string_view kTypeTag = "MechanicsCount";
+  void Fields(auto& field) { field("mechanicsCount", mechanicsCount); }
+
   using TypeDictionary = std::map<std::string, int, std::less<>>;
 
   struct SettingMechanicCountBelowZero final : std::runtime_error {

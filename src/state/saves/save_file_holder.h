@@ -1,0 +1,57 @@
+#pragma once
+
+#include <future>
+
+#include "engine/time/task.h"
+#include "engine/time/tween.h"
+#include "platform/store/file_store.h"
+#include "state/saves/save_file.h"
+
+namespace tavrin::SaveSystem {
+
+/// Keeps one save file and its stored form in step. The values are read on the main thread; encrypting and waiting for
+/// the disk happen on another, so that no frame stalls.
+class SaveFileHolder final : public Tracked, public IReset {
+ public:
+  /// Real seconds from the first change to the write, however many changes follow.
+  static constexpr float kSaveDelay = 1;
+
+  SaveFileHolder(std::unique_ptr<SaveFile> saveFile, const std::filesystem::path& folder, std::string password);
+
+  void Init();
+  /// Merges the stored values. A file that cannot be read is set aside; one whose merge fails is never written.
+  void Load();
+  /// Schedules a write, unless one is pending.
+  void Save();
+  /// Starts a write now.
+  void SaveData();
+  /// Writes what is not on the disk yet, and returns when it is.
+  void Flush();
+  void Delete();
+  /// Drops a pending write.
+  void ResetObject() override;
+
+  /// Each carries whether it succeeded.
+  Event<bool, const SaveFile*> OnFileSaved;
+  Event<bool, const SaveFile*> OnFileLoaded;
+
+ private:
+  bool Merge(const Bytes& data);
+  void SetAside(const std::exception& reason);
+  Task<> WatchWrite();
+  void FinishWrite();
+  void ReportWrite(bool success);
+
+  std::unique_ptr<SaveFile> saveFile;
+  std::string password;
+  /// The writing thread's alone while `write` is valid.
+  FileStore fileStore;
+  Tween waitTween;
+  bool safeToSave = false;
+  /// There are changes that no write has taken, or the last write failed.
+  bool unsaved = false;
+  /// Last, so that it is waited for before the rest goes.
+  std::future<void> write;
+};
+
+}  // namespace tavrin::SaveSystem

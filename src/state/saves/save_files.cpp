@@ -1,0 +1,23 @@
+#include "state/saves/save_files.h"
+
+#include "state/application/preferences.h"
+
+namespace tavrin {
+
+SaveFiles::SaveFiles() {
+  preferences->Add("music", Preferences().musicEnabled);
+  preferences->Add("sound", Preferences().sfxEnabled);
+  preferences->Add("haptics", Preferences().hapticsEnabled);
+  preferences->Add("screenShake", Preferences().screenShakeEnabled);
+  preferences->Add("notifications", Preferences().notificationsEnabled);
+  preferences->Add("powerSave", Preferences().powerSaveMode);
+  preferences->Add("language", Preferences().language);
+}
+
+std::vector<std::unique_ptr<SaveFile>> SaveFiles::Take() {
+  std::vector<std::unique_ptr<SaveFile>> files;
+  for (auto* file : {&preferences, &progress, &records}) files.push_back(std::move(*file));
+  return files;
+}
+
+}  // namespace tavrin

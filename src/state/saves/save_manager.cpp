@@ -1,0 +1,48 @@
+#include "state/saves/save_manager.h"
+
+#include "core/data/json_field.h"
+#include "engine/run/application.h"
+#include "state/saves/save_file_holder.h"
+
+namespace tavrin {
+
+namespace SaveSystem {
+
+SaveManager::SaveManager(std::vector<std::unique_ptr<SaveFile>> files, const std::string& password) {
+  for (auto& file : files) {
+    saveFiles.push_back(
+        std::make_unique<SaveFileHolder>(std::move(file), Application::DataFolder() / "saves", password));
+  }
+}
+
+SaveManager::~SaveManager() = default;
+
+void SaveManager::Init() {
+  for (const auto& holder : saveFiles) {
+    holder->OnFileSaved.AddListener(
+        this, [this](bool success, const SaveFile* file) { OnFileSaved.Dispatch(success, file); });
+    holder->OnFileLoaded.AddListener(
+        this, [this](bool success, const SaveFile* file) { OnFileLoaded.Dispatch(success, file); });
+    holder->Init();
+    holder->Load();
+  }
+}
+
+void SaveManager::Flush() {
+  for (const auto& holder : saveFiles) Guarded([&] { holder->Flush(); });
+}
+
+void SaveManager::ResetObject() {
+  for (const auto& holder : saveFiles) {
+    holder->ResetObject();
+    holder->OnFileSaved.RemoveListeners(this);
+    holder->OnFileLoaded.RemoveListeners(this);
+  }
+}
+
+}  // namespace SaveSystem
+
+Manager::SaveManager::SaveManager(std::vector<std::unique_ptr<SaveFile>> files)
+    : saveManager(std::move(files), LoadTuning("saves")["password"].As<std::string>()) {}
+
+}  // namespace tavrin
