@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "state/levels/level.h"
+
+namespace tavrin {
+
+/// What the board's fixed capacities allow. No cell has a coordinate of `kLongestSide` or more.
+inline constexpr int kLongestSide = 7;
+inline constexpr int kMostPathPoints = 49;
+inline constexpr int kMostPassengersOfAColor = 4;
+
+/// The first reason why no board can be built from the record, naming the entry; nothing if it is sound. Whether the
+/// level can be solved is not asked.
+std::optional<std::string> FindStructuralFault(ILevelSave& level);
+
+}  // namespace tavrin
