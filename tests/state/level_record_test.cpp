@@ -67,11 +67,8 @@ TEST_F(LevelRecord, AMalformedLevelIsRefusedWithItsFault) {
 
 TEST_F(LevelRecord, ABatchHoldsRecordsButNoReferences) {
   const std::vector levels(3, Read(kEveryField).level);
-  EXPECT_THAT(
-      [&] {
-        LevelBatch::CreateInstance(levels, {1, 2});
-      },
-      ThrowsMessage<std::invalid_argument>("LevelSave and Difficulty count should be same"));
+  EXPECT_THAT([&] { LevelBatch::CreateInstance(levels, {1, 2}); },
+              ThrowsMessage<std::invalid_argument>("LevelSave and Difficulty count should be same"));
   const LevelBatch batch = LevelBatch::CreateInstance(levels, {1, 2, 3});
   EXPECT_EQ(batch.CachedLevels(), levels);
   EXPECT_THROW(batch.GetLevelReference(0), std::logic_error);

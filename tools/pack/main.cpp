@@ -5,6 +5,7 @@
 #include "platform/content/content_manifest.h"
 #include "platform/files/whole_file.h"
 #include "state/content/content_library.h"
+#include "state/levels/level_sources.h"
 
 namespace tavrin {
 namespace {
@@ -18,7 +19,7 @@ NamedBlocks VersionContent(const std::filesystem::path& folder) {
 
 void Pack(const std::filesystem::path& source, const std::filesystem::path& output) {
   PublishContent(output, {{std::string(ContentLibrary::kVersionGroup), VersionContent(source / "version")},
-                          {std::string(ContentLibrary::kLevelsGroup), {}}});
+                          {std::string(ContentLibrary::kLevelsGroup), BuildLevelContent(source / "levels")}});
 }
 
 }  // namespace

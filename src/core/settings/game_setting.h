@@ -51,7 +51,7 @@ class BaseGameSetting : public IGameSetting<T> {
 
   void SetValue(PayloadArgument<T> newValue) final {
     SetValueSilently(newValue);
-    this->OnChange.Dispatch(std::is_trivially_copyable_v<T> ? newValue : value);
+    this->OnChange.Dispatch(std::is_trivially_destructible_v<T> ? newValue : value);
   }
   void SetValueSilently(PayloadArgument<T> newValue) final {
     if (&newValue != &value) value = newValue;

@@ -33,7 +33,7 @@ class BaseSignal : public ISignal {
 /// How a payload is handed to a dispatch: plain values are copied first, so that a listener that changes their source
 /// does not change what the later listeners hear. Anything else is shared.
 template <class T>
-using PayloadArgument = std::conditional_t<std::is_trivially_copyable_v<T>, T, const T&>;
+using PayloadArgument = std::conditional_t<std::is_trivially_destructible_v<T>, T, const T&>;
 
 /// The base of every signal: `struct AddCoinSignal final : SignalBase<int> {};`. Listeners run within `Dispatch`.
 template <class... Args>

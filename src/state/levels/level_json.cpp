@@ -45,9 +45,7 @@ void Read(const JsonField& json, ConnectedDotsSaveClass& dots) {
 Json Write(ConnectedDotsSaveClass dots) { return Json::array({Write(dots.dot1), Write(dots.dot2)}); }
 
 template <class T>
-concept Entry = requires {
-  T::kTypeTag;
-};
+concept Entry = requires { T::kTypeTag; };
 
 template <class T>
 void Read(const JsonField& json, std::vector<T>& list);

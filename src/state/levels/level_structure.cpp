@@ -120,7 +120,7 @@ class StructureCheck final {
 
   void CheckSwivel(ISwivelWall& swivel) {
     Require(IsDefined(swivel.rotation), "the orientation is unknown");
-    for (const Vector2Int offset : {Vector2Int(0, 0), Vector2Int(0, 1), Vector2Int(-1, 1), Vector2Int(-1, 0)}) {
+    for (const Vector2Int& offset : {Vector2Int(0, 0), Vector2Int(0, 1), Vector2Int(-1, 1), Vector2Int(-1, 0)}) {
       if (!fault) RequireBlock(swivel.gridPosition + offset);
     }
   }
