@@ -1,6 +1,7 @@
 #include "state/saves/save_files.h"
 
 #include "state/application/preferences.h"
+#include "state/themes/theme_manager.h"
 
 namespace tavrin {
 
@@ -12,6 +13,8 @@ SaveFiles::SaveFiles() {
   preferences->Add("notifications", Preferences().notificationsEnabled);
   preferences->Add("powerSave", Preferences().powerSaveMode);
   preferences->Add("language", Preferences().language);
+  preferences->Add("colorTheme", ThemeSelection().selectedColor);
+  preferences->Add("patternTheme", ThemeSelection().selectedPattern);
 }
 
 std::vector<std::unique_ptr<SaveFile>> SaveFiles::Take() {
