@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "gameplay/solver/path_finder.h"
+#include "support/random_boards.h"
+
+namespace tavrin {
+namespace {
+
+struct Position {
+  Level level;
+  std::vector<Vector2Int> route;
+};
+
+/// Open 5 x 7 boards on which one ribbon has gone to an exit by a short way, which leaves the search the most room.
+std::vector<Position> OpenPositions() {
+  RandomBoards boards(1);
+  std::vector<Position> positions;
+  while (positions.size() < 600) {
+    Level level = boards.Open({5, 7}, 2 + static_cast<int>(positions.size() % 3));
+    const auto route = boards.Route(level, level.ribbons.front());
+    if (route && route->size() <= 8) positions.push_back({std::move(level), *route});
+  }
+  return positions;
+}
+
+/// The time is that of all the positions together. The worst is the slowest position's fastest run, since another
+/// process may take the core during any one.
+void ExitCheckOnOpenBoards(benchmark::State& state, bool pruning) {
+  const std::vector<Position> positions = OpenPositions();
+  std::vector<double> fastest(positions.size(), 1e9);
+  solver::PathFinder finder;
+  finder.SetPruning(pruning);
+  int accepted = 0;
+  for (auto _ : state) {
+    double total = 0;
+    accepted = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      finder.Init(positions[i].level);
+      const auto start = std::chrono::steady_clock::now();
+      accepted += finder.Search(RibbonColor::Ribbon1, positions[i].route, {});
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      fastest[i] = std::min(fastest[i], seconds);
+      total += seconds;
+    }
+    state.SetIterationTime(total);
+  }
+  state.counters["accepted"] = accepted;
+  state.counters["worst_ms"] = std::ranges::max(fastest) * 1000;
+}
+BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, pruned, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, unpruned, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,135 @@
+#include "gameplay/solver/pruner.h"
+
+#include <bit>
+
+namespace tavrin::solver {
+namespace {
+
+constexpr int kFailureSlotBits = 12;
+
+std::size_t Reverse(std::size_t direction) { return direction ^ 1; }
+
+}  // namespace
+
+void Pruner::SearchStarted() {
+  failures.resize(std::size_t{1} << kFailureSlotBits);
+  ++search;
+  connectedDots = darkCells = 0;
+  for (CellSet rest = graph.All(); rest != 0; rest &= rest - 1) {
+    const Node& node = graph.NodeAt(std::countr_zero(rest));
+    connectedDots |= node.connected;
+    if ((node.position.x + node.position.y) % 2 == 0) darkCells |= node.bit;
+  }
+}
+
+bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons) const {
+  if (const Failure& known = failures[SlotOf(position)]; known.search == search && known.position == position) {
+    return true;
+  }
+
+  const CellSet uncovered = graph.Uncovered();
+  CellSet heads = 0;
+  CellSet reachable = 0;
+  Steps anySteps{};
+  for (const RibbonData* ribbon : ribbons) {
+    const CellSet head = ribbon == ribbons.front() ? position.head : ribbon->start->bit;
+    const CellSet reach = Flood(head, ribbon->openSteps);
+    if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
+    heads |= head;
+    reachable |= reach;
+    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) {
+      anySteps[direction] |= ribbon->openSteps[direction];
+    }
+  }
+  return (uncovered & ~connectedDots & ~reachable) != 0 || HasDeadEnd(heads, anySteps) || BreaksParity(heads);
+}
+
+void Pruner::RememberFailure(const Position& position) { failures[SlotOf(position)] = {position, search}; }
+
+std::size_t Pruner::SlotOf(const Position& position) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
+  std::uint64_t hash = position.swivels + position.ribbonsLeft;
+  for (const CellSet cells : {position.taken.occupied, position.head, position.taken.doubleDotVisited[0]}) {
+    hash = (std::rotl(hash, 32) ^ cells) * kMix;
+  }
+  return hash >> (64 - kFailureSlotBits);
+}
+
+CellSet Pruner::Step(CellSet cells, std::size_t direction, const Steps& steps) const {
+  const CellSet crossings = graph.OfType(NodeType::DoubleDot);
+  const CellSet passable = crossings & ~graph.Taken().doubleDotVisited[direction / 2];
+  CellSet landed = 0;
+  while (cells != 0) {
+    cells = graph.Shift(cells & steps[direction], direction);
+    landed |= cells & ~crossings;
+    cells &= passable;
+  }
+  return landed;
+}
+
+CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
+  const CellSet uncovered = graph.Uncovered();
+  CellSet reached = 0;
+  while (sources != 0) {
+    CellSet next = 0;
+    for (std::size_t direction = 0; direction < steps.size(); ++direction) next |= Step(sources, direction, steps);
+    next &= uncovered & ~reached;
+    reached |= next;
+    sources = next & ~graph.OfType(NodeType::End);
+  }
+  return reached;
+}
+
+// A path passes through a cell by two of its sides. A cell with just two left must use both, and no cell can be used by
+// more such neighbours than a path has ends there.
+bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
+  const CellSet uncovered = graph.Uncovered();
+  const CellSet pathEnds = heads | (uncovered & graph.OfType(NodeType::End));
+  const CellSet inner = uncovered & ~pathEnds;
+
+  Steps bothWays{};
+  for (std::size_t direction = 0; direction < steps.size(); ++direction) {
+    bothWays[direction] = steps[direction] | graph.Shift(steps[Reverse(direction)], Reverse(direction));
+  }
+  // Element n holds the cells that have more than n of `cells` beside them.
+  const auto countNeighbours = [&](CellSet cells) {
+    std::array<CellSet, 3> moreThan{};
+    for (std::size_t direction = 0; direction < steps.size(); ++direction) {
+      const CellSet beside = Step(cells, direction, bothWays);
+      moreThan[2] |= moreThan[1] & beside;
+      moreThan[1] |= moreThan[0] & beside;
+      moreThan[0] |= beside;
+    }
+    return moreThan;
+  };
+
+  const CellSet needed = inner & ~connectedDots;
+  const auto open = countNeighbours(inner | pathEnds);
+  if ((needed & ~open[1]) != 0) return true;
+  const auto forced = countNeighbours(needed & ~open[2]);
+  return (pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0;
+}
+
+// Paths alternate between the dark and light cells of a chessboard, so their ends fix how many more dark cells than
+// light ones they cover. Crossings and connected dots may or may not be entered, which leaves a range.
+bool Pruner::BreaksParity(CellSet heads) const {
+  const CellSet uncovered = graph.Uncovered();
+  const CellSet exits = uncovered & graph.OfType(NodeType::End);
+  if ((exits & connectedDots) != 0) return false;
+  const auto dark = [this](CellSet cells) { return std::popcount(cells & darkCells); };
+  const auto light = [this](CellSet cells) { return std::popcount(cells & ~darkCells); };
+  const auto surplus = [&](CellSet cells) { return dark(cells) - light(cells); };
+
+  const int missing = surplus(heads | exits) / 2 - surplus(heads | (uncovered & ~connectedDots));
+  int mostDark = 0;
+  int mostLight = 0;
+  for (const CellSet optional :
+       {uncovered & connectedDots, graph.OfType(NodeType::DoubleDot) & ~graph.Taken().doubleDotVisited[0],
+        graph.OfType(NodeType::DoubleDot) & ~graph.Taken().doubleDotVisited[1]}) {
+    mostDark += dark(optional);
+    mostLight += light(optional);
+  }
+  return missing > mostDark || -missing > mostLight;
+}
+
+}  // namespace tavrin::solver
