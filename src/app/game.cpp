@@ -1,9 +1,27 @@
 #include "app/game.h"
 
-#include "engine/scene/scenes.h"
+#include "app/common/common_scene.h"
+#include "app/loading/loading_scene.h"
+#include "core/scenes/game_scenes_manager.h"
+#include "engine/run/application.h"
+#include "engine/run/run.h"
+#include "platform/store/data_folder_lock.h"
 
 namespace tavrin {
 
-void StartGame() { Scenes::Create("Loading"); }
+void StartGame() {
+  Run::Provide<DataFolderLock>(Application::DataFolder());
+
+  Scenes::Register(ScenesNames::LoadingScene, BuildLoadingScene);
+  Scenes::Register(ScenesNames::Common, BuildCommonScene);
+
+  Scenes::Register(ScenesNames::MainMenu, [](Scene&) {});
+
+  Scenes::Register(ScenesNames::GameWorld, [](Scene&) {});
+
+  Scenes::Register(ScenesNames::Gameplay, [](Scene&) {});
+
+  Scenes::LoadNow(ScenesNames::LoadingScene);
+}
 
 }  // namespace tavrin

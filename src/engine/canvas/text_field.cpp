@@ -65,6 +65,7 @@ void TextField::OnDeselect() {
 void TextField::OnText(std::string_view typed) { SetText(text + std::string(typed)); }
 
 void TextField::OnKey(Key key) {
+  if (key == Key::F2) return;
   if (key != Key::Backspace) return CanvasSystem::Select(nullptr);
   std::size_t length = text.size();
   while (length > 0 && !BeginsCharacter(text[--length])) {

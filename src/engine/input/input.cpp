@@ -20,6 +20,7 @@ Event<Finger>& Input::OnFingerUp() { return PerRun<Input>().up; }
 Event<Finger>& Input::OnFingerTap() { return PerRun<Input>().tap; }
 Event<Finger>& Input::OnFingerSwipe() { return PerRun<Input>().swipe; }
 Event<Finger>& Input::OnFingerHeld() { return PerRun<Input>().held; }
+Event<Key>& Input::OnKeyDown() { return PerRun<Input>().keyDown; }
 
 std::span<const Finger> Input::Fingers() { return PerRun<Input>().fingers; }
 
@@ -87,6 +88,7 @@ void Input::Apply(const TextEvent& event) {
 
 void Input::Apply(Key key) {
   if (surface) surface->PressKey(key);
+  Guarded([&] { keyDown.Dispatch(key); });
 }
 
 Finger Input::FindActive(std::int64_t pointer) const {

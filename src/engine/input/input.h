@@ -39,6 +39,7 @@ class Input final : public Tracked {
   static Event<Finger>& OnFingerSwipe();
   /// Once, when a finger has been down for longer than a tap lasts.
   static Event<Finger>& OnFingerHeld();
+  static Event<Key>& OnKeyDown();
 
   /// Those that are down, and those released in this frame; oldest first.
   static std::span<const Finger> Fingers();
@@ -68,6 +69,7 @@ class Input final : public Tracked {
   Handle<IInputSurface> surface;
   Vector2 mousePoint;
   Event<Finger> down, up, tap, swipe, held;
+  Event<Key> keyDown;
 };
 
 }  // namespace tavrin

@@ -34,6 +34,8 @@ std::optional<HostEvent> KeyEvent(SDL_Keycode key) {
       return InputEvent(Key::Enter);
     case SDLK_ESCAPE:
       return InputEvent(Key::Escape);
+    case SDLK_F2:
+      return InputEvent(Key::F2);
     default:
       return std::nullopt;
   }

@@ -31,8 +31,8 @@ struct TextEvent {
   std::string text;
 };
 
-/// The keys that edit a text.
-enum class Key { Backspace, Enter, Escape };
+/// The keys that edit a text, and one for developers.
+enum class Key { Backspace, Enter, Escape, F2 };
 
 /// What the player does with mouse, touch screen and keyboard.
 using InputEvent = std::variant<PointerEvent, WheelEvent, TextEvent, Key>;

@@ -1,0 +1,53 @@
+#include "app/common/common_scene.h"
+
+#include "app/common/common_scene_start_point.h"
+#include "app/common/runtime_debug.h"
+#include "app/common/saved_settings.h"
+#include "core/animation/animation_sequencer.h"
+#include "state/application/application_lifetime_manager.h"
+#include "state/application/input_manager.h"
+#include "state/application/performance_manager.h"
+#include "state/application/preferences.h"
+#include "state/application/routine_runner.h"
+#include "state/application/sound_manager.h"
+#include "state/saves/save_manager.h"
+#include "state/themes/theme_manager.h"
+#include "ui/haptics/haptics_manager.h"
+#include "ui/localization/localization_manager.h"
+
+namespace tavrin {
+
+void BuildCommonScene(Scene& scene) {
+  auto& managers = scene.AddObject("CommonSceneStartPoint").Add<CommonSceneStartPoint>();
+
+  // The order matters: saves come before all that read a saved setting, and listeners run in the order of their `Init`.
+  managers.Add<PerformanceManager>();
+  managers.Add<ApplicationLifetimeManager>();
+  managers.Add<Manager::SaveManager>(AllSaveFiles());
+
+  // What the player hears, touches and reads.
+  managers.Add<MainAudioListener>();
+  managers.Add<InputManager>();
+  managers.Add<SoundManager>();
+  managers.Add<HapticsManager>(Preferences().hapticsEnabled);
+  managers.Add<LocalizationManager>();
+
+  // Routines and wallets.
+  managers.Add<RoutineRunner>();
+
+  // Themes, levels and gifts.
+  managers.Add<ThemeManager>();
+
+  // Data collection, the town's goals and the leaderboard.
+
+  // Presentation.
+  managers.Add<AnimationSequencer>();
+
+  // Outside services.
+
+  // Developers' tools.
+  managers.Add<RuntimeDebugManager>(
+      RuntimeDebugManager::Config{{&scene.AddObject("QuickChangeLanguage").Add<QuickChangeLanguage>()}});
+}
+
+}  // namespace tavrin

@@ -1,0 +1,127 @@
+#include "app/loading/content_downloader.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "app/loading/error_popup.h"
+#include "app/loading/progress_bar.h"
+#include "app/loading/reference_manager.h"
+#include "core/data/json_field.h"
+#include "engine/run/application.h"
+#include "state/content/content_library.h"
+
+namespace tavrin::LoadingScene {
+
+namespace {
+
+ProgressBar& Bar() { return ReferenceManager::GetProgressBar(); }
+
+/// Mounts what a finished download brought, or logs why it failed. Returns whether it succeeded.
+bool Conclude(ContentDownload& download, std::string_view group) {
+  const bool succeeded = download.Status() == DownloadStatus::Succeeded;
+  if (succeeded) {
+    ContentLibrary::Mount(group, download.TakeAssets());
+  } else {
+    Console::Warning(fmt::format("Cannot download \"{}\": {}", group, download.Error()));
+  }
+  return succeeded;
+}
+
+Routine WaitForRetry() {
+  // The popup keeps its callback beyond this routine.
+  const auto pressed = std::make_shared<bool>(false);
+  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; });
+  co_await WaitUntil([pressed] { return *pressed; });
+}
+
+/// Throws if the version text is missing or malformed.
+bool IsVersionSupported() {
+  const std::optional<Bytes> text = ContentLibrary::Load(ContentLibrary::kVersionInfoAddress);
+  if (!text) throw DataError("The content has no version text");
+  const auto minSupportedVersion =
+      JsonField::Parse(AsText(*text), std::string(ContentLibrary::kVersionInfoAddress))["minSupportedVersion"]
+          .As<std::string>();
+  Console::Log("Min Supported Version: " + minSupportedVersion);
+  return VersionVerifier::ParseVersion(Application::Version()) >= VersionVerifier::ParseVersion(minSupportedVersion);
+}
+
+}  // namespace
+
+Routine ContentDownloader::Download() {
+  Bar().SetProgress(0);
+  co_await VersionVerifier::Verify();
+  co_await DownloadData();
+  Bar().SetProgress(0);
+  Bar().SetMessage("");
+}
+
+Routine ContentDownloader::DownloadData() {
+  while (true) {
+    Bar().SetMessage("Checking for updates");
+    const auto download = ContentLibrary::Download(ContentLibrary::kLevelsGroup);
+    co_await EndOfFrame();
+    while (!download->IsDone()) {
+      // The total is known only once the manifest has come.
+      if (const float totalMB = GetMBSize(download->TotalBytes()); totalMB > 0) {
+        Bar().SetProgress(0);
+        Bar().SetMessage(fmt::format("Downloading({} MB / {} MB)", GetMBSize(download->DownloadedBytes()), totalMB));
+      }
+      co_await EndOfFrame();
+    }
+    Console::Log(fmt::format("Download Status = {}", ToString(download->Status())));
+    if (Conclude(*download, ContentLibrary::kLevelsGroup)) break;
+    co_await WaitForRetry();
+  }
+  Bar().SetMessage("");
+}
+
+float ContentDownloader::GetMBSize(std::int64_t bytes) {
+  const std::int64_t hundredths = bytes * 100 / (1024 * 1024);
+  return static_cast<float>(hundredths) / 100;
+}
+
+Routine VersionVerifier::Verify() {
+  Bar().SetMessage("Verifying game version");
+  co_await DownloadVersionInfo();
+
+  bool supported = true;
+  try {
+    supported = IsVersionSupported();
+  } catch (const DataError& problem) {
+    Console::Warning(problem.what());
+    Console::Error("Cannot load version info, you are on your own now!");
+  }
+  if (!supported) {
+    ReferenceManager::GetErrorPopup().Show_UpdateGame();
+    co_await WaitUntil([] { return false; });
+  }
+  Console::Log("Version Verified! Safe to proceed!");
+}
+
+Routine VersionVerifier::DownloadVersionInfo() {
+  while (true) {
+    const auto download = ContentLibrary::Download(ContentLibrary::kVersionGroup);
+    co_await EndOfFrame();
+    co_await WaitUntil([&download] { return download->IsDone(); });
+    Console::Log(fmt::format("Version Verify download status = {}", ToString(download->Status())));
+    if (Conclude(*download, ContentLibrary::kVersionGroup)) break;
+    co_await WaitForRetry();
+  }
+}
+
+std::vector<int> VersionVerifier::ParseVersion(std::string_view text) {
+  std::vector<int> numbers;
+  bool wellFormed = true;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('.', start), text.size());
+    const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, numbers.emplace_back());
+    wellFormed &= error == std::errc() && stop == text.data() + end && text[start] != '-';
+    start = end + 1;
+  }
+  if (!wellFormed || numbers.size() < 2 || numbers.size() > 4)
+    throw DataError(fmt::format("\"{}\" is not a version", text));
+  return numbers;
+}
+
+}  // namespace tavrin::LoadingScene
