@@ -107,6 +107,44 @@ TEST_F(KitTest, ATapAnywhereReachesThroughThePanelButNotThroughItsButtons) {
   EXPECT_EQ(skips, 2);
 }
 
+TEST_F(KitTest, ADialogFollowsItsContentAndShrinksOnlyWhenItMust) {
+  Object* extra = nullptr;
+  Object* rows = nullptr;
+  PopupBase& popup =
+      AddDialog({.title = "List",
+                 .body = Column({ScrollList(400).Into(rows, "Content"), Layers({100, 1800}).Hidden().Into(extra)})});
+  popup.Show();
+  for (int i = 0; i < 6; ++i) Card(Heading("Row")).AddTo(*rows);
+  Seconds(0.5);
+  const UIRect& window = popup.GetObject().FindChild("Window")->Get<UIRect>();
+  const Rect plain = window.WorldRect();
+  const Rect view = canvas.GetRect().WorldRect();
+  EXPECT_NEAR(plain.Width() / view.Width(), 880.0f / 1080, 0.001f);
+  EXPECT_GT(rows->Get<UIRect>().Height(), 400);
+  EXPECT_EQ(rows->Child(5).Get<UIRect>().Width(), 720);
+
+  extra->SetActive(true);
+  Frames(2);
+  EXPECT_GT(window.WorldRect().Height(), plain.Height());
+  EXPECT_EQ(window.WorldRect().Intersection(view), window.WorldRect());
+
+  extra->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(window.WorldRect(), plain);
+}
+
+TEST_F(KitTest, AnOverlayKeepsTouchesOnlyIfItBlocks) {
+  PrimaryButton("Below", "Go").AddTo(screen);
+  for (const bool blocks : {false, true}) {
+    AddPopup([&](Object& root) {
+      return Overlay(root, {.content = {Plate(Headline("Mind the gap"))}, .dim = 0, .blocks = blocks}).Parts(kId);
+    }).Show();
+    Seconds(0.3);
+    EXPECT_THAT(CanvasSystem::VisibleTexts(), testing::Contains("Mind the gap"));
+    EXPECT_EQ(CanvasSystem::ClickableButtons().empty(), blocks);
+  }
+}
+
 std::vector<DialogConfig> Gallery(IntGameSetting& coins) {
   const auto rank = [](const char* medal, const char* name, Sprite look = "ui/card") {
     return Card(

@@ -16,7 +16,7 @@ Piece Tiles(int columns, Vector2 cellSize, const Pieces& children, float spacing
 /// Children on top of each other, the first at the back, each in the middle or where it places itself.
 Piece Layers(Vector2 size, const Pieces& children = {});
 
-/// Empty room in a row or a column, on top of the spacing.
+/// An empty square, for room in a row or a column on top of the spacing.
 Piece Gap(float length);
 /// Takes the spare width of a row.
 Piece Spring();

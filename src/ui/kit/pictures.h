@@ -9,7 +9,7 @@ namespace tavrin::kit {
 
 /// A sprite at its own size, or in its own shape at that height. Without a sprite it is nothing.
 Piece Picture(Sprite sprite, float height = 0);
-/// A square that shows any sprite in its own shape.
+/// A square that shows any sprite in its own shape. Without one it is nothing, too.
 Piece Icon(Sprite sprite, float size = 96);
 /// A sprite or nine-slice that takes whatever size it is given.
 Piece Backdrop(Sprite sprite, Color color = {});
