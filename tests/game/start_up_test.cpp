@@ -1,0 +1,136 @@
+#include "app/common/saved_settings.h"
+#include "app/loading/content_downloader.h"
+#include "core/signals/application_signals.h"
+#include "engine/input/input.h"
+#include "engine/run/application.h"
+#include "engine/time/time.h"
+#include "platform/content/content_manifest.h"
+#include "platform/store/data_folder_lock.h"
+#include "state/content/content_library.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace tavrin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUpTest : public GameTest {
+ protected:
+  /// Serves the game's own levels, and this version text if there is one.
+  void Publish(std::optional<std::string> versionText) {
+    NamedBlocks version;
+    if (versionText) version[std::string(ContentLibrary::kVersionInfoAddress)].assign(versionText->begin(), versionText->end());
+    const Bytes levels = ReadWholeFile(AssetFolder() / "content" / "Levels.bundle").value();
+    PublishContent(site.Path(), {{"Version", version}, {"Levels", UnpackBlocks(levels)}});
+    options.launch.contentUrl = server.Url();
+  }
+  void AwaitTap() {
+    Await("the tap", [this] { return CanClick("Canvas/Tap"); });
+  }
+
+  TemporaryFolder site;
+  LoopbackServer server{site.Path()};
+};
+
+TEST_F(StartUpTest, ReachesTheTapWithinFourSecondsAndIgnoresEarlierOnes) {
+  Launch();
+  const auto closings = std::make_shared<int>();
+  Signal::Get<SplashScreenClosedSignal>().AddListener([closings] { ++*closings; });
+  Wait(0.8);
+  Shot("logos");
+  Wait(2.2);
+  Shot("loading");
+  Tap({270, 480});
+  AwaitTap();
+  EXPECT_LT(Time::Now(), 4);
+  Wait(1);
+  Shot("splash");
+  EXPECT_EQ(*closings, 0);
+
+  Click("Canvas/Tap");
+  Wait(1.1);
+  EXPECT_EQ(*closings, 1);
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Common", "MainMenu", "GameWorld", "Gameplay", "PoolScene"));
+  for (const auto& file : AllSaveFiles()) EXPECT_TRUE(file->CheckDuplicates());
+}
+
+TEST_F(StartUpTest, AFailedDownloadCanBeRetriedOrLeft) {
+  Publish(R"({"minSupportedVersion": "0.1"})");
+  server.SetFault(LoopbackServer::Fault::CutOff);
+  Launch();
+  Click("Canvas/Retry");
+  Wait(1);
+  Shot("retry");
+  EXPECT_THAT(Texts(), Contains("Verifying game version"));
+
+  server.SetFault(LoopbackServer::Fault::None);
+  std::filesystem::rename(site.Path() / "Levels.bundle", site.Path() / "away");
+  Click("Canvas/Retry");
+  Wait(1);
+  EXPECT_THAT(Texts(), Contains("Checking for updates"));
+  EXPECT_FALSE(Scenes::IsLoaded("Common"));
+
+  std::filesystem::rename(site.Path() / "away", site.Path() / "Levels.bundle");
+  Click("Canvas/Retry");
+  AwaitTap();
+
+  options.launch.contentUrl += "/nowhere";
+  Launch();
+  Click("Canvas/Exit");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(StartUpTest, AnOutdatedGameStopsAtTheUpdatePanel) {
+  Publish(fmt::format(R"({{"minSupportedVersion": "{}.0"}})", Application::Version()));
+  Launch();
+  const auto opened = std::make_shared<std::string>();
+  Application::UrlOpened().AddListener([opened](const std::string& url) { *opened = url; });
+  Wait(4);
+  Shot("update");
+  Click("Canvas/Update");
+  Wait(5);
+  EXPECT_EQ(*opened, "market://details?id=com.brisvane.tavrin");
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Loading"));
+}
+
+TEST_F(StartUpTest, AVersionTextThatCannotBeReadIsLoggedAndPassed) {
+  for (const auto& text : std::initializer_list<std::optional<std::string>>{std::nullopt, "{", "{}", R"({"minSupportedVersion": "9"})"}) {
+    Publish(text);
+    Launch();
+    AwaitTap();
+    EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr("Cannot load version info"))) << text.value_or("none");
+  }
+}
+
+TEST_F(StartUpTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
+  const DataFolderLock first(data.Path());
+  EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(StartUpTest, TheLanguageKeyWorksOnlyOnAMachineMarkedForDebugging) {
+  for (const auto& [mark, language] : {std::pair("another.game", 19), {"com.brisvane.tavrin", 0}}) {
+    setenv("TAVRIN_DEBUG_APP_ID", mark, 1);
+    LaunchPastSplash();
+    Set("language", 19);
+    Input::Queue(Key::F2);
+    Wait(0.1);
+    EXPECT_EQ(Get("language"), language);
+  }
+  unsetenv("TAVRIN_DEBUG_APP_ID");
+}
+
+TEST(LoadingScene, VersionsAndSizesAreReadStrictly) {
+  using LoadingScene::VersionVerifier::ParseVersion;
+  EXPECT_LT(ParseVersion("1.9.5"), ParseVersion("1.10"));
+  for (const char* text : {"", "1", "1.", ".1", "1..2", "1.-2", "1.2b", "1.2.3.4.5", "1.99999999999"}) {
+    EXPECT_THROW(ParseVersion(text), DataError) << text;
+  }
+  EXPECT_EQ(fmt::format("{}", LoadingScene::ContentDownloader::GetMBSize((1 << 20) - 1)), "0.99");
+  EXPECT_EQ(fmt::format("{}", LoadingScene::ContentDownloader::GetMBSize(10 << 20)), "10");
+}
+
+}  // namespace
+}  // namespace tavrin
