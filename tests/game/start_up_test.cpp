@@ -1,6 +1,7 @@
 #include "app/common/saved_settings.h"
 #include "app/loading/content_downloader.h"
 #include "core/signals/application_signals.h"
+#include "core/signals/interface_signals.h"
 #include "engine/input/input.h"
 #include "engine/run/application.h"
 #include "engine/time/time.h"
@@ -22,7 +23,8 @@ class StartUpTest : public GameTest {
   /// Serves the game's own levels, and this version text if there is one.
   void Publish(std::optional<std::string> versionText) {
     NamedBlocks version;
-    if (versionText) version[std::string(ContentLibrary::kVersionInfoAddress)].assign(versionText->begin(), versionText->end());
+    if (versionText)
+      version[std::string(ContentLibrary::kVersionInfoAddress)].assign(versionText->begin(), versionText->end());
     const Bytes levels = ReadWholeFile(AssetFolder() / "content" / "Levels.bundle").value();
     PublishContent(site.Path(), {{"Version", version}, {"Levels", UnpackBlocks(levels)}});
     options.launch.contentUrl = server.Url();
@@ -97,7 +99,8 @@ TEST_F(StartUpTest, AnOutdatedGameStopsAtTheUpdatePanel) {
 }
 
 TEST_F(StartUpTest, AVersionTextThatCannotBeReadIsLoggedAndPassed) {
-  for (const auto& text : std::initializer_list<std::optional<std::string>>{std::nullopt, "{", "{}", R"({"minSupportedVersion": "9"})"}) {
+  for (const auto& text :
+       std::initializer_list<std::optional<std::string>>{std::nullopt, "{", "{}", R"({"minSupportedVersion": "9"})"}) {
     Publish(text);
     Launch();
     AwaitTap();
@@ -111,13 +114,16 @@ TEST_F(StartUpTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
 }
 
 TEST_F(StartUpTest, TheLanguageKeyWorksOnlyOnAMachineMarkedForDebugging) {
-  for (const auto& [mark, language] : {std::pair("another.game", 19), {"com.brisvane.tavrin", 0}}) {
+  for (const auto& [mark, language] :
+       {std::pair("another.game", GameLanguage::Unknown), {"com.brisvane.tavrin", GameLanguage::English}}) {
     setenv("TAVRIN_DEBUG_APP_ID", mark, 1);
     LaunchPastSplash();
     Set("language", 19);
+    const auto asked = std::make_shared<GameLanguage>(GameLanguage::Unknown);
+    Signal::Get<ChangeGameLanguage>().AddListener([asked](GameLanguage next) { *asked = next; });
     Input::Queue(Key::F2);
     Wait(0.1);
-    EXPECT_EQ(Get("language"), language);
+    EXPECT_EQ(*asked, language);
   }
   unsetenv("TAVRIN_DEBUG_APP_ID");
 }

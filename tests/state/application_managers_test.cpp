@@ -83,7 +83,8 @@ TEST_F(ApplicationManagersTest, OnlyTheFirstQuitOfALevelWaits) {
 TEST_F(ApplicationManagersTest, OnlyAnotherMenuScreenIsAnnounced) {
   MenuScreenManager::Init();
   const int& moves = Count<MenuScreenSignal>();
-  for (const MenuScreen to : {MenuScreen::GameWorld, MenuScreen::Store, MenuScreen::Store}) MenuScreenManager::Transition(to);
+  for (const MenuScreen to : {MenuScreen::GameWorld, MenuScreen::Store, MenuScreen::Store})
+    MenuScreenManager::Transition(to);
   EXPECT_EQ(moves, 1);
   EXPECT_EQ(MenuScreenManager::CurrentScreen(), MenuScreen::Store);
 }

@@ -4,8 +4,8 @@
 #include "core/audio/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
-#include "engine/canvas/text_label.h"
 #include "engine/run/application.h"
+#include "ui/kit/kit.h"
 
 namespace tavrin::LoadingScene {
 
@@ -41,63 +41,36 @@ void ErrorPopup::ClickedUpdateGame() {
   Application::OpenUrl("market://details?id=" + std::string(Application::kIdentifier));
 }
 
-namespace {
-
-TextStyle Lettering(float size, Color edge) {
-  return {.font = Font::ExtraBold,
-          .size = size,
-          .outlineWidth = 4,
-          .outlineColor = edge,
-          .shadowOffset = {0, -4},
-          .shadowColor = edge};
-}
-
-Object& AddPanel(Object& parent, std::string name, std::string_view title, Sprite picture, std::string_view text) {
-  Object& panel = AddRect(parent, std::move(name), Placement::Centered({880, 1100})).GetObject();
-  AddImage(panel, "ui/panel", Placement::Stretch());
-  Object& banner = AddImage(panel, "ui/banner/red", Placement::At(Anchor::Top, {0, -30}, {1040, 188})).GetObject();
-  AddText(banner, title, Lettering(80, Color::Hex(0x7F2414)), Placement::Centered({760, 110}, {0, 20}));
-  AddPicture(panel, picture, {0, 200});
-  AddText(panel, text, {.size = 48, .color = Color::Hex(0x3A2E45)}, Placement::Centered({720, 220}, {0, -130}));
-  return panel;
-}
-
-Button& AddPanelButton(Object& panel, std::string name, std::string_view label, Sprite face, Color edge, float x,
-                       float width) {
-  Object& root = AddRect(panel, std::move(name), Placement::At(Anchor::Bottom, {x, 180}, {width, 168})).GetObject();
-  Object& body = AddImage(root, face, Placement::Stretch()).GetObject();
-  AddText(body, label, Lettering(68, edge), Placement::Stretch({30, 20, 30, 44}));
-  return root.Add<Button>();
-}
-
-}  // namespace
-
 ErrorPopup& AddErrorPopup(Object& canvas) {
-  constexpr Color kGreenEdge = Color::Hex(0x1E6533);
+  using namespace kit;
   Object& root = AddRect(canvas, "ErrorPopup", Placement::Stretch()).GetObject();
-  Object& content = AddRect(root, "Content", Placement::Stretch()).SetCatchesTouches().GetObject();
-  auto& group = content.Add<CanvasGroup>();
-  AddImage(content, "ui/dimmer", Placement::Stretch());
-  Object& panels = AddRect(content, "Panels", Placement::Stretch()).GetObject();
+  Object& panels = AddRect(root, "Panels", Placement::Stretch()).GetObject();
+  panels.SetActive(false);
+  Clip show = Clip().Active(panels, true).At(0, [&sound = AddUiSound(root, "ui/error")] { sound.Play(); });
 
-  Object& internetError = AddPanel(panels, "InternetError", "Trouble on the line", "loading/no_connection",
-                                   "The game's data could not be loaded. Check your connection and try again.");
-  Button& exit = AddPanelButton(internetError, "Exit", "Exit", "ui/button/blue", Color::Hex(0x175F94), -230, 260);
-  Button& retry = AddPanelButton(internetError, "Retry", "Retry", "ui/button/green", kGreenEdge, 145, 430);
-  Object& updateGame = AddPanel(panels, "UpdateGame", "Update needed", "loading/update",
-                                "This version has reached the end of the line. Update the game to travel on.");
-  Button& update = AddPanelButton(updateGame, "Update", "Update", "ui/button/green", kGreenEdge, 0, 520);
-
-  AudioSource& sound = AddUiSound(root, "ui/error");
-  auto& animator = root.Add<Animator>(AnimatorController().Switch(
-      AnimatorConstants::Shown,
-      {.off = Clip().Active(content, false),
-       .turnOn = Clip()
-                     .Alpha(group, {{0, 0}, {0.15f, 1}})
-                     .Scale(panels, {{0, 0.7f}, {0.25f, 1, Ease::OutBack}})
-                     .At(0, [&sound] { sound.Play(); }),
-       .turnOff = Clip().Alpha(group, {{0, 1}, {0.15f, 0}}).Scale(panels, {{0, 1}, {0.15f, 0.8f, Ease::InQuad}})}));
-  return root.Add<ErrorPopup>({&animator, &internetError, &updateGame, &retry, &exit, &update});
+  // The player's language is in the saves, which are not loaded yet.
+  const auto addPanel = [&](std::string name, const char* title, Sprite picture, const char* text,
+                            const Piece& buttons) {
+    Object& panel = AddRect(panels, std::move(name), Placement::Stretch()).GetObject();
+    const PopupView view = Dialog(
+        panel,
+        {.title = title, .tone = Tone::Red, .body = Column({Picture(picture), Body(text), buttons}), .sound = ""});
+    show.With(view.show);
+    return &panel;
+  };
+  ErrorPopup::Config config;
+  config.internetError = addPanel("InternetError", "Trouble on the line", "loading/no_connection",
+                                  "The game's data could not be loaded. Check your connection and try again.",
+                                  Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
+                                          SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
+  config.updateGame =
+      addPanel("UpdateGame", "Update needed", "loading/update",
+               "This version has reached the end of the line. Please update the game to carry on your journey.",
+               PrimaryButton("Update", "Update").Into(config.updateGameButton));
+  const Clip hide = show.PoseAt(show.Length()).Alpha(panels.Add<CanvasGroup>(), {{0, 1}, {0.15f, 0}});
+  config.animator = &root.Add<Animator>(
+      AnimatorController().Switch(AnimatorConstants::Shown, {.off = Clip(), .turnOn = show, .turnOff = hide}));
+  return root.Add<ErrorPopup>(config);
 }
 
 }  // namespace tavrin::LoadingScene

@@ -9,6 +9,7 @@
 #include "core/signals/application_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
+#include "engine/render/texture_store.h"
 
 namespace tavrin::LoadingScene {
 
@@ -42,6 +43,8 @@ Routine SplashScreen::Show() {
 Routine SplashScreen::LoadLevels() {
   config.animator->SetBool(kLoading, true);
   ReferenceManager::GetProgressBar().SetProgress(0);
+  // While the bar fills, so that the first frames of the game do not wait for their pictures.
+  for (const char* atlas : {"ui", "pelko", "board"}) PreloadAtlas(atlas);
   co_await SetupGameScenes::Setup([this](float percent) { AnimateLoadingBar(percent); });
   co_await WaitSeconds(0.25f);
 
