@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+#include "core/game/pack_times.h"
+#include "levels/generator/plan.h"
+
+namespace tavrin::levels {
+
+/// The seconds that a player who knows the rules should need at most: to look, to drag, and to guess.
+int SecondsFor(const RatedPuzzle& level);
+
+/// A limit for each ten packs and each pack difficulty that the slowest level among them fits in, and twice that in the
+/// first twenty packs. The default limits are for the infinite packs.
+LevelPackDifficultyTime TimeLimitsFor(std::span<const Shelf> shelves);
+
+}  // namespace tavrin::levels
