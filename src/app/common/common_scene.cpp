@@ -10,8 +10,20 @@
 #include "state/application/preferences.h"
 #include "state/application/routine_runner.h"
 #include "state/application/sound_manager.h"
+#include "state/awards/badge_manager.h"
+#include "state/progress/level_database_manager.h"
+#include "state/progress/level_pack_manager.h"
+#include "state/progress/star_chest_manager.h"
+#include "state/progress/timed_challenges_manager.h"
+#include "state/progress/xp_manager.h"
 #include "state/saves/save_manager.h"
+#include "state/themes/difficulty_based_theme_changer.h"
+#include "state/themes/gift_box_manager.h"
 #include "state/themes/theme_manager.h"
+#include "state/themes/theme_unlocks.h"
+#include "state/town/game_area_goals_manager.h"
+#include "state/wallet/hearts_manager.h"
+#include "state/wallet/wallet_managers.h"
 #include "ui/haptics/haptics_manager.h"
 #include "ui/localization/localization_manager.h"
 
@@ -34,11 +46,21 @@ void BuildCommonScene(Scene& scene) {
 
   // Routines and wallets.
   managers.Add<RoutineRunner>();
+  managers.Add<CoinManager>();
+  managers.Add<StarsManager>();
+  managers.Add<HeartsManager>();
+  managers.Add<PowerupManager>();
 
   // Themes, levels and gifts.
   managers.Add<ThemeManager>();
+  managers.Add<DifficultyBasedThemeChanger>();
+  managers.Add<LevelDatabaseManager>();
+  managers.Add<LevelPackManager>();
+  managers.Add<UnlockedThemeInitializer>();
+  managers.Add<GiftBoxManager>();
 
   // Data collection, the town's goals and the leaderboard.
+  managers.Add<GameAreaGoalsManager>();
 
   // Presentation.
   managers.Add<AnimationSequencer>();
@@ -48,6 +70,12 @@ void BuildCommonScene(Scene& scene) {
   // Developers' tools.
   managers.Add<RuntimeDebugManager>(
       RuntimeDebugManager::Config{{&scene.AddObject("QuickChangeLanguage").Add<QuickChangeLanguage>()}});
+
+  // Further progress, which only screens read.
+  managers.Add<StarChestManager>();
+  managers.Add<XPManager>();
+  managers.Add<TimedChallengesManager>();
+  managers.Add<BadgeManager>();
 }
 
 }  // namespace tavrin

@@ -31,6 +31,13 @@ struct LevelInformation {
   }
   std::string ToString() const { return fmt::format("({}-{}) | {}", packIndex, levelIndex, type); }
 
+  static constexpr std::string_view kTypeTag = "LevelInformation";
+  void Fields(auto& field) {
+    field("packIndex", packIndex);
+    field("levelIndex", levelIndex);
+    field("type", type);
+    field("isTutorial", isTutorial);
+  }
   friend bool operator==(const LevelInformation&, const LevelInformation&) = default;
 
   int packIndex = 0;
@@ -52,6 +59,12 @@ struct LevelPackInfo {
 
   std::string ToString() const { return fmt::format("[({}) ({}) ({})]", packIndex, packType, packDifficulty); }
 
+  static constexpr std::string_view kTypeTag = "LevelPackInfo";
+  void Fields(auto& field) {
+    field("packIndex", packIndex);
+    field("packType", packType);
+    field("packDifficulty", packDifficulty);
+  }
   friend bool operator==(const LevelPackInfo&, const LevelPackInfo&) = default;
 
   int packIndex = 0;

@@ -90,6 +90,11 @@ class Signal final {
   static T& Get() {
     return PerRun<SignalHub>().Get<T>();
   }
+  /// Removes every listener of `owner` from each of these signals.
+  template <std::derived_from<ISignal>... Signals>
+  static void RemoveListeners(const auto* owner) {
+    (Get<Signals>().RemoveListeners(owner), ...);
+  }
   template <class... Listener>
   static void AddListenerToHash(std::string_view signalHash, Listener... handler) {
     PerRun<SignalHub>().AddListenerToHash(signalHash, handler...);

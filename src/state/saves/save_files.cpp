@@ -1,4 +1,11 @@
 #include "state/saves/save_files.h"
+#include "state/awards/badge_manager.h"
+#include "state/progress/progress_settings.h"
+#include "state/progress/star_chest_manager.h"
+#include "state/progress/xp_manager.h"
+#include "state/themes/theme_unlocks.h"
+#include "state/town/game_area_save.h"
+#include "state/wallet/wallet_settings.h"
 
 #include "state/application/preferences.h"
 #include "state/themes/theme_manager.h"
@@ -15,6 +22,30 @@ SaveFiles::SaveFiles() {
   preferences->Add("language", Preferences().language);
   preferences->Add("colorTheme", ThemeSelection().selectedColor);
   preferences->Add("patternTheme", ThemeSelection().selectedPattern);
+
+  progress->Add("coins", Wallet().coins);
+  progress->Add("stars", Wallet().stars);
+  progress->Add("hints", Wallet().hints);
+  progress->Add("hearts", Wallet().hearts);
+  progress->Add("lastHeartChangeUTC", Wallet().lastHeartChangeUTC);
+
+  progress->Add("packIndex", Progress().packIndex);
+  progress->Add("currentPack", Progress().currentPack);
+  progress->Add("levelDatabase", Progress().selectedLevelDatabaseID);
+  progress->Add("town", TownProgress().areaSave, InternalMergeMethod::MergeInternally);
+  progress->Add("starChest", StarChestTuning().progress);
+  progress->Add("xp", Experience().xp);
+  progress->Add("playerLevel", Experience().playerLevel);
+
+  progress->Add("colorThemes", ThemeUnlocks().colorThemeUnlocked, BoolMergeMethod::Or);
+  progress->Add("patternThemes", ThemeUnlocks().patternThemeUnlocked, BoolMergeMethod::Or);
+  progress->Add("newColorThemes", ThemeUnlocks().newColorThemeUnlocked);
+  progress->Add("newPatternThemes", ThemeUnlocks().newPatternThemeUnlocked);
+
+  for (const auto& badge : BadgeDatabase::Get().Badges()) {
+    progress->Add("award." + badge->ID() + ".level", badge->level);
+    progress->Add("award." + badge->ID() + ".progress", badge->progress);
+  }
 }
 
 std::vector<std::unique_ptr<SaveFile>> SaveFiles::Take() {

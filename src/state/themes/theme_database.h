@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/data/json_field.h"
 #include "state/themes/theme.h"
 
 namespace tavrin {
-
-class JsonField;
 
 /// Every theme of the game. Saves hold a theme's place in its list, so new ones go at the end.
 class ThemeDatabase final {
@@ -25,6 +24,11 @@ class ThemeDatabase final {
       const auto found = std::ranges::find(themes, name, &T::name);
       if (found == themes.end()) throw std::out_of_range("There is no theme named " + std::string(name));
       return *found;
+    }
+    /// The same for a name in a tuning file.
+    const T& NamedBy(const JsonField& name) const {
+      if (std::ranges::count(themes, name.As<std::string>(), &T::name) == 0) name.Fail("is not the name of a theme");
+      return Named(name.As<std::string>());
     }
 
    private:
