@@ -5,6 +5,7 @@
 #include "core/scenes/game_scenes_manager.h"
 #include "engine/run/application.h"
 #include "engine/run/run.h"
+#include "menu/scene/main_menu_scene.h"
 #include "platform/store/data_folder_lock.h"
 
 namespace tavrin {
@@ -15,7 +16,7 @@ void StartGame() {
   Scenes::Register(ScenesNames::LoadingScene, BuildLoadingScene);
   Scenes::Register(ScenesNames::Common, BuildCommonScene);
 
-  Scenes::Register(ScenesNames::MainMenu, [](Scene&) {});
+  Scenes::Register(ScenesNames::MainMenu, BuildMainMenuScene);
 
   Scenes::Register(ScenesNames::GameWorld, [](Scene&) {});
 

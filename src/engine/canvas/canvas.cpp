@@ -33,6 +33,12 @@ Camera* Canvas::GetCamera() const {
   return outer ? outer->GetCamera() : nullptr;
 }
 
+void Canvas::SetCamera(Camera& value) {
+  camera = value;
+  GetRect().SetAnchors(Anchor::Center, Anchor::Center);
+  FitToCamera();
+}
+
 Affine Canvas::WorldToScreen() const {
   const Camera* viewer = GetCamera();
   return viewer ? viewer->WorldToScreen() : Affine();

@@ -39,6 +39,8 @@ class Canvas final : public Renderer {
 
   /// Its own, or that of the canvas that it is nested in.
   Camera* GetCamera() const;
+  /// For one whose camera is in a scene that starts later.
+  void SetCamera(Camera& value);
   Affine WorldToScreen() const;
   UIRect& GetRect() const { return UIRect::Of(GetObject()); }
 

@@ -55,9 +55,8 @@ void Image::Draw(DrawList& list, const Rect& bounds, float alpha) {
 }
 
 void Image::DrawWhole(DrawList& list, const Rect& rect, Color tint) const {
-  if (!sprite) {
-    list.AddRect(rect, tint);
-  } else if (tiled) {
+  if (!sprite && !material) return list.AddRect(rect, tint);
+  if (tiled) {
     DrawPattern(list, {.pattern = sprite}, rect, tint, pixelSize);
   } else {
     DrawSliced(list, sprite, rect, tint, pixelSize);

@@ -64,7 +64,7 @@ class Image final : public Graphic {
   void SetFillAmount(float value) { fillAmount = Clamp01(value); }
   Image& SetFill(Fill value);
 
-  /// A pattern that is repeated over the rectangle, on top of the sprite and in the same colour.
+  /// A pattern that is repeated over the rectangle, on top of any sprite and in the same colour.
   const Material& GetMaterial() const { return material; }
   void SetMaterial(const Material& value) { material = value; }
 

@@ -14,11 +14,6 @@ Piece Ribbon(const std::string& family, Tone tone, Padding padding, const Piece&
   });
 }
 
-Sprite IconOf(CurrencyLabelType type) {
-  if (type == CurrencyLabelType::Coins) return "ui/icon/coin";
-  return type == CurrencyLabelType::Stars ? "ui/icon/star" : "ui/icon/heart";
-}
-
 Piece TailOf(Tail tail) {
   const auto at = [](Sprite sprite, Vector2 edge, float lift) {
     return Picture(sprite).Named("Tail").Placed({edge, edge, sprite.Pivot(), {0, lift}, sprite.PixelSize()});
@@ -70,6 +65,11 @@ Piece RewardTile(Sprite icon, const Words& amount, float size) {
   const Piece glow = Icon("ui/shape/glow", size * 1.6f).Named("Glow");
   return Column({Layers({size + 24, size}, {glow, Icon(icon, size)}), Number(amount).Named("Amount")}, 8)
       .Named("Reward");
+}
+
+Sprite IconOf(CurrencyLabelType type) {
+  if (type == CurrencyLabelType::Coins) return "ui/icon/coin";
+  return type == CurrencyLabelType::Stars ? "ui/icon/star" : "ui/icon/heart";
 }
 
 Piece Counter(Sprite icon, const Words& amount, std::string plus) {

@@ -20,6 +20,7 @@ Piece Amount(Sprite icon, const Words& amount, float size = 64);
 /// A large icon over its number, for a row in a `Well`. Parts "Icon" and "Amount".
 Piece RewardTile(Sprite icon, const Words& amount, float size = 168);
 
+Sprite IconOf(CurrencyLabelType type);
 /// A pill with an icon on its left end, and a button called `plus` on its right if that is given. Parts "Icon" and
 /// "Amount".
 Piece Counter(Sprite icon, const Words& amount = "0", std::string plus = {});

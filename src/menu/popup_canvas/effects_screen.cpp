@@ -1,0 +1,18 @@
+#include "menu/popup_canvas/effects_screen.h"
+
+#include "menu/screens/main_menu_screen.h"
+
+namespace tavrin {
+
+void EffectsScreen::Init() {
+  AdaptToTablet(canvasScaler);
+  effects.Init();
+}
+
+EffectsScreen& AddEffectsScreen(Object& parent, Camera& camera) {
+  Canvas& canvas = AddMenuCanvas(parent, "Effects", camera, MenuLayer::Effects);
+  InitList effects;
+  return canvas.GetObject().Add<EffectsScreen>(canvas, std::move(effects));
+}
+
+}  // namespace tavrin
