@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
   using namespace tavrin::levels;
-  std::string root = TAVRIN_SOURCE_FOLDER;
+  std::string root = Project::BuiltFrom();
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   int firstPack = 0;
   int lastPack = 44;

@@ -82,6 +82,8 @@ std::string TextOf(const LevelPackDifficultyTime& limits) {
 
 }  // namespace
 
+fs::path Project::BuiltFrom() { return TAVRIN_SOURCE_FOLDER; }
+
 FirstAppearances Project::ReadFirstAppearances() const {
   const JsonField file = JsonField::Load(root / "assets/tuning/first_appearances.json");
   FirstAppearances places;

@@ -13,6 +13,9 @@ class Project final {
  public:
   explicit Project(std::filesystem::path root) : root(std::move(root)) {}
 
+  /// The tree that this program was built from.
+  static std::filesystem::path BuiltFrom();
+
   std::filesystem::path LevelFolder() const { return root / "assets/levels"; }
 
   FirstAppearances ReadFirstAppearances() const;

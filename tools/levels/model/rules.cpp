@@ -94,7 +94,10 @@ void Rules::Cover(Position& position, Cell cell) const {
   if (Has(dots, cell)) position.covered |= Bit(partners[cell]);
 }
 
-bool Rules::Step(Position& position, const Runner& runner, Cell from, Cell to) const {
+bool Rules::Step(Position& position, const Runner& runner, std::span<const Cell> path, std::size_t index) const {
+  const Cell from = path[index - 1];
+  const Cell to = path[index];
+  if (index > 1 && Has(crossings, from) && to - from != from - path[index - 2]) return false;
   const Side side = SideOf(from, to);
   const bool sideways = IsSideways(side);
   const Mask both = Bit(from) | Bit(to);
@@ -122,12 +125,28 @@ bool Rules::Draw(Position& position, int ribbon, const Path& path) const {
   const Runner& runner = runners[ribbon];
   if (path.size() < 2 || path.front() != runner.start || !Has(exits, path.back())) return false;
   for (std::size_t i = 1; i < path.size(); ++i) {
-    const Cell from = path[i - 1];
-    if (!Has(Around(Bit(from)), path[i])) return false;
-    if (i > 1 && Has(crossings, from) && path[i] - from != from - path[i - 2]) return false;
-    if (!Step(position, runner, from, path[i])) return false;
+    if (!Has(Around(Bit(path[i - 1])), path[i]) || !Step(position, runner, path, i)) return false;
   }
   position.drawn |= 1u << ribbon;
+  return true;
+}
+
+void Rules::ForEachPath(const Position& position, int ribbon, const std::function<bool(const Path&)>& visit) const {
+  Path path{runners[ribbon].start};
+  Wander(position, runners[ribbon], path, visit);
+}
+
+bool Rules::Wander(const Position& position, const Runner& runner, Path& path,
+                   const std::function<bool(const Path&)>& visit) const {
+  const Cell head = path.back();
+  if (Has(exits, head)) return visit(path);
+  for (Side side : kSides) {
+    Position after = position;
+    path.push_back(Next(head, side));
+    const bool goOn = !Step(after, runner, path, path.size() - 1) || Wander(after, runner, path, visit);
+    path.pop_back();
+    if (!goOn) return false;
+  }
   return true;
 }
 

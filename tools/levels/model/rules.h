@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct Rules {
   Position Start() const;
   /// Draws a whole path by forward steps. If a step is refused, answers false and leaves `position` half changed.
   bool Draw(Position& position, int ribbon, const Path& path) const;
+  /// Calls `visit`, until it answers false, with every path to an exit that the ribbon can draw from here.
+  void ForEachPath(const Position& position, int ribbon, const std::function<bool(const Path&)>& visit) const;
   bool IsCleared(const Position& position) const;
   /// Whether the paths of the ribbons not yet drawn clear the level in some order.
   bool CanFinish(const Position& position, const Solution& paths) const;
@@ -73,7 +76,10 @@ struct Rules {
   std::vector<Lock> locks;
 
  private:
-  bool Step(Position& position, const Runner& runner, Cell from, Cell to) const;
+  /// The step onto the cell `index` of the path.
+  bool Step(Position& position, const Runner& runner, std::span<const Cell> path, std::size_t index) const;
+  bool Wander(const Position& position, const Runner& runner, Path& path,
+              const std::function<bool(const Path&)>& visit) const;
   void Cover(Position& position, Cell cell) const;
 };
 

@@ -4,7 +4,7 @@
 #include "levels/model/canon.h"
 #include "levels/model/difficulty.h"
 #include "levels/model/search.h"
-#include "levels/proof/traps.h"
+#include "levels/proof/game_exit_check.h"
 #include "levels/proof/workers.h"
 
 namespace tavrin::levels {
@@ -94,7 +94,8 @@ std::vector<std::string> CheckCatalog(const Catalog& catalog, const FirstAppeara
       const Puzzle puzzle = ToPuzzle(level.rated.level);
       Flaw flaw =
           FindPuzzleFlaw({puzzle, level.rated.difficulty}, {IsLesson(level, firstAppearances), level.inHardPack});
-      if (!flaw) flaw = FindTrapForAnyExitCheck(puzzle);
+      GameExitCheck exitCheck(level.rated.level);
+      if (!flaw) flaw = FindTrap(puzzle, exitCheck);
       return flaw.value_or("");
     };
   };

@@ -10,13 +10,12 @@
 namespace tavrin::levels {
 namespace {
 
-bool Follows(const Solution& cover, std::span<const Stroke> strokes) {
-  return std::ranges::all_of(strokes, [&](const Stroke& stroke) { return cover[stroke.ribbon] == stroke.path; });
-}
+/// With more covers than this under the exit check's rules, the quick proof gives up.
+constexpr int kMostLooseCovers = 200;
 
-std::vector<Solution> LooseCovers(const Puzzle& puzzle) {
-  return FindCovers(Rules::OfExitCheck(puzzle), kMaxLooseCovers + 1);
-}
+using PathVisitor = std::function<bool(const Path&)>;
+/// Calls the visitor, until it answers false, with the paths worth trying for a ribbon after these strokes.
+using PathSource = std::function<void(const Rules&, const Position&, std::span<const Stroke>, int, const PathVisitor&)>;
 
 class WorstExitCheck final : public ExitCheck {
  public:
@@ -38,85 +37,98 @@ class WorstExitCheck final : public ExitCheck {
 
 class TrapSearch final {
  public:
-  TrapSearch(const Puzzle& puzzle, std::span<const Solution> covers, ExitCheck& check)
+  TrapSearch(const Puzzle& puzzle, ExitCheck& check, PathSource paths)
       : rules(puzzle),
         unlocked(puzzle.Without(Mechanic::Plates)),
-        covers(covers),
         check(check),
+        paths(std::move(paths)),
         drawn(puzzle.tracks.size()) {}
 
   Flaw Run() {
-    if (std::ssize(covers) > kMaxLooseCovers) return "the exit check sees too many solutions to prove them all";
-    return Explore(rules.Start());
+    Explore(rules.Start());
+    return trap;
   }
 
  private:
-  Flaw Explore(const Position& position) {
-    std::set<std::pair<int, Path>> candidates;
-    for (const Solution& cover : covers) {
-      if (!Follows(cover, strokes)) continue;
-      for (int ribbon = 0; ribbon < std::ssize(cover); ++ribbon) {
-        if (!Has(position.drawn, ribbon)) candidates.emplace(ribbon, cover[ribbon]);
-      }
-    }
+  void Explore(Position position) {
     const Mask loose = rules.swivels & ~position.pinned;
-    Mask turned = 0;
+    Mask vertical = 0;
     do {
-      for (const auto& [ribbon, path] : candidates) {
-        if (Flaw flaw = Try(position, {ribbon, path, position.vertical ^ turned})) return flaw;
+      position.vertical = (position.vertical & ~loose) | vertical;
+      for (int ribbon = 0; ribbon < std::ssize(drawn) && !trap; ++ribbon) {
+        if (Has(position.drawn, ribbon)) continue;
+        paths(unlocked, position, strokes, ribbon, [&](const Path& path) {
+          Try(position, ribbon, path);
+          return !trap;
+        });
       }
       // The next subset of the loose swivels.
-      turned = (turned - loose) & loose;
-    } while (turned);
-    return std::nullopt;
+      vertical = (vertical - loose) & loose;
+    } while (vertical);
   }
 
-  Flaw Try(Position position, const Stroke& stroke) {
-    position.vertical = stroke.vertical;
-    if (!unlocked.Draw(position, stroke.ribbon, stroke.path)) return std::nullopt;
-    strokes.push_back(stroke);
-    drawn[stroke.ribbon] = stroke.path;
-    Flaw flaw = seen.emplace(drawn, position.vertical).second ? Judge(position) : std::nullopt;
-    drawn[stroke.ribbon].clear();
-    strokes.pop_back();
-    return flaw;
-  }
-
-  Flaw Judge(const Position& position) {
-    const std::optional<std::vector<Solution>> hints = check.Judge(strokes);
-    if (!hints) return std::nullopt;
-    for (const Solution& hint : *hints) {
-      if (rules.CanFinish(position, hint)) continue;
-      std::string flaw = "a trap: the exit check accepts";
-      for (const Stroke& stroke : strokes) flaw += fmt::format(" [{}]", Describe(stroke.path));
-      return flaw + (strokes.size() == drawn.size() ? ", which does not clear the level"
-                                                    : ", and its hints then cannot be drawn to clear the level");
+  void Try(Position position, int ribbon, const Path& path) {
+    if (!unlocked.Draw(position, ribbon, path)) return;
+    strokes.push_back({ribbon, path, position.vertical});
+    drawn[ribbon] = path;
+    if (const auto hints = check.Judge(strokes)) {
+      const auto clears = [&](const Solution& hint) { return rules.CanFinish(position, hint); };
+      if (!std::ranges::all_of(*hints, clears)) {
+        trap = DescribeTrap();
+      } else if (explored.emplace(drawn, position.vertical & position.pinned).second) {
+        Explore(position);
+      }
     }
-    return Explore(position);
+    drawn[ribbon].clear();
+    strokes.pop_back();
+  }
+
+  std::string DescribeTrap() const {
+    std::string text = "a trap: the exit check accepts";
+    for (const Stroke& stroke : strokes) text += fmt::format(" [{}]", Describe(stroke.path));
+    return text + (strokes.size() == drawn.size() ? ", which does not clear the level"
+                                                  : ", and its hints then cannot be drawn to clear the level");
   }
 
   Rules rules;
   /// Strokes pass the locks: a ribbon drawn part of the way can hold any plate down meanwhile.
   Rules unlocked;
-  std::span<const Solution> covers;
   ExitCheck& check;
+  PathSource paths;
   std::vector<Stroke> strokes;
   /// The strokes' paths by ribbon, whatever their order.
   Solution drawn;
-  std::set<std::pair<Solution, Mask>> seen;
+  std::set<std::pair<Solution, Mask>> explored;
+  Flaw trap;
 };
 
 }  // namespace
 
+bool Follows(const Solution& solution, std::span<const Stroke> strokes) {
+  return std::ranges::all_of(strokes, [&](const Stroke& stroke) { return solution[stroke.ribbon] == stroke.path; });
+}
+
 Flaw FindTrap(const Puzzle& puzzle, ExitCheck& check) {
-  const std::vector<Solution> covers = LooseCovers(puzzle);
-  return TrapSearch(puzzle, covers, check).Run();
+  const auto everyPath = [](const Rules& rules, const Position& position, auto, int ribbon, const PathVisitor& visit) {
+    rules.ForEachPath(position, ribbon, visit);
+  };
+  return TrapSearch(puzzle, check, everyPath).Run();
 }
 
 Flaw FindTrapForAnyExitCheck(const Puzzle& puzzle) {
-  const std::vector<Solution> covers = LooseCovers(puzzle);
+  const std::vector<Solution> covers = FindCovers(Rules::OfExitCheck(puzzle), kMostLooseCovers + 1);
+  if (std::ssize(covers) > kMostLooseCovers) return "the exit check sees too many solutions";
+  const auto pathsOfCovers = [&](auto&, auto&, std::span<const Stroke> strokes, int ribbon, const PathVisitor& visit) {
+    std::set<Path> paths;
+    for (const Solution& cover : covers) {
+      if (Follows(cover, strokes)) paths.insert(cover[ribbon]);
+    }
+    for (const Path& path : paths) {
+      if (!visit(path)) return;
+    }
+  };
   WorstExitCheck check(puzzle.StoredSolution(), covers);
-  return TrapSearch(puzzle, covers, check).Run();
+  return TrapSearch(puzzle, check, pathsOfCovers).Run();
 }
 
 }  // namespace tavrin::levels

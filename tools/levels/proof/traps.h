@@ -13,9 +13,14 @@ namespace tavrin::levels {
 struct Stroke {
   int ribbon;
   Path path;
-  /// The swivels, by their cells, that the player has left standing vertical when the stroke begins.
-  Mask vertical;
+  /// The swivels, by their cells, that stand vertical when it arrives.
+  Mask verticalAfter;
+
+  bool operator==(const Stroke&) const = default;
 };
+
+/// Whether each stroke is its ribbon's path of `solution`.
+bool Follows(const Solution& solution, std::span<const Stroke> strokes);
 
 /// The judge of exits: the game's own, or a stand-in for it.
 class ExitCheck {
@@ -27,17 +32,14 @@ class ExitCheck {
   virtual std::optional<std::vector<Solution>> Judge(std::span<const Stroke> strokes) = 0;
 };
 
-/// The most covers under the exit check's rules that a level may have. Each is a case to prove.
-constexpr int kMaxLooseCovers = 200;
-
-/// Plays every stroke that `check` could accept, in every order and with the swivels left in every way. It is a trap
-/// if the hints that follow an accepted stroke cannot be drawn to clear the level, or the last one does not clear it.
-///
-/// The strokes tried are those that leave a cover under the exit check's own, looser rules: it accepts no others.
+/// Puts before `check` every path to an exit that the move rules allow, for every ribbon, with the swivels left in
+/// every way, and goes on from each that it accepts. It is a trap if the hints that follow an accepted stroke cannot be
+/// drawn to clear the level, or if the last stroke does not clear it.
 Flaw FindTrap(const Puzzle& puzzle, ExitCheck& check);
 
-/// The same for the worst exit check that those rules allow: it accepts all it can and may hint at any cover that is
-/// left. A level that passes this does not depend on the order in which the game searches.
+/// The same, far quicker, for the worst exit check that its looser rules allow: it accepts every path of a cover under
+/// those rules, and may hint at any cover that is left. A level that passes does not depend on the order in which the
+/// game searches.
 Flaw FindTrapForAnyExitCheck(const Puzzle& puzzle);
 
 }  // namespace tavrin::levels

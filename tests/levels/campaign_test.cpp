@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "levels/commands.h"
+#include "levels/files/catalog.h"
+#include "levels/files/records.h"
+#include "levels/generator/fill.h"
+
+namespace tavrin::levels {
+namespace {
+
+const Project kProject(Project::BuiltFrom());
+
+TEST(Campaign, IsLongAndVaried) {
+  const Catalog catalog = ReadCatalog(kProject.LevelFolder());
+  EXPECT_GE(catalog.levels.size(), 1500);
+  EXPECT_GE(catalog.packs.size(), 120);
+  std::set<BoardSize> sizes;
+  std::set<std::size_t> ribbons;
+  std::vector<int> means;
+  for (const ShippedPack& pack : catalog.packs) {
+    EXPECT_THAT(pack.levels.size(), testing::AnyOf(3, 4, 5));
+    int sum = 0;
+    for (std::size_t index : pack.levels) {
+      const Puzzle puzzle = ToPuzzle(catalog.levels[index].rated.level);
+      sizes.insert(puzzle.Size());
+      ribbons.insert(puzzle.tracks.size());
+      sum += catalog.levels[index].rated.difficulty;
+    }
+    means.push_back(10 * sum / static_cast<int>(pack.levels.size()));
+  }
+  EXPECT_THAT(sizes, testing::UnorderedElementsAreArray(AllBoardSizes()));
+  EXPECT_THAT(ribbons, testing::ElementsAre(1, 2, 3, 4));
+  for (std::size_t pack = 1; pack < means.size(); ++pack) {
+    const PackDifficulty before = catalog.packs[pack - 1].difficulty;
+    const PackDifficulty now = catalog.packs[pack].difficulty;
+    if (now != before) EXPECT_EQ(means[pack] > means[pack - 1], now > before) << "pack " << pack;
+  }
+}
+
+TEST(Campaign, ItsFirstPacksComeFromTheirSeedsOnAnyNumberOfThreads) {
+  constexpr int kPacks = 13;
+  const Catalog catalog = ReadCatalog(kProject.LevelFolder());
+  for (int threads : {1, 3}) {
+    std::vector<Shelf> shelves = PlanLevels(kProject.ReadFirstAppearances());
+    for (Shelf& shelf : std::span(shelves).subspan(kPacks)) shelf.recipes.clear();
+    FillShelves(shelves, kProject.ReadHandLaid(), threads, [](int, int) {});
+    for (const ShippedLevel& level : catalog.levels) {
+      if (!level.place || level.place->packIndex >= kPacks) continue;
+      const auto& [puzzle, difficulty] = shelves[level.place->packIndex].levels.at(level.place->levelIndex);
+      EXPECT_EQ((RatedLevel{ToLevel(puzzle), difficulty}.ToJson()), level.rated.ToJson()) << level.where;
+    }
+  }
+}
+
+TEST(Campaign, ExportNamesAPackOnlyForTheLevelsThatItPlays) {
+  std::stringstream out;
+  Export(kProject, out);
+  std::map<std::string, nlohmann::json> lines;
+  for (std::string text; std::getline(out, text);) {
+    const nlohmann::json line = nlohmann::json::parse(text);
+    EXPECT_EQ(line["pack"].is_null(), line["packDifficulty"].is_null());
+    EXPECT_TRUE(lines.emplace(line["where"], line).second);
+  }
+  EXPECT_EQ(lines.at("campaign/packs/006/1")["pack"], 6);
+  EXPECT_EQ(lines.at("campaign/packs/006/1")["packDifficulty"], "Hard");
+  EXPECT_TRUE(lines.at("challenges/daily_expert/0")["pack"].is_null());
+  const auto picked = std::ranges::count_if(lines, [](const auto& entry) { return entry.second["pack"] == 44; });
+  EXPECT_EQ(picked, JsonField::Load(kProject.LevelFolder() / "campaign/packs/044.jsonl")["levels"].As<int>());
+}
+
+}  // namespace
+}  // namespace tavrin::levels
