@@ -76,16 +76,11 @@ class WindowHost final : public Tracked {
 
   void HandleEvents() {
     while (std::optional<HostEvent> event = PollHostEvent(display.WindowSize())) {
-      std::visit([this](auto& happened) { Apply(std::move(happened)); }, *event);
+      std::visit([this](auto& happened) { this->Apply(std::move(happened)); }, *event);
     }
   }
 
-  void Apply(InputEvent event) {
-    if (auto* pointer = std::get_if<PointerEvent>(&event)) {
-      pointer->position = display.GetViewport().WindowToScreen(pointer->position);
-    }
-    Input::Queue(std::move(event));
-  }
+  static void Apply(InputEvent event) { Input::Queue(std::move(event)); }
 
   void Apply(WindowEvent event) {
     switch (event) {
