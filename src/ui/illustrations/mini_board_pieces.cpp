@@ -72,7 +72,7 @@ void MiniBoardScene::PaintStanding(const Piece& piece) const {
       });
       painter.Put("board/tunnel/bottom", {.at = at, .alpha = 1 - dragged});
       painter.Put("board/tunnel/base", {.at = at});
-      return painter.Put("board/tunnel/top", {.at = at, .alpha = 1 - 0.45f * dragged - 0.3f * entered});
+      return painter.Put("board/tunnel/top", {.at = at, .alpha = 1 - 0.25f * dragged - 0.3f * entered});
     }
     case Kind::ColoredBlock: {
       const float raised = Held(piece.ribbon);

@@ -264,7 +264,9 @@ void MiniBoardScene::PaintRefusal() const {
   }
   // Beside the way, so that it hides neither the obstacle nor the hand.
   const Vector2 aside = target.x == beat.hand.x ? Vector2(-0.62f, 0) : Vector2(0, 0.62f);
-  const Painter badge = painter.Within({.at = Lerp(beat.hand, target, 0.62f) + aside, .scale = shown});
+  const Vector2 at =
+      beat.obstacle == beat.target ? Lerp(beat.hand, target, 0.62f) + aside : Vector2(beat.obstacle) + Vector2(0, 0.3f);
+  const Painter badge = painter.Within({.at = at, .scale = shown});
   badge.Put("ui/shape/circle", {.at = {0, -0.04f}, .scale = 0.8f, .tint = Color::Hex(0x3A2E45, 0.3f)});
   badge.Put("ui/shape/circle", {.scale = 0.78f});
   badge.Put("ui/icon/cross", {.angle = 9 * Wave(elapsed, 0.25f) * (1 - Share(0.4f, 0.9f)), .scale = 0.74f});
@@ -303,6 +305,10 @@ void MiniBoardScene::PaintHand() const {
       break;
   }
   painter.Put("board/fx/ring", {.at = at, .scale = 0.5f + ripple, .alpha = 1.5f * Arch(ripple)});
+  if (beat.kind == Beat::Kind::Tap) {
+    painter.Put("ui/shape/ring",
+                {.at = at, .scale = 0.75f + 0.1f * Wave(elapsed, 0.4f), .tint = kGold, .alpha = Share(0.1f, 0.3f)});
+  }
   painter.Put("board/guide/finger", {.at = at + Lerp(Vector2(0.22f, -0.26f), Vector2(0.08f, -0.1f), pressed),
                                      .scale = Lerp(0.98f, 0.84f, pressed),
                                      .alpha = alpha});
