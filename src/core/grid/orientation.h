@@ -14,7 +14,7 @@ inline namespace OrientationExtensions {
 
 inline constexpr int Count = 2;
 
-Vector2Int ToVectorInt(Orientation orientation, bool positiveAxis);
+Vector2Int ToVectorInt(Orientation orientation, bool positiveAxis = true);
 
 constexpr Orientation Opposite(Orientation orientation) {
   return orientation == Orientation::Horizontal ? Orientation::Vertical : Orientation::Horizontal;
