@@ -1,5 +1,6 @@
 #include "ui/kit/buttons.h"
 
+#include "ui/haptics/button_haptic.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/pictures.h"
 
@@ -20,7 +21,7 @@ Piece Labelled(std::string name, Tone tone, Vector2 size, float textSize, const 
 Piece Painted(std::string name, const std::string& family, Tone tone, Vector2 size, const Piece& face) {
   return {std::move(name), {.size = size}, [=](Object& object) {
             Object& faceObject = face.Named("Face").Stretched().AddTo(object);
-            object.Add<Button>();
+            object.Add<ButtonHaptic>({.button = &object.Add<Button>()});
             Paint& paint = object.Add<Paint>({.surface = &faceObject.Get<Image>(), .family = family, .tone = tone});
             object.Add<ButtonFeel>({.face = &faceObject, .paint = &paint});
           }};
