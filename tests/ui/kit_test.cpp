@@ -20,7 +20,7 @@ constexpr PopupScreen kId = PopupScreen::InGamePausePopup;
 
 class KitTest : public CanvasTest {
  protected:
-  KitTest() { Object::Create("Themes").Add<ThemeManager>().Init(); }
+  KitTest() { Scenes::Create(ScenesNames::Common).AddObject("Themes").Add<ThemeManager>().Init(); }
 
   PopupBase& AddPopup(const std::function<PopupParts(Object&)>& build) {
     const auto fill = [&](Object& root) -> PopupBase& { return root.Add<PopupBase>(build(root)); };

@@ -48,7 +48,7 @@ float Canvas::ScaleFactor() const {
   const Camera* viewer = GetCamera();
   if (!viewer) return 1;
   const Vector2 ratio = Vector2(viewer->PixelSize()) / kReferenceScreen;
-  return match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
+  return std::min(ratio.x, match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : ratio.y);
 }
 
 void Canvas::SetMatchWidthOrHeight(float value) {

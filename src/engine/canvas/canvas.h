@@ -46,7 +46,8 @@ class Canvas final : public Renderer {
 
   /// Screen pixels to one of its own. By default the greatest at which the whole reference screen fits.
   float ScaleFactor() const;
-  /// Scales it by the screen's width alone (0), its height alone (1), or a mix.
+  /// Scales it by the screen's width alone (0), its height alone (1), or a mix. The reference screen's width still
+  /// fits, however narrow the window is made later.
   void SetMatchWidthOrHeight(float match);
 
   /// Calls `visit(UIRect&, const CanvasState&)` for each active rectangle, back to front, nested canvases aside.

@@ -52,7 +52,7 @@ TopPanelBG& AddTopPanel(Object& header) {
   Object& panel = ground.GetObject();
   panel.Add<SetUIColorFromPallet>(ground, ColorPallet::UI_MenuBackground);
 
-  Image& pattern = AddImage(panel, {}, Placement::Stretch(), Color::White().WithAlpha(0.5f)).SetPixelSize(0.5f);
+  Image& pattern = AddImage(panel, {}, Placement::Stretch()).SetPixelSize(0.5f);
   pattern.GetObject().Add<SetUIMaterialFromPattern>(pattern);
   AddImage(panel, "ui/shape/white", Placement::BottomEdge(14), Color::Black().WithAlpha(0.22f));
   AddImage(panel, "ui/shape/fade", Placement::BottomEdge(24, -24), Color::Black().WithAlpha(0.16f));

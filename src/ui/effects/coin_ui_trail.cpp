@@ -54,13 +54,13 @@ Template<CoinUITrail> CoinUITrailTemplate() {
   return {"CoinUITrail", [](Object& root) -> CoinUITrail& {
             root.Add<UIRect>();
             ParticleSystem& trail = AddParticles(root, "Trail",
-                                                 {.sprites = {"ui/fx/sparkle", "ui/fx/star", "ui/fx/dot"},
+                                                 {.sprites = {"ui/fx/sparkle", "ui/fx/star"},
                                                   .loops = true,
-                                                  .rateOverDistance = 0.08f,
+                                                  .rateOverDistance = 0.045f,
                                                   .space = ParticleSystem::Space::World,
                                                   .lifetime = {0.3f, 0.6f},
-                                                  .speed = {20, 110},
-                                                  .size = {28, 64},
+                                                  .speed = {60, 220},
+                                                  .size = {32, 72},
                                                   .spin = {-180, 180},
                                                   .sizeOverLife = {{0, 1}, {1, 0, Ease::InQuad}}});
             trail.GetObject().Add<EmbeddedRenderer>(trail);
