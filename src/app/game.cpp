@@ -5,6 +5,7 @@
 #include "core/scenes/game_scenes_manager.h"
 #include "engine/run/application.h"
 #include "engine/run/run.h"
+#include "gameplay/level/gameplay_scene.h"
 #include "menu/scene/main_menu_scene.h"
 #include "platform/store/data_folder_lock.h"
 
@@ -20,7 +21,7 @@ void StartGame() {
 
   Scenes::Register(ScenesNames::GameWorld, [](Scene&) {});
 
-  Scenes::Register(ScenesNames::Gameplay, [](Scene&) {});
+  Scenes::Register(ScenesNames::Gameplay, BuildGameplayScene);
 
   Scenes::LoadNow(ScenesNames::LoadingScene);
 }

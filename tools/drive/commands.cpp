@@ -7,6 +7,7 @@
 
 #include "core/popups/popup_screen.h"
 #include "core/settings/setting_registry.h"
+#include "drive/board_commands.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/run/application.h"
@@ -118,7 +119,7 @@ void State(Driver& driver, Words& words, Answer& answer) {
     answer["buttons"].push_back({{"name", name}, {"x", point.x}, {"y", point.y}});
   }
   answer["texts"] = CanvasSystem::VisibleTexts();
-  answer["board"] = nullptr;
+  answer["board"] = DescribeBoard(driver);
   answer["errors"] = Console::Errors();
 }
 
@@ -144,6 +145,7 @@ constexpr Command kCommands[] = {
     {"focus", Focus},
     {"get", Get},
     {"set", Set},
+    {"level", [](Driver& driver, Words& words, Answer&) { StartLevelFromJson(driver, words.Rest("JSON")); }},
     {"shot", [](Driver& driver, Words& words, Answer&) { driver.Capture().SavePng(words.Rest("FILE")); }},
     {"state", State},
     {"quit", Quit},

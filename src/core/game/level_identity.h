@@ -44,6 +44,8 @@ struct LevelInformation {
   int levelIndex = 0;
   LevelType type = LevelType::Normal;
   bool isTutorial = false;
+  /// A level from outside the packs. It has no tutorial and no time limit, and clearing it leads nowhere.
+  bool isFreePlay = false;
 };
 
 /// Names one pack.

@@ -1,0 +1,67 @@
+#include "gameplay/level/gameplay_scene.h"
+
+#include "core/game/object_layers.h"
+#include "core/scenes/game_scenes_manager.h"
+#include "core/signals/application_signals.h"
+#include "engine/render/camera.h"
+#include "gameplay/board/block_grid.h"
+#include "gameplay/level/fix_camera_for_level.h"
+#include "gameplay/level/in_game_camera.h"
+#include "gameplay/level/in_game_input_handler.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/level/in_game_reference_manager.h"
+#include "gameplay/level/level_cleared_test.h"
+#include "gameplay/level/setup/setup_level.h"
+#include "gameplay/level/simple_level_initializer.h"
+#include "gameplay/ribbon/ribbon_grid.h"
+#include "state/application/preferences.h"
+#include "state/progress/progress_settings.h"
+#include "ui/theme/palette_components.h"
+
+namespace tavrin {
+namespace {
+
+InGameCamera& AddCamera(Object& object) {
+  auto& camera = object.Add<Camera>({.cullingMask = kBoardLayers});
+  object.Add<SetCameraColorFromPallet>(camera, ColorPallet::Background);
+  return object.Add<InGameCamera>({.gameCamera = &camera,
+                                   .fixCameraForLevel = &object.Add<FixCameraForLevel>(camera, Progress().levelSave),
+                                   .cameraShake = &object.Add<CameraShake>(Preferences().screenShakeEnabled)});
+}
+
+}  // namespace
+
+void GameplayStartPoint::Init() {
+  InGameReferenceManager::InGameManager().SceneStartPointInit();
+  Signal::Get<GameplayReadySignal>().Dispatch();
+  GameplayReadySignal::SetTriggered();
+}
+
+void GameplayStartPoint::OnStart() {
+  if (!GameScenesManager::AllScenesPresent() && !GameScenesManager::IsLoadingScenePresent()) {
+    GameScenesManager::LoadLoadingScene();
+  }
+}
+
+void BuildGameplayScene(Scene& scene) {
+  InGameReferenceManager::Config references;
+  references.inGameCamera = &AddCamera(scene.AddObject("Camera"));
+
+  // Both grids stand at the origin, so that cell (x, y) is the world's point (x, y).
+  Object& blocks = scene.AddObject("Blocks");
+  references.grid = &blocks.Add<BlockGrid>(blocks);
+  Object& ribbons = scene.AddObject("Ribbons");
+  references.ribbonGrid = &ribbons.Add<RibbonGrid>(ribbons);
+
+  Object& level = scene.AddObject("Level");
+  references.gameManager = &level.Add<InGameManager>(Progress().currentLevel, TutorialLevelsList::Load());
+  references.setupLevel = &level.Add<SetupLevel>(LevelSteps(), Progress().levelSave);
+  references.mainInputHandler = &level.Add<InGameInputHandler>(InGameInputHandler::Config{});
+  references.levelClearedTest = &level.Add<MainLevelClearedTest>(Progress().currentLevel);
+  level.Add<SimpleLevelInitializer>();
+
+  level.Add<InGameReferenceManager>(references);
+  level.Add<GameplayStartPoint>();
+}
+
+}  // namespace tavrin
