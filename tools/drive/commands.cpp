@@ -13,6 +13,7 @@
 #include "engine/run/application.h"
 #include "engine/run/console.h"
 #include "engine/scene/scenes.h"
+#include "services/sdk/sdk.h"
 
 namespace tavrin {
 namespace {
@@ -80,6 +81,17 @@ void Focus(Driver& driver, Words& words, Answer&) {
   driver.SetFocus(state == "on");
 }
 
+void Service(Driver&, Words& words, Answer&) {
+  static constexpr std::string_view kConditions[] = {"normal", "slow", "fail", "offline"};
+  const std::string_view name = words.Word("NAME");
+  const std::string_view word = words.Rest("CONDITION");
+  const auto* condition = std::ranges::find(kConditions, word);
+  if (condition == std::end(kConditions)) {
+    throw std::invalid_argument(fmt::format("expected normal, slow, fail or offline, not {}", word));
+  }
+  Sdk().SetCondition(name, static_cast<ServiceCondition>(condition - kConditions));
+}
+
 void Release(Driver& driver, Words& words, Answer&) {
   words.End();
   driver.Release();
@@ -143,6 +155,7 @@ constexpr Command kCommands[] = {
     {"click", Click},
     {"type", Type},
     {"focus", Focus},
+    {"service", Service},
     {"get", Get},
     {"set", Set},
     {"level", [](Driver& driver, Words& words, Answer&) { StartLevelFromJson(driver, words.Rest("JSON")); }},

@@ -3,7 +3,12 @@
 #include "app/common/common_scene_start_point.h"
 #include "app/common/runtime_debug.h"
 #include "app/common/saved_settings.h"
+#include "app/stand_ins/stand_in_screens.h"
 #include "core/animation/animation_sequencer.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_service_initializer.h"
+#include "services/purchasing/purchasing_manager.h"
+#include "services/sdk/cloud_sdk_initializer.h"
 #include "state/application/application_lifetime_manager.h"
 #include "state/application/input_manager.h"
 #include "state/application/performance_manager.h"
@@ -65,7 +70,12 @@ void BuildCommonScene(Scene& scene) {
   // Presentation.
   managers.Add<AnimationSequencer>();
 
-  // Outside services.
+  // Outside services, and what their stand-ins show. None is waited for.
+  managers.Add<CloudSdkInitializer>();
+  managers.Add<AnalyticsServiceInitializer>();
+  managers.Add<AdsManager>();
+  managers.Add<PurchasingManager>();
+  AddStandInScreens(scene.AddObject("StandIns"));
 
   // Developers' tools.
   managers.Add<RuntimeDebugManager>(

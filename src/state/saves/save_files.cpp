@@ -3,6 +3,7 @@
 #include "state/progress/progress_settings.h"
 #include "state/progress/star_chest_manager.h"
 #include "state/progress/xp_manager.h"
+#include "state/shop/shop_settings.h"
 #include "state/themes/theme_unlocks.h"
 #include "state/town/game_area_save.h"
 #include "state/wallet/wallet_settings.h"
@@ -28,6 +29,7 @@ SaveFiles::SaveFiles() {
   progress->Add("hints", Wallet().hints);
   progress->Add("hearts", Wallet().hearts);
   progress->Add("lastHeartChangeUTC", Wallet().lastHeartChangeUTC);
+  progress->Add("grantedTransactions", Shop().grantedTransactions);
 
   progress->Add("packIndex", Progress().packIndex);
   progress->Add("currentPack", Progress().currentPack);

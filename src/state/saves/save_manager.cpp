@@ -28,8 +28,15 @@ void SaveManager::Init() {
   }
 }
 
-void SaveManager::Flush() {
-  for (const auto& holder : saveFiles) Guarded([&] { holder->Flush(); });
+bool SaveManager::Flush() {
+  bool written = true;
+  const Tracked duringFlush;
+  OnFileSaved.AddListener(&duringFlush, [&](bool success, const SaveFile*) { written &= success; });
+  for (const auto& holder : saveFiles) {
+    if (!Guarded([&] { holder->Flush(); })) written = false;
+  }
+  OnFileSaved.RemoveListeners(&duringFlush);
+  return written;
 }
 
 void SaveManager::ResetObject() {

@@ -20,8 +20,8 @@ class SaveManager final : public Tracked, public IReset {
 
   /// When it returns, every saved setting holds its merged value.
   void Init();
-  /// Writes every pending change, and returns when they are on the disk.
-  void Flush();
+  /// Writes every pending change, and returns when they are on the disk. False if one of them could not be written.
+  bool Flush();
   /// Drops the pending writes.
   void ResetObject() override;
 
@@ -44,7 +44,7 @@ class SaveManager final : public Common::Singleton<SaveManager> {
   explicit SaveManager(std::vector<std::unique_ptr<SaveFile>> files);
 
   SaveSystem::SaveManager& System() { return saveManager; }
-  void Flush() { saveManager.Flush(); }
+  bool Flush() { return saveManager.Flush(); }
   void ResetObject() override { saveManager.ResetObject(); }
 
  private:
