@@ -1,4 +1,5 @@
 #include "core/pooling/bare_template.h"
+#include "gameplay/blocks/mechanic_setups.h"
 #include "gameplay/board/cell_mechanics.h"
 #include "gameplay/board/exit_point.h"
 #include "gameplay/level/setup/block_setup.h"
@@ -16,6 +17,7 @@ namespace {
 void AddBlockMechanics(SetupSteps& steps) {
   steps.Add<ExitPointSetup>(ExitPointTemplate());
   steps.Add<BlockOverlappedTestSetup>(BareTemplate<BlockOverlappedTest>("Coverage test"));
+  AddPuzzleMechanics(steps);
 }
 
 void AddRibbonComponents(SetupSteps& steps) {
