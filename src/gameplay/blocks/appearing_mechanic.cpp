@@ -5,17 +5,21 @@
 
 namespace tavrin {
 
+void AppearingBlockMechanic::Init(IBlock& owner) {
+  // If its last level ended while it was hidden, its animator still has that level's state. Deactivation rewinds it.
+  if (animator.KeepsState()) {
+    animator.SetKeepsState(false);
+    GetObject().SetActive(false);
+    GetObject().SetActive(true);
+  }
+  GraphicalBlockMechanicBase::Init(owner);
+}
+
 void AppearingBlockMechanic::StartSpawnAnimation() { SetHidden(true); }
 
 void AppearingBlockMechanic::EndSpawnAnimation() {
   SetHidden(false);
   animator.SetBool(AnimatorConstants::Shown, true);
-}
-
-void AppearingBlockMechanic::ResetObject() {
-  // Only the deactivation of an active object rewinds its animator for the next level.
-  if (animator.KeepsState()) SetHidden(false);
-  GraphicalBlockMechanicBase::ResetObject();
 }
 
 void AppearingBlockMechanic::SetHidden(bool hidden) {

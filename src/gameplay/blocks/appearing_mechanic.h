@@ -10,9 +10,9 @@ class Animator;
 /// is set.
 class AppearingBlockMechanic : public GraphicalBlockMechanicBase {
  public:
+  void Init(IBlock& owner);
   void StartSpawnAnimation() override;
   void EndSpawnAnimation() override;
-  void ResetObject() override;
 
   Animator& GetAnimator() const { return animator; }
 
