@@ -128,18 +128,18 @@ TEST_F(RibbonRulesTest, ThePointAfterTheFiftiethIsRefused) {
   RibbonSaveClass snake{.color = RibbonColor::Ribbon1};
   Level level;
   for (int i = 0; i < 49; ++i) {
-    snake.points.push_back({i / 7 % 2 == 0 ? i % 7 : 6 - i % 7, i / 7});
+    snake.points.push_back({i / 6 % 2 == 0 ? i % 6 : 5 - i % 6, i / 6});
     level.blocks.push_back({snake.points.back()});
   }
-  level.blocks.push_back({{7, 6}});
+  level.blocks.push_back({{1, 8}});
   level.ribbons = {snake};
-  level.blocks.push_back({{8, 6}});
+  level.blocks.push_back({{2, 8}});
   Play(level);
 
   Lead(0, Cells(snake.points.begin() + 1, snake.points.end()));
-  Lead(0, {{7, 6}});
-  EXPECT_FALSE(RibbonAt(0).MoveLogic().Move({8, 6}));
-  Lead(0, {{6, 6}});
+  Lead(0, {{1, 8}});
+  EXPECT_FALSE(RibbonAt(0).MoveLogic().Move({2, 8}));
+  Lead(0, {{0, 8}});
 }
 
 }  // namespace

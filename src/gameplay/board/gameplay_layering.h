@@ -89,15 +89,4 @@ class SetMeshLayer final : public Component {
   Config config;
 };
 
-/// Sorts a part of a train with the row that it is in.
-class TrainLayerHandler final : public Component {
- public:
-  explicit TrainLayerHandler(SortingGroup& sortingGroup) : sortingGroup(sortingGroup) {}
-
- private:
-  void OnUpdate() override { sortingGroup.SetSortingOrder(GameplayLayering::GetTrainOrder(GetObject())); }
-
-  SortingGroup& sortingGroup;
-};
-
 }  // namespace tavrin

@@ -5,6 +5,7 @@
 #include "core/signals/application_signals.h"
 #include "engine/render/camera.h"
 #include "gameplay/board/block_grid.h"
+#include "gameplay/effects/gameplay_sound.h"
 #include "gameplay/level/fix_camera_for_level.h"
 #include "gameplay/level/in_game_camera.h"
 #include "gameplay/level/in_game_input_handler.h"
@@ -14,6 +15,8 @@
 #include "gameplay/level/setup/setup_level.h"
 #include "gameplay/level/simple_level_initializer.h"
 #include "gameplay/ribbon/ribbon_grid.h"
+#include "gameplay/solver/level_solution.h"
+#include "gameplay/train/train_registry.h"
 #include "state/application/preferences.h"
 #include "state/progress/progress_settings.h"
 #include "ui/theme/palette_components.h"
@@ -53,11 +56,18 @@ void BuildGameplayScene(Scene& scene) {
   Object& ribbons = scene.AddObject("Ribbons");
   references.ribbonGrid = &ribbons.Add<RibbonGrid>(ribbons);
 
+  references.trainRegistry = &scene.AddObject("Trains").Add<TrainRegistry>();
+
+  Object& sound = scene.AddObject("Sound");
+  references.music = &AddGameplayMusic(sound);
+  references.soundFader = &sound.Add<GameplaySoundFader>();
+
   Object& level = scene.AddObject("Level");
   references.gameManager = &level.Add<InGameManager>(Progress().currentLevel, TutorialLevelsList::Load());
   references.setupLevel = &level.Add<SetupLevel>(LevelSteps(), Progress().levelSave);
   references.mainInputHandler = &level.Add<InGameInputHandler>(InGameInputHandler::Config{});
   references.levelClearedTest = &level.Add<MainLevelClearedTest>(Progress().currentLevel);
+  references.levelSolution = &level.Add<LevelSolution>();
   level.Add<SimpleLevelInitializer>();
 
   level.Add<InGameReferenceManager>(references);

@@ -5,12 +5,16 @@
 #include "engine/time/time.h"
 #include "gameplay/board/block_grid.h"
 #include "gameplay/board/board_signals.h"
+#include "gameplay/effects/gameplay_sound.h"
 #include "gameplay/level/in_game_camera.h"
 #include "gameplay/level/in_game_input_handler.h"
 #include "gameplay/level/in_game_reference_manager.h"
 #include "gameplay/level/level_cleared_test.h"
 #include "gameplay/level/setup/setup_level.h"
 #include "gameplay/ribbon/ribbon_grid.h"
+#include "gameplay/solver/level_solution.h"
+#include "gameplay/train/state/train_states.h"
+#include "gameplay/train/train_registry.h"
 #include "state/progress/level_database_manager.h"
 #include "state/progress/level_pack_manager.h"
 
@@ -36,6 +40,8 @@ LevelSaveReference ReferenceTo(const LevelInformation& level) {
 void InGameManager::SceneStartPointInit() {
   // What is wired before the listeners below hears of a level's start before its board is built.
   References::InGameCamera().InitCamera();
+  References::Music().Init();
+  References::SoundFader().Init();
 
   Signal::Get<StartLevelSignal>().AddListener(this, &InGameManager::StartLevel);
   Signal::Get<ResetLevelSignal>().AddListener(this, &InGameManager::DespawnPooledObjects);
@@ -69,7 +75,10 @@ void InGameManager::StartLevel(LevelInformation level) {
   References::MainInputHandler().Init();
   References::BlockGrid().Init();
   References::RibbonGrid().Init();
+  References::TrainRegistry().Init();
+  TrackQueueHelper::Init();
   References::LevelClearedTest().Init(*save);
+  References::LevelSolution().Init(*save);
 
   startAnimation = StartRoutine(PlayStartAnimation());
 }

@@ -7,12 +7,16 @@ namespace tavrin {
 
 class BlockGrid;
 class Camera;
+class GameplayMusic;
+class GameplaySoundFader;
 class InGameCamera;
 class InGameInputHandler;
 class InGameManager;
+class LevelSolution;
 class MainLevelClearedTest;
 class RibbonGrid;
 class SetupLevel;
+class TrainRegistry;
 
 /// The timings of a level's start.
 struct InGameAnimationSettings {
@@ -43,6 +47,10 @@ class InGameReferenceManager final : public ReferenceManager<InGameReferenceMana
     InGameInputHandler* mainInputHandler = nullptr;
     tavrin::BlockGrid* grid = nullptr;
     tavrin::RibbonGrid* ribbonGrid = nullptr;
+    tavrin::TrainRegistry* trainRegistry = nullptr;
+    tavrin::LevelSolution* levelSolution = nullptr;
+    GameplayMusic* music = nullptr;
+    GameplaySoundFader* soundFader = nullptr;
     InGameAnimationSettings animationSettings;
   };
 
@@ -56,6 +64,10 @@ class InGameReferenceManager final : public ReferenceManager<InGameReferenceMana
   static InGameInputHandler& MainInputHandler() { return *Instance()->config.mainInputHandler; }
   static tavrin::BlockGrid& BlockGrid() { return *Instance()->config.grid; }
   static tavrin::RibbonGrid& RibbonGrid() { return *Instance()->config.ribbonGrid; }
+  static tavrin::TrainRegistry& TrainRegistry() { return *Instance()->config.trainRegistry; }
+  static tavrin::LevelSolution& LevelSolution() { return *Instance()->config.levelSolution; }
+  static GameplayMusic& Music() { return *Instance()->config.music; }
+  static GameplaySoundFader& SoundFader() { return *Instance()->config.soundFader; }
   static const InGameAnimationSettings& AnimationSettings() { return Instance()->config.animationSettings; }
 
  private:

@@ -1,21 +1,20 @@
 #include "gameplay/train/carriage_vfx_position.h"
 
-#include "engine/run/run.h"
+#include "gameplay/ribbon/ribbon_mechanic.h"
+#include "gameplay/train/train_parts.h"
 
 namespace tavrin {
 
-void CarriageVFXPosition::Add(RibbonColor color, Object& carriage) {
-  PerRun<CarriageVFXPosition>().carriages.emplace_back(color, carriage);
-}
+void CarriageVFXPosition::Add(TrainCarriage& carriage) { PerRun<CarriageVFXPosition>().carriages.push_back(&carriage); }
 
-void CarriageVFXPosition::Remove(const Object& carriage) {
-  std::erase_if(PerRun<CarriageVFXPosition>().carriages,
-                [&](const auto& entry) { return entry.second.Get() == &carriage; });
+void CarriageVFXPosition::Remove(TrainCarriage& carriage) {
+  std::erase(PerRun<CarriageVFXPosition>().carriages, &carriage);
 }
 
 Object* CarriageVFXPosition::GetTarget(RibbonColor color, int index) {
-  for (const auto& [carriageColor, carriage] : PerRun<CarriageVFXPosition>().carriages) {
-    if (carriageColor == color && index-- == 0) return carriage.Get();
+  for (TrainCarriage* carriage : PerRun<CarriageVFXPosition>().carriages) {
+    if (carriage->Index() == index && carriage->GetTrain()->GetRibbon()->Color() == color)
+      return &carriage->VFXTarget();
   }
   return nullptr;
 }

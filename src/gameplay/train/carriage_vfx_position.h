@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "core/game/colors.h"
@@ -8,16 +7,18 @@
 
 namespace tavrin {
 
-/// The carriages of each colour, in the order in which they were added, for the effects that fly to them.
+class TrainCarriage;
+
+/// Lets a passenger on the board find the carriage that will take them.
 class CarriageVFXPosition final {
  public:
-  static void Add(RibbonColor color, Object& carriage);
-  static void Remove(const Object& carriage);
-  /// Null if that colour has no such carriage.
+  static void Add(TrainCarriage& carriage);
+  static void Remove(TrainCarriage& carriage);
+  /// The carriage at `index` of that colour's train, or null if there is none.
   static Object* GetTarget(RibbonColor color, int index);
 
  private:
-  std::vector<std::pair<RibbonColor, Handle<Object>>> carriages;
+  std::vector<TrainCarriage*> carriages;
 };
 
 }  // namespace tavrin

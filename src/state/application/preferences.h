@@ -11,6 +11,7 @@ struct PreferenceSettings {
   BoolGameSetting sfxEnabled{"sound", true};
   BoolGameSetting hapticsEnabled{"haptics", true};
   BoolGameSetting screenShakeEnabled{"screenShake", true};
+  BoolGameSetting fingerGuideEnabled{"fingerGuide", true};
   BoolGameSetting notificationsEnabled{"notifications", true};
   BoolGameSetting powerSaveMode{"powerSave", false};
   /// A `GameLanguage`; unknown until the first start has chosen one.

@@ -27,7 +27,7 @@ struct ProgressSettings {
   /// The pack that the next start plays.
   IntGameSetting packIndex{"packIndex", 0};
   /// The pack being played, or last played.
-  LevelPackInfoGameSetting currentPack;
+  LevelPackInfoGameSetting currentPack{LevelPackInfo(0, PackDifficulty::Normal)};
   /// The level being played and its record, which the level's start stores.
   LevelInformationGameSetting currentLevel;
   ILevelSaveGameSetting levelSave;

@@ -18,6 +18,7 @@ SaveFiles::SaveFiles() {
   preferences->Add("sound", Preferences().sfxEnabled);
   preferences->Add("haptics", Preferences().hapticsEnabled);
   preferences->Add("screenShake", Preferences().screenShakeEnabled);
+  preferences->Add("fingerGuide", Preferences().fingerGuideEnabled);
   preferences->Add("notifications", Preferences().notificationsEnabled);
   preferences->Add("powerSave", Preferences().powerSaveMode);
   preferences->Add("language", Preferences().language);

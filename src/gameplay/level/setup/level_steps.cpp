@@ -2,12 +2,16 @@
 #include "gameplay/blocks/mechanic_setups.h"
 #include "gameplay/board/cell_mechanics.h"
 #include "gameplay/board/exit_point.h"
+#include "gameplay/effects/path_complete_vfx.h"
 #include "gameplay/level/setup/block_setup.h"
 #include "gameplay/level/setup/ribbon_setup.h"
 #include "gameplay/level/setup/setup_level.h"
+#include "gameplay/ribbon/feedback/feedback_setup.h"
 #include "gameplay/ribbon/input/ribbon_input_handler.h"
 #include "gameplay/ribbon/input/ribbon_resets.h"
 #include "gameplay/ribbon/rules/ribbon_clear_tests.h"
+#include "gameplay/scenery/grid_graphic_setup.h"
+#include "gameplay/train/train_setup.h"
 
 namespace tavrin {
 namespace {
@@ -28,6 +32,13 @@ void AddRibbonComponents(SetupSteps& steps) {
   steps.Add<ResetRibbonOnRestartSetup>(BareTemplate<ResetRibbonOnRestart>("Reset on restart"));
   steps.Add<ResetAllTavrinToStartSetup>(BareTemplate<ResetAllTavrinToStart>("Reset all"));
   steps.Add<CompleteRibbonSetup>(BareTemplate<CompleteAllTavrin>("Complete all"));
+  steps.Add<RibbonCounterSetup>(BareTemplate<RibbonCounter>("Counter"));
+  steps.Add<RibbonSoundSetup>(RibbonSoundsTemplate());
+  steps.Add<RibbonHapticSetup>(BareTemplate<RibbonHaptics>("Haptics"));
+  steps.Add<RibbonStartArrowSetup>(RibbonStartArrowTemplate());
+  steps.Add<RibbonTapGuideSetup>(RibbonTapGuideTemplate());
+  steps.Add<RibbonClueAnimationSetup>(RibbonClueAnimationTemplate());
+  steps.Add<RibbonClueFinderSetup>(RibbonClueFinderTemplate());
 }
 
 }  // namespace
@@ -38,6 +49,9 @@ SetupSteps LevelSteps() {
   AddBlockMechanics(blocks.mechanicsSetup);
   steps.Add<EmptyBlockSetup>(blocks, EmptyBlockTemplate());
   AddRibbonComponents(steps.Add<RibbonSetup>(RibbonTemplate()).mechanicsSetup);
+  steps.Add<TrainSetup>();
+  steps.Add<PathCompleteVFXSetup>();
+  steps.Add<GridGraphicSetup>();
   return steps;
 }
 
