@@ -54,19 +54,21 @@ void WarmLevelStart(benchmark::State& state) {
 }
 BENCHMARK(WarmLevelStart)->Unit(benchmark::kMillisecond);
 
-/// One step on and one back at the end of a path of nine points, with all that they cause.
-void RibbonStepAndBack(benchmark::State& state) {
+/// A whole frame, but for its drawing, in which a long ribbon takes a step on or back.
+void FrameWithAStep(benchmark::State& state) {
   LargestBoard board;
   IRibbonSave& record = board.level->ribbons.front();
   Ribbon& ribbon = RibbonOf(record);
   for (const Vector2Int& point : record.points) ribbon.Move(Vector2(point));
+  const auto frame = [&] {
+    ribbon.Move({1 - ribbon.Head().x, 1});
+    board.run.Frame(1.0 / 60);
+  };
+  for (int warmUp = 0; warmUp < 600; ++warmUp) frame();
   const AllocationCounter allocations(state);
-  for (auto _ : state) {
-    ribbon.Move({1, 1});
-    ribbon.Move({0, 1});
-  }
+  for (auto _ : state) frame();
 }
-BENCHMARK(RibbonStepAndBack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithAStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavrin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -84,17 +84,21 @@ class BoardPlayer : public Base {
     Drag(path);
   }
 
-  /// Waits for the board to take input, and drags every stored solution, first those that press a plate.
+  /// Waits for the board to take input, and drags every stored solution, each after those that unlock its exit.
   void Solve() {
     AwaitInput();
-    ILevelSave& level = CurrentLevel();
-    for (const bool plates : {true, false}) {
-      for (std::size_t i = 0; i < level.Tavrin().size(); ++i) {
-        const bool pressesPlate = std::ranges::any_of(level.PressurePlates(), [&](IPressurePlate& plate) {
-          return std::ranges::count(level.Tavrin()[i].Points(), plate.GridPosition()) > 0;
-        });
-        if (pressesPlate == plates) DragSolution(i);
-      }
+    const auto& records = CurrentLevel().Tavrin();
+    std::vector<std::size_t> waiting(records.size());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    const auto isFree = [&](std::size_t ribbon) {
+      return std::ranges::none_of(
+          waiting, [&](std::size_t other) { return other != ribbon && Unlocks(records[other], records[ribbon]); });
+    };
+    while (!waiting.empty()) {
+      const auto next = std::ranges::find_if(waiting, isFree);
+      if (next == waiting.end()) throw std::runtime_error("The ribbons wait for each other's plates");
+      DragSolution(*next);
+      waiting.erase(next);
     }
   }
 
@@ -109,6 +113,14 @@ class BoardPlayer : public Base {
 
  private:
   virtual void RunFrame() = 0;
+
+  static bool Unlocks(IRibbonSave& presser, IRibbonSave& locked) {
+    return std::ranges::any_of(CurrentLevel().PressurePlates(), [&](IPressurePlate& plate) {
+      const Vector2Int target = plate.TargetExitPosition();
+      return (target == locked.Points().back() || target == locked.ExitCell()) &&
+             std::ranges::count(presser.Points(), plate.GridPosition()) > 0;
+    });
+  }
 
   void Touch(PointerEvent::Action action, Vector2 point) {
     finger = point;
