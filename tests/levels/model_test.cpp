@@ -24,7 +24,7 @@ TEST(LevelCount, GivesThePublishedFiguresForOpenBoards) {
   } cases[] = {{3, "00 01 02 12 22", "2\n"}, {4, "00 01 02 03", "8\n"}, {5, "00 01 02 03 04 14 24 34 44", "104\n"}};
   for (const auto& [side, path, count] : cases) {
     std::istringstream in(
-        RatedLevel{ToLevel(Board({Ribbon(1, path)}, {}, Rectangle(0, 0, side, side)))}.ToJson().dump());
+        RatedLevel{ToLevel(Board({Along(1, path)}, {}, Rectangle(0, 0, side, side)))}.ToJson().dump());
     std::ostringstream out;
     Count(in, out);
     EXPECT_EQ(out.str(), count) << side;
@@ -43,8 +43,8 @@ TEST(LevelCount, FollowsTheRuleOfEachMechanic) {
       {"a door that the columns turn after", Board({Snake()}, {Between(Doors, "02", "12")}), 1},
       {"a swivel that can be pushed", Board({Snake()}, {Swivel("21", true)}), 2},
       {"no turn within a swivel's square", Board(two, {Swivel("10", false)}), 1},
-      {"a swivel along both ribbons", Board({Ribbon(1, "00 01"), Ribbon(2, "10 11")}, {Swivel("10", true)}), 1},
-      {"a swivel that each holds for the other", Board({Ribbon(1, "00 01"), Ribbon(2, "10 11")}, {Swivel("10", false)}),
+      {"a swivel along both ribbons", Board({Along(1, "00 01"), Along(2, "10 11")}, {Swivel("10", true)}), 1},
+      {"a swivel that each holds for the other", Board({Along(1, "00 01"), Along(2, "10 11")}, {Swivel("10", false)}),
        0},
       {"any ribbon may take the middle", Board(two), 2},
       {"a passenger", Board(two, {On(Passengers, "11", 1)}), 1},
@@ -52,9 +52,9 @@ TEST(LevelCount, FollowsTheRuleOfEachMechanic) {
       {"a wall of one colour", Board(two, {Between(ColoredWalls, "10", "11", 2)}), 1},
       {"one plate only orders the ribbons", Board(two, {Plate("21", two[0])}), 2},
       {"two plates can wait for each other", Board(two, {Plate("21", two[0]), Plate("11", two[1])}), 1},
-      {"a crossing is passed straight", Board({Ribbon(1, "10 11 12 02 01 11 21 22")}), 1},
+      {"a crossing is passed straight", Board({Along(1, "10 11 12 02 01 11 21 22")}), 1},
       {"either of two connected dots covers both",
-       Board({Ribbon(1, "00 01 11")}, {Between(ConnectedDots, "01", "10")}, Bit(At("10"))), 2},
+       Board({Along(1, "00 01 11")}, {Between(ConnectedDots, "01", "10")}, Bit(At("10"))), 2},
   };
   for (const auto& [what, puzzle, count] : cases) EXPECT_EQ(CountSolutions(Rules(puzzle)), count) << what;
 }
@@ -122,11 +122,11 @@ TEST(LevelCanon, SeesThroughTurnsAndColoursButNotThroughPieces) {
 }
 
 TEST(LevelDifficulty, MeasuresGuessingAndNotSize) {
-  const Puzzle corridor = Board({Ribbon(1, "00 10 20 30 40 41 42 32 22 12 02 03 04 14 24 34 44 45 46")});
+  const Puzzle corridor = Board({Along(1, "00 10 20 30 40 41 42 32 22 12 02 03 04 14 24 34 44 45 46")});
   const Effort forced = MeasureEffort(corridor);
   EXPECT_EQ(forced.surveys + forced.trials + forced.leaps + forced.freeChoices, 0);
 
-  const Puzzle open = Board({Ribbon(1, "00 10 20 30 31 21 11 01 02 12 22 32 33 23 13 03")});
+  const Puzzle open = Board({Along(1, "00 10 20 30 31 21 11 01 02 12 22 32 33 23 13 03")});
   EXPECT_GT(MeasureEffort(open).freeChoices, 0);
   EXPECT_GT(MeasureEffort(open).Difficulty(), forced.Difficulty());
 }

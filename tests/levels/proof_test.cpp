@@ -28,12 +28,12 @@ TEST(LevelProof, NamesWhatIsWrongWithAPuzzle) {
       {Board({Snake()}, {wall, Between(Walls, "10", "11")}), {}, "is idle"},
       {Board({Snake()}, {wall, Between(Walls, "10", "11")}), {.isLesson = true}, "none"},
       {Board({Snake()}, {Between(Walls, "00", "10")}), {}, "do not clear it"},
-      {Board({Ribbon(1, "10 11 12")}), {}, "origin"},
+      {Board({Along(1, "10 11 12")}), {}, "origin"},
       {Board(Neighbours()), {}, "fewer than 3 cells"},
       {Board({Snake()}, {On(Passengers, "00", 1)}), {}, "has no room"},
       {Board({Snake()}, {On(ColoredBlocks, "11", 3)}), {}, "no ribbon has colour 3"},
       {Board({Snake()}, {Swivel("21", true), On(Passengers, "12", 1)}), {}, "has no room"},
-      {Board({Ribbon(1, "00 10 20 21 22 12 02", kDown)}), {}, "lane"},
+      {Board({Along(1, "00 10 20 21 22 12 02", kDown)}), {}, "lane"},
   };
   for (const auto& [puzzle, demands, flaw] : cases) {
     const bool measurable = flaw == std::string_view("none");
@@ -45,7 +45,7 @@ TEST(LevelProof, NamesWhatIsWrongWithAPuzzle) {
 
 TEST(LevelProof, FindsTheTrapsOfWhatTheExitCheckLeavesOut) {
   // If the right ribbon takes the middle column, the left one must go straight up.
-  const std::vector<Track> tracks{Ribbon(1, "00 01 11 12 02 03"), Ribbon(2, "10 20 21 22 23 13")};
+  const std::vector<Track> tracks{Along(1, "00 01 11 12 02 03"), Along(2, "10 20 21 22 23 13")};
   const Piece stopsLeft = Between(ColoredWalls, "01", "02", 1);
   const struct {
     const char* what;
@@ -71,7 +71,7 @@ TEST(LevelProof, NamesRepeatsAndMechanicsThatComeBeforeTheirLesson) {
   const auto shipped = [](const char* where, const Puzzle& puzzle, Place place) {
     return ShippedLevel{where, {ToLevel(puzzle)}, place};
   };
-  const Track mirrored = Ribbon(3, "20 10 00 01 11 21 22 12 02");
+  const Track mirrored = Along(3, "20 10 00 01 11 21 22 12 02");
   const Catalog catalog{{shipped("a", Board({Snake()}), {0, 0}), shipped("b", Board({mirrored}), {1, 0}),
                          shipped("c", Board({Snake()}, {Between(Walls, "00", "01")}), {2, 0}),
                          shipped("d", Board({Snake()}, {On(Passengers, "11", 1)}), {3, 0})}};

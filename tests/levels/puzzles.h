@@ -14,7 +14,7 @@ namespace tavrin::levels {
 inline Cell At(std::string_view digits) { return CellAt(digits[0] - '0', digits[1] - '0'); }
 
 /// A ribbon that comes from below, along cells such as "00 01 11".
-inline Track Ribbon(int color, const std::string& cells, Side exit = kUp) {
+inline Track Along(int color, const std::string& cells, Side exit = kUp) {
   Track track{color, kDown};
   std::istringstream words(cells);
   for (std::string word; words >> word;) track.path.push_back(At(word));
@@ -39,9 +39,9 @@ inline Piece Plate(std::string_view cell, const Track& locked) {
 }
 
 /// An open 3x3 board from corner to corner: this path along the rows, and one up and down the columns.
-inline Track Snake() { return Ribbon(1, "00 10 20 21 11 01 02 12 22"); }
+inline Track Snake() { return Along(1, "00 10 20 21 11 01 02 12 22"); }
 /// Two ribbons up the sides of a 3x2 board; either can take the middle column.
-inline std::vector<Track> Neighbours() { return {Ribbon(1, "00 10 11 01"), Ribbon(2, "20 21")}; }
+inline std::vector<Track> Neighbours() { return {Along(1, "00 10 11 01"), Along(2, "20 21")}; }
 
 /// A random board with pieces of every kind thrown on it, wherever they fall.
 inline Puzzle Jumble(Dice& dice) {

@@ -4,6 +4,7 @@
 #include "levels/model/canon.h"
 #include "levels/model/difficulty.h"
 #include "levels/model/search.h"
+#include "levels/proof/game_board.h"
 #include "levels/proof/game_exit_check.h"
 #include "levels/proof/workers.h"
 
@@ -89,11 +90,12 @@ std::vector<std::string> FindCampaignFlaws(const Catalog& catalog, const FirstAp
 
 std::vector<std::string> CheckCatalog(const Catalog& catalog, const FirstAppearances& firstAppearances, int workers) {
   const auto begin = [&] {
-    return [&](int index) {
+    return [&, board = std::make_shared<GameBoard>()](int index) {
       const ShippedLevel& level = catalog.levels[index];
       const Puzzle puzzle = ToPuzzle(level.rated.level);
       Flaw flaw =
           FindPuzzleFlaw({puzzle, level.rated.difficulty}, {IsLesson(level, firstAppearances), level.inHardPack});
+      if (!flaw) flaw = FindPlayFlaw(level.rated.level, *board);
       GameExitCheck exitCheck(level.rated.level);
       if (!flaw) flaw = FindTrap(puzzle, exitCheck);
       return flaw.value_or("");
