@@ -7,8 +7,14 @@
 #include "core/animation/animation_sequencer.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_service_initializer.h"
+#include "services/attribution/attribution_manager.h"
+#include "services/collectors/common_collectors.h"
+#include "services/notifications/local_notification_manager.h"
 #include "services/purchasing/purchasing_manager.h"
+#include "services/remote_config/config_values.h"
+#include "services/remote_config/remote_config_manager.h"
 #include "services/sdk/cloud_sdk_initializer.h"
+#include "services/sdk/social_sdk_manager.h"
 #include "state/application/application_lifetime_manager.h"
 #include "state/application/input_manager.h"
 #include "state/application/performance_manager.h"
@@ -29,6 +35,7 @@
 #include "state/town/game_area_goals_manager.h"
 #include "state/wallet/hearts_manager.h"
 #include "state/wallet/wallet_managers.h"
+#include "town/leaderboard/global_leaderboard_manager.h"
 #include "ui/haptics/haptics_manager.h"
 #include "ui/localization/localization_manager.h"
 
@@ -65,7 +72,9 @@ void BuildCommonScene(Scene& scene) {
   managers.Add<GiftBoxManager>();
 
   // Data collection, the town's goals and the leaderboard.
+  AddCommonCollectors(managers.Add<DataCollector>());
   managers.Add<GameAreaGoalsManager>();
+  managers.Add<GlobalLeaderboardManager>();
 
   // Presentation.
   managers.Add<AnimationSequencer>();
@@ -75,6 +84,10 @@ void BuildCommonScene(Scene& scene) {
   managers.Add<AnalyticsServiceInitializer>();
   managers.Add<AdsManager>();
   managers.Add<PurchasingManager>();
+  managers.Add<AttributionManager>();
+  managers.Add<LocalNotificationManager>();
+  managers.Add<SocialSdkManager>();
+  managers.Add<RemoteConfigManager>(AllConfigValues());
   AddStandInScreens(scene.AddObject("StandIns"));
 
   // Developers' tools.

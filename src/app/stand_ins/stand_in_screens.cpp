@@ -15,7 +15,7 @@ constexpr int kCameraDepth = 900;
 
 class StandInScreens final : public Component {
  public:
-  explicit StandInScreens(Object& canvas) : canvas(canvas) {}
+  explicit StandInScreens(Camera& camera) : camera(camera) {}
 
  private:
   void OnUpdate() override {
@@ -26,13 +26,15 @@ class StandInScreens final : public Component {
   /// Keeps `screen` alive for as long as there is a `request`.
   void Follow(Handle<Object>& screen, const auto& request, const char* name, auto build) {
     if (request && !screen) {
-      screen = BuildObject(name, &canvas, [&](Object& root) { build(root, *request); });
+      screen = BuildObject(name, &GetObject(), [&](Object& root) {
+        build(AddCanvas(root, name, {.camera = &camera}).GetObject().AddChild("Screen"), *request);
+      });
     } else if (!request && screen) {
       screen->Destroy();
     }
   }
 
-  Object& canvas;
+  Camera& camera;
   Handle<Object> ad;
   Handle<Object> sheet;
 };
@@ -41,7 +43,7 @@ class StandInScreens final : public Component {
 
 void AddStandInScreens(Object& root) {
   Camera& camera = root.AddChild("Camera").Add<Camera>({.cullingMask = 0, .depth = kCameraDepth});
-  root.Add<StandInScreens>(AddCanvas(root, "Canvas", {.camera = &camera}).GetObject());
+  root.Add<StandInScreens>(camera);
 }
 
 }  // namespace tavrin

@@ -11,6 +11,8 @@ WalletSettings::WalletSettings() {
   stars.SetValueSilently(start["stars"].AtLeast(0));
   hints.SetValueSilently(start["hints"].AtLeast(0));
   hearts.SetValueSilently(start["hearts"].Within(0, HeartsManager::MAX_HEARTS));
+  initialCoins.SetValueSilently(coins.GetValue());
+  initialHints.SetValueSilently(hints.GetValue());
 
   coinReward.SetValueSilently(file["packReward"]["coins"].AtLeast(0));
   starReward.SetValueSilently(file["packReward"]["stars"].AtLeast(0));

@@ -14,6 +14,10 @@ struct WalletSettings {
   IntGameSetting hints{"hints", 0};
   IntGameSetting hearts{"hearts", 0};
 
+  /// What a new player starts with.
+  IntGameSetting initialCoins{"initialCoins", 0};
+  IntGameSetting initialHints{"initialHints", 0};
+
   /// For each completed pack.
   IntGameSetting coinReward{"coinReward", 0};
   IntGameSetting starReward{"starReward", 0};
