@@ -54,6 +54,15 @@ void WarmLevelStart(benchmark::State& state) {
 }
 BENCHMARK(WarmLevelStart)->Unit(benchmark::kMillisecond);
 
+/// A frame of a board that nobody has touched, with every dot and passenger still on it.
+void UntouchedBoardFrame(benchmark::State& state) {
+  LargestBoard board;
+  for (int i = 0; i < 600; ++i) board.run.Frame(1.0 / 60);
+  const AllocationCounter allocations(state);
+  for (auto _ : state) board.run.Frame(1.0 / 60);
+}
+BENCHMARK(UntouchedBoardFrame)->Unit(benchmark::kMicrosecond);
+
 /// A whole frame, but for its drawing, in which a long ribbon takes a step on or back.
 void FrameWithAStep(benchmark::State& state) {
   LargestBoard board;

@@ -35,6 +35,22 @@ TEST_F(BoardGameTest, TheDriverStartsALevelThatIsSolvedAtThePixelsItReports) {
   EXPECT_EQ(state["board"]["ribbons"][0]["points"].dump(), "[[0,0],[0,1],[1,1],[2,1]]");
 }
 
+TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
+  LaunchPastSplash();
+  for (const char* mechanic : {"Passengers", "Walls", "Holes", "Crossings", "ColoredBlocks", "ColoredWalls", "Plates",
+                               "Swivels", "Doors", "ConnectedDots"}) {
+    const JsonField place = LoadTuning("first_appearances")[mechanic];
+    Signal::Get<StartLevelSignal>().Dispatch(
+        {place["packIndex"].As<int>(), place["levelIndex"].As<int>(), LevelType::Normal});
+    // Once more as free play, which has no lesson over it.
+    References::InGameManager().StartFreePlay(Progress().levelSave.GetValue());
+    Wait(0.6);
+    Shot(mechanic);
+    Solve();
+    EXPECT_TRUE(IsCleared()) << mechanic;
+  }
+}
+
 TEST_F(BoardGameTest, APacksLevelIsLoadedMarkedAndReleased) {
   LaunchPastSplash();
   const InGameManager& manager = References::InGameManager();

@@ -92,6 +92,15 @@ TEST_F(LevelTest, ASimpleLevelCanBeDraggedButIsNotJudged) {
 }
 
 TEST_F(LevelTest, TwoHundredLevelsLeaveNoListenerOrObjectBehind) {
+  constexpr const char* kEveryMechanic = R"({
+      "ribbons": [{"color": 2, "start": "Down", "exit": "Up",
+                   "points": [[1,0],[1,1],[1,2],[0,2],[0,1],[1,1],[2,1],[3,1],[3,2],[3,3],[2,3]]}],
+      "blocks": [[1,0],[1,1],[1,2],[0,2],[0,1],[2,1],[3,1],[3,2],[3,3],[2,3],[2,2]],
+      "walls": [{"cell": [1,2], "sides": ["Right"]}], "coloredWalls": [{"cell": [0,2], "sides": ["Down"], "color": 1}],
+      "coloredDots": [{"cell": [0,2], "color": 2}], "coloredBlocks": [{"cell": [3,1], "color": 1}],
+      "connectedDots": [[[0,1], [2,2]]], "doors": [{"cell": [1,0], "side": "Up"}],
+      "swivelWalls": [{"cell": [3,2], "orientation": "Horizontal"}],
+      "pressurePlates": [{"cell": [1,2], "target": [2,3]}]})";
   const auto census = []<class... S>() {
     int objects = 0;
     const auto count = [&](const auto& self, const Object& object) -> void {
@@ -104,8 +113,9 @@ TEST_F(LevelTest, TwoHundredLevelsLeaveNoListenerOrObjectBehind) {
   };
   const auto playAndCount = [&](int rounds) {
     for (int i = 0; i < rounds; ++i) {
-      Play(kSnake);
+      Play(kEveryMechanic);
       Solve();
+      EXPECT_TRUE(IsCleared());
       Play(kPair);
       Hold({{0, 0}, {1, 0}});
       Signal::Get<RestartLevelSignal>().Dispatch();
@@ -117,7 +127,9 @@ TEST_F(LevelTest, TwoHundredLevelsLeaveNoListenerOrObjectBehind) {
         DespawnGameplayPooledObjects, ResetLevelSignal, RestartLevelSignal, StartLevelSignal, LevelCompletedSignal,
         LevelStartAnimation_StartSignal, LevelStartAnimation_EndSignal, RibbonPositionChangedSignal, RibbonMovedSignal,
         TavrinStartedDragging, TavrinStoppedDragging, RibbonConnectedToValidExitSignal, ResetRibbonToPointSignal,
-        LockExitSignal, ThemeChangedSignal, ShowPopupSignal, MenuScreenSignal, ShakeCameraSignal>();
+        LockExitSignal, ThemeChangedSignal, ShowPopupSignal, MenuScreenSignal, ShakeCameraSignal,
+        ForceUpdateBlockedMove, DisplaceBlocksAroundSignal, SimPickedUpSignal, SimReleasedSignal, ColorBlackDotsSignal,
+        ShowEndBlockSignal, RibbonAttachedToExitSignal, RibbonDeattachedToExitSignal>();
   };
   const auto warm = playAndCount(20);
   EXPECT_EQ(playAndCount(100), warm);

@@ -21,7 +21,7 @@ void Ribbon::Init(RibbonColor ribbonColor, Direction startDir, Direction exitDir
   exitDirection = exitDir;
   config.ribbonCollider->SetOffset({});
   if (!moveLogic) {
-    renderer = std::make_unique<RibbonRenderer>(*this, *config.renderingSetting);
+    renderer = std::make_unique<RibbonRenderer>(*this, GetObject(), *config.renderingSetting);
     moveLogic.emplace(*this, pointsList);
   }
 

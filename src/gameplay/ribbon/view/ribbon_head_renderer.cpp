@@ -21,7 +21,7 @@ void RibbonHeadRenderer::UpdateSegment(const SegmentData& data) {
 Template<RibbonHeadRenderer> RibbonHeadTemplate() {
   return {"Head", [](Object& root) -> RibbonHeadRenderer& {
             NormalRibbonHead& normalHead = AddNormalRibbonHead(root);
-            return root.Add<RibbonHeadRenderer>(normalHead, AddExitRibbonHead(root));
+            return root.Add<RibbonHeadRenderer>(RibbonHeadRenderer::Looks{&normalHead, &AddExitRibbonHead(root)});
           }};
 }
 

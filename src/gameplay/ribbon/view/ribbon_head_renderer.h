@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "gameplay/ribbon/view/segment_data.h"
 
@@ -9,8 +9,9 @@ namespace tavrin {
 /// Holds the looks of a ribbon's head. Its ribbon's renderer moves it from slot to slot, and gives it back.
 class RibbonHeadRenderer final : public Component, public ISegmentRenderer {
  public:
-  RibbonHeadRenderer(IRibbonHeadRenderer& normalHead, IRibbonHeadRenderer& exitHead)
-      : headRenderers{&normalHead, &exitHead} {}
+  using Looks = std::vector<IRibbonHeadRenderer*>;
+
+  explicit RibbonHeadRenderer(Looks headRenderers) : headRenderers(std::move(headRenderers)) {}
 
   void Init(IRibbonRenderer& parent);
   void ResetObject() override;
@@ -21,7 +22,7 @@ class RibbonHeadRenderer final : public Component, public ISegmentRenderer {
   void DespawnObject() override { SpawnManager::Despawn(*this); }
 
  private:
-  std::array<IRibbonHeadRenderer*, 2> headRenderers;
+  Looks headRenderers;
   SegmentData segmentData;
 };
 

@@ -1,9 +1,5 @@
 #include "gameplay/ribbon/view/ribbon_renderer.h"
 
-#include "gameplay/level/in_game_reference_manager.h"
-#include "gameplay/ribbon/ribbon.h"
-#include "gameplay/ribbon/ribbon_grid.h"
-
 namespace tavrin {
 
 void RibbonSegmentRenderer::Init(RibbonRenderer& owner, const RibbonRendererSetting& renderingSetting) {
@@ -21,7 +17,7 @@ void RibbonSegmentRenderer::ResetObject() {
 void RibbonSegmentRenderer::UpdateSegment(const SegmentData& data) {
   if (data.type != segmentData.type) ReleasePiece();
   segmentData = data;
-  GetObject().SetPosition(InGameReferenceManager::RibbonGrid().Convert(data.position));
+  GetObject().SetPosition(Vector2(data.position));
   if (!activeRenderer) activeRenderer = &TakePiece(data.type);
   activeRenderer->UpdateSegment(data);
 }
@@ -97,9 +93,5 @@ void RibbonRenderer::ResetObject() {
 void RibbonRenderer::RegisterForDespawn() {
   Signal::Get<ResetLevelSignal>().AddListener(this, &RibbonRenderer::DespawnObject);
 }
-
-IRibbon* RibbonRenderer::GetRibbon() const { return &ribbon; }
-
-Object& RibbonRenderer::RibbonObject() const { return ribbon.GetObject(); }
 
 }  // namespace tavrin

@@ -6,7 +6,6 @@
 
 namespace tavrin {
 
-class Ribbon;
 class RibbonRenderer;
 struct RibbonRendererSetting;
 
@@ -62,8 +61,8 @@ class SegmentPool final : public IReset {
 /// Lays a ribbon's track: its tail, and a piece on each of its points.
 class RibbonRenderer final : public Tracked, public IRibbonRenderer, public IPooledObject {
  public:
-  RibbonRenderer(Ribbon& ribbon, const RibbonRendererSetting& settings)
-      : ribbon(ribbon), renderingSetting(settings), segmentPool(*this, settings) {}
+  RibbonRenderer(IRibbon& ribbon, Object& ribbonObject, const RibbonRendererSetting& settings)
+      : ribbon(ribbon), ribbonObject(ribbonObject), renderingSetting(settings), segmentPool(*this, settings) {}
 
   static bool IsTurn(Vector2Int current, Vector2Int prev, Vector2Int next) { return current - prev != next - current; }
 
@@ -74,12 +73,13 @@ class RibbonRenderer final : public Tracked, public IRibbonRenderer, public IPoo
   void RegisterForDespawn() override;
   void DespawnObject() override { ResetObject(); }
 
-  IRibbon* GetRibbon() const override;
-  Object& RibbonObject() const;
+  IRibbon* GetRibbon() const override { return &ribbon; }
+  Object& RibbonObject() const { return ribbonObject; }
   RibbonHeadRenderer& HeadRenderer() const { return *headRenderer; }
 
  private:
-  Ribbon& ribbon;
+  IRibbon& ribbon;
+  Object& ribbonObject;
   const RibbonRendererSetting& renderingSetting;
   SegmentPool segmentPool;
   RibbonStartOffscreenBodyRenderer* startOffscreenBody = nullptr;
