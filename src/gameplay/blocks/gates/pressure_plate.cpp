@@ -89,10 +89,12 @@ void PressurePlateLock::ShowUnlocked(bool unlocked) {
 Template<PressurePlateKey> PressurePlateKeyTemplate() {
   return {"PressurePlateKey", [](Object& root) -> PressurePlateKey& {
             Object& plate = root.AddChild("Plate");
-            plate.Add<SortingGroup>(FloorOrder::kPlate, SortingLayers::kFloor);
-            AddSprite(plate, "board/plate/base");
-            auto& button = AddSprite(plate, "board/plate/button");
-            auto& lit = AddSprite(plate, "board/plate/lit");
+            AddSprite(plate, "board/plate/base", OnFloor(FloorOrder::kPlate));
+            AddSprite(plate, "board/plate/button_down", OnFloor(FloorOrder::kPlate + 1));
+            auto& lit = AddSprite(plate, "board/plate/lit", OnFloor(FloorOrder::kPlate + 2));
+            // While it is up it hides the cell's dot, which would cover its picture of a key.
+            auto& button = AddSprite(plate, "board/plate/button",
+                                     {.order = PieceOrder::kDot + 5, .sortingLayer = SortingLayers::kPieces});
 
             ParticleSystem::Config keyFlight = KeyFlight("board/plate/key", 0.6f);
             keyFlight.order = 1;
@@ -110,7 +112,7 @@ Template<PressurePlateKey> PressurePlateKeyTemplate() {
                 root.Add<Animator>(AnimatorController()
                                        .Switch(AnimatorConstants::Shown, {.turnOn = PopIn(plate)})
                                        .Switch(kCollected, {.off = Clip().Alpha(lit, 0),
-                                                            .on = Clip().Sprites(button, "board/plate/button_down"),
+                                                            .on = Clip().MoveY(button, -0.04f).Alpha(button, 0),
                                                             .fade = 0.1f}));
             return root.Add<PressurePlateKey>({
                 .animator = &animator,
