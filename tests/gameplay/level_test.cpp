@@ -98,7 +98,7 @@ TEST_F(LevelTest, TwoHundredLevelsLeaveNoListenerOrObjectBehind) {
       "blocks": [[1,0],[1,1],[1,2],[0,2],[0,1],[2,1],[3,1],[3,2],[3,3],[2,3],[2,2]],
       "walls": [{"cell": [1,2], "sides": ["Right"]}], "coloredWalls": [{"cell": [0,2], "sides": ["Down"], "color": 1}],
       "coloredDots": [{"cell": [0,2], "color": 2}], "coloredBlocks": [{"cell": [3,1], "color": 1}],
-      "connectedDots": [[[0,1], [2,2]], [[3,2], [2,3]]], "doors": [{"cell": [1,0], "side": "Up"}],
+      "connectedDots": [[[0,1], [2,2]], [[3,2], [2,3]]], "doors": [{"cell": [3,2], "side": "Up"}],
       "swivelWalls": [{"cell": [3,2], "orientation": "Horizontal"}],
       "pressurePlates": [{"cell": [1,2], "target": [3,3]}]})";
   const auto census = []<class... S>() {
