@@ -48,8 +48,10 @@ class StructureCheck final {
 
   void CheckBlock(IBlockSave& block) {
     const Vector2Int cell = block.gridPosition;
-    Require(std::min(cell.x, cell.y) >= 0 && std::max(cell.x, cell.y) < kLongestSide, "{} is outside the largest board",
-            cell);
+    farthest = glm::max(farthest, cell);
+    Require(std::min(cell.x, cell.y) >= 0 && std::max(farthest.x, farthest.y) < kLongestSide &&
+                std::min(farthest.x, farthest.y) < kShorterSide,
+            "{} is outside the largest board", cell);
     Require(!Holds(blocks, cell), "{} is listed twice", cell);
     blocks.push_back(cell);
   }
@@ -131,6 +133,7 @@ class StructureCheck final {
   }
 
   ILevelSave& level;
+  Vector2Int farthest;
   Cells blocks;
   Cells exits;
   Cells visited;

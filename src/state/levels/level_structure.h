@@ -7,7 +7,8 @@
 
 namespace tavrin {
 
-/// What the board's fixed capacities allow. No cell has a coordinate of `kLongestSide` or more.
+/// What the board's fixed capacities allow. The largest board may stand or lie.
+inline constexpr int kShorterSide = 5;
 inline constexpr int kLongestSide = 7;
 inline constexpr int kMostPathPoints = 49;
 inline constexpr int kMostPassengersOfAColor = 4;

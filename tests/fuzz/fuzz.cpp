@@ -1,0 +1,122 @@
+// One libFuzzer program for everything that the game reads from outside. TAVRIN_FUZZ names the target; see scripts/soak.
+// A target may refuse its input by throwing or logging. It may not crash, hang or run out of memory.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "app/common/saved_settings.h"
+#include "app/loading/content_downloader.h"
+#include "gameplay/solver/path_finder.h"
+#include "platform/content/content_manifest.h"
+#include "platform/files/folders.h"
+#include "platform/files/whole_file.h"
+#include "platform/store/file_store.h"
+#include "state/levels/level_json.h"
+#include "state/levels/level_save.h"
+#include "state/levels/level_structure.h"
+#include "state/serialization/compression.h"
+#include "support/busiest_board.h"
+
+namespace tavrin {
+namespace {
+
+struct Target {
+  void (*read)(ByteSpan input);
+  /// Valid inputs to start from.
+  std::vector<Bytes> (*seeds)();
+};
+
+Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+/// A record that passes the structural check must also be safe to search.
+void Judge(ILevelSave& level) {
+  if (FindStructuralFault(level)) return;
+  try {
+    solver::PathFinder finder;
+    finder.Init(level);
+    const std::vector<Orientation> swivels(level.SwivelWalls().size());
+    for (IRibbonSave& ribbon : level.Tavrin()) {
+      std::vector<Vector2Int> route = ribbon.Points();
+      route.push_back(ribbon.ExitCell());
+      finder.Search(ribbon.Color(), route, swivels);
+    }
+  } catch (const std::exception&) {
+    std::abort();
+  }
+}
+
+const std::map<std::string_view, Target> kTargets = {
+    {"save",
+     {[](ByteSpan input) {
+        const Run run({});
+        for (const auto& file : AllSaveFiles()) {
+          file->Init([] {});
+          Guarded([&] { file->Merge(StoredValue(Bytes(input.begin(), input.end()))); });
+          file->GetValue();
+        }
+      },
+      [] {
+        const Run run({});
+        std::vector<Bytes> payloads;
+        for (const auto& file : AllSaveFiles()) payloads.push_back(*file->GetConverter().Convert(file->Data()));
+        return payloads;
+      }}},
+    {"level",
+     {[](ByteSpan input) {
+        const bool isJson = !input.empty() && input[0] == '{';
+        Judge(isJson ? JsonField::Parse(AsText(input), "level").As<RatedLevel>().level
+                     : forms::TaggedBinary::Read<Level>({input.begin(), input.end()}));
+      },
+      [] {
+        Level level = BusiestBoard();
+        level.walls = {{{0, 0}, DirectionFlag::Up}};
+        level.swivelWalls = {{{2, 1}}};
+        level.doors = {{{1, 1}}};
+        return std::vector{forms::TaggedBinary::Write(level), BytesOf(RatedLevel{.level = level}.ToJson().dump())};
+      }}},
+    {"block",
+     {[](ByteSpan input) { UnpackBlocks(CompressionUtility::Decompress(input)); },
+      [] { return std::vector{CompressionUtility::Compress(PackBlocks({{"one", Bytes(99, 7)}, {"two", {1, 2}}}))}; }}},
+    {"manifest",
+     {[](ByteSpan input) { ContentManifest::Parse(AsText(input)); },
+      [] { return std::vector{*ReadWholeFile(AssetFolder() / "content" / ContentManifest::kFileName)}; }}},
+    {"version",
+     {[](ByteSpan input) {
+        VersionVerifier::ParseVersion(JsonField::Parse(AsText(input), "version")["minSupportedVersion"].As<std::string>());
+      },
+      [] { return std::vector{BytesOf(R"({"minSupportedVersion": "1.20.3.4"})")}; }}},
+};
+
+const Target* target = nullptr;
+
+}  // namespace
+}  // namespace tavrin
+
+/// The last argument is the corpus folder, which gets the target's seeds.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  using namespace tavrin;
+  const char* name = std::getenv("TAVRIN_FUZZ");
+  const auto found = kTargets.find(name ? name : "");
+  if (found == kTargets.end()) {
+    for (const auto& known : kTargets) fmt::print("{}\n", known.first);
+    std::exit(name ? 2 : 0);
+  }
+  target = &found->second;
+
+  const std::filesystem::path corpus = (*argv)[*argc - 1];
+  if (!std::filesystem::is_directory(corpus)) return 0;
+  int index = 0;
+  for (const Bytes& seed : target->seeds()) WriteWholeFile(corpus / fmt::format("seed-{}", index++), seed);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    tavrin::target->read({data, size});
+  } catch (const std::exception&) {
+    // Refused, which is allowed.
+  }
+  return 0;
+}
