@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
-#include "core/scenes/game_scenes_manager.h"
+#include "core/signals/application_signals.h"
 #include "drive/commands.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/in_game_reference_manager.h"

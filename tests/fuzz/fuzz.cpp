@@ -1,5 +1,5 @@
-// One libFuzzer program for everything that the game reads from outside. TAVRIN_FUZZ names the target; see scripts/soak.
-// A target may refuse its input by throwing or logging. It may not crash, hang or run out of memory.
+// One libFuzzer program for everything that the game reads from outside. TAVRIN_FUZZ names the target; see
+// scripts/soak. A target may refuse its input by throwing or logging. It may not crash, hang or run out of memory.
 
 #include <fmt/format.h>
 
@@ -13,6 +13,7 @@
 #include "platform/files/folders.h"
 #include "platform/files/whole_file.h"
 #include "platform/store/file_store.h"
+#include "services/remote_config/config_values.h"
 #include "state/levels/level_json.h"
 #include "state/levels/level_save.h"
 #include "state/levels/level_structure.h"
@@ -53,7 +54,7 @@ const std::map<std::string_view, Target> kTargets = {
         const Run run({});
         for (const auto& file : AllSaveFiles()) {
           file->Init([] {});
-          Guarded([&] { file->Merge(StoredValue(Bytes(input.begin(), input.end()))); });
+          Guarded([&] { file->Merge(StoredValue::Of(Bytes(input.begin(), input.end()))); });
           file->GetValue();
         }
       },
@@ -74,19 +75,38 @@ const std::map<std::string_view, Target> kTargets = {
         level.walls = {{{0, 0}, DirectionFlag::Up}};
         level.swivelWalls = {{{2, 1}}};
         level.doors = {{{1, 1}}};
-        return std::vector{forms::TaggedBinary::Write(level), BytesOf(RatedLevel{.level = level}.ToJson().dump())};
+        return std::vector<Bytes>{forms::TaggedBinary::Write(level),
+                                  BytesOf(RatedLevel{.level = level}.ToJson().dump())};
       }}},
     {"block",
      {[](ByteSpan input) { UnpackBlocks(CompressionUtility::Decompress(input)); },
-      [] { return std::vector{CompressionUtility::Compress(PackBlocks({{"one", Bytes(99, 7)}, {"two", {1, 2}}}))}; }}},
+      [] {
+        return std::vector<Bytes>{CompressionUtility::Compress(PackBlocks({{"one", Bytes(99, 7)}, {"two", {1, 2}}}))};
+      }}},
     {"manifest",
      {[](ByteSpan input) { ContentManifest::Parse(AsText(input)); },
-      [] { return std::vector{*ReadWholeFile(AssetFolder() / "content" / ContentManifest::kFileName)}; }}},
+      [] { return std::vector<Bytes>{*ReadWholeFile(AssetFolder() / "content" / ContentManifest::kFileName)}; }}},
     {"version",
      {[](ByteSpan input) {
-        VersionVerifier::ParseVersion(JsonField::Parse(AsText(input), "version")["minSupportedVersion"].As<std::string>());
+        LoadingScene::VersionVerifier::ParseVersion(
+            JsonField::Parse(AsText(input), "version")["minSupportedVersion"].As<std::string>());
       },
-      [] { return std::vector{BytesOf(R"({"minSupportedVersion": "1.20.3.4"})")}; }}},
+      [] { return std::vector<Bytes>{BytesOf(R"({"minSupportedVersion": "1.20.3.4"})")}; }}},
+    // The first byte chooses the key.
+    {"remote",
+     {[](ByteSpan input) {
+        const Run run({});
+        const ConfigValueList values = AllConfigValues();
+        BaseConfigValue& value = *values[ByteReader(input).Take(1)[0] % values.size()];
+        value.ApplyJson(std::string(AsText(input.subspan(1))));
+        value.ToJson();
+      },
+      [] {
+        const Run run({});
+        std::vector<Bytes> texts;
+        for (const auto& value : AllConfigValues()) texts.push_back(BytesOf(char(texts.size()) + value->ToJson()));
+        return texts;
+      }}},
 };
 
 const Target* target = nullptr;

@@ -46,6 +46,7 @@ TEST_F(LevelRecord, AMalformedLevelIsRefusedWithItsFault) {
        "another ribbon has the exit"},
       {"/blocks/6", "[0,0]", "blocks[6]: (0, 0) is listed twice"},
       {"/blocks/6", "[0,90]", "outside the largest board"},
+      {"/blocks/6", "[6,6]", "outside the largest board"},
       {"/coloredDots/4", R"({"cell": [2,1], "color": 1})", "coloredDots[4]: a train has room for only 4"},
       {"/walls/0/cell", "[4,4]", "walls[0]: (4, 4) is off the board"},
       {"/doors/0/side", R"("Down")", "doors[0]: (1, -1) is off the board"},
