@@ -126,7 +126,7 @@ TEST_F(Mechanics, ADirectionalEntryAdmitsItsColourFromOneSide) {
   EXPECT_FALSE(entry.ShouldBlock(RibbonAt(1), {1, 0}, {1, 1}));
 }
 
-TEST_F(Mechanics, PlainDotsFillWhatTheOtherDotsLeaveAndACrossingShowsItsWay) {
+TEST_F(Mechanics, PlainDotsFillWhatTheOtherDotsLeaveAndACrossingShowsItsWayAndFeelsTheTrain) {
   Play(R"({"ribbons": [{"color": 2, "start": "Down", "exit": "Up",
                         "points": [[1,0],[1,1],[1,2],[0,2],[0,1],[1,1],[2,1],[2,2]]}],
            "coloredDots": [{"cell": [0,2], "color": 2}]})");
@@ -140,6 +140,12 @@ TEST_F(Mechanics, PlainDotsFillWhatTheOtherDotsLeaveAndACrossingShowsItsWay) {
   SlideTo({0, 1});
   EXPECT_TRUE(AnimatorOf(sign).GetBool("Shown"));
   EXPECT_FLOAT_EQ(sign.GetObject().Rotation(), -90);
+
+  for (const Vector2Int& cell : Cells{{1, 1}, {2, 1}, {2, 2}, {2, 3}}) SlideTo(Vector2(cell));
+  Lift();
+  const Animator& tunnel = AnimatorOf(At<DoubleOverlapDot>({1, 1}));
+  for (int frame = 0; frame < 300 && !tunnel.IsIn("Bounce"); ++frame) Frames();
+  EXPECT_TRUE(tunnel.IsIn("Bounce"));
 }
 
 TEST_F(Mechanics, ASwivelTurnedAgainMidTurnEndsSquareAndStaysTurned) {
