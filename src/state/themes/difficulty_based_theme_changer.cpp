@@ -17,6 +17,7 @@ void DifficultyBasedThemeChanger::InitManager() {
   }
   Signal::Get<GameStateSignal>().AddListener(this, [this](GameState state) {
     if (state != GameState::InMenu) return;
+    if (ThemeManager::ColorTheme().IsSelected(ThemeDatabase::Get().ColorBlindTheme())) return;
     if (const auto* theme = GetColorTheme(LevelPackManager::GetLatestLevelPackInfo().Difficulty()))
       ThemeManager::ColorTheme().Select(*theme);
   });

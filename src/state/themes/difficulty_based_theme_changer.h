@@ -9,7 +9,7 @@
 namespace tavrin {
 
 /// Whenever the game returns to the menu, selects the colour theme of the next pack's difficulty, as
-/// `tuning/difficulty_themes.json` names it.
+/// `tuning/difficulty_themes.json` names it. A player who chose the colour-blind theme keeps it.
 class DifficultyBasedThemeChanger final : public Common::Singleton<DifficultyBasedThemeChanger> {
  public:
   /// Null for a value that is no difficulty.

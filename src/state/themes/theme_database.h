@@ -45,6 +45,7 @@ class ThemeDatabase final {
 
   const ThemeStorage<ColorThemeConfig>& ColorThemes() const { return colorThemes; }
   const ThemeStorage<PatternThemeConfig>& PatternTheme() const { return patternThemes; }
+  const ColorThemeConfig& ColorBlindTheme() const { return colorThemes.Named("ColorBlind"); }
 
  private:
   ThemeStorage<ColorThemeConfig> colorThemes;

@@ -60,7 +60,7 @@ class BaseToggleButton : public Component, public virtual IReset {
 };
 
 /// Flips a setting, and follows it whoever changes it.
-class BoolGameSettingToggleButton final : public BaseToggleButton {
+class BoolGameSettingToggleButton : public BaseToggleButton {
  public:
   BoolGameSettingToggleButton(Button& button, Toggle& toggle, IGameSetting<bool>& setting)
       : BaseToggleButton(button, toggle), setting(setting) {}
@@ -68,9 +68,11 @@ class BoolGameSettingToggleButton final : public BaseToggleButton {
   void Init() override;
   void ResetObject() override;
 
- private:
+ protected:
   bool GetValueForToggle() const override { return setting.GetValue(); }
   void Clicked() override { setting.SetValue(!setting.GetValue()); }
+
+ private:
   void OnSettingChanged() { UpdateToggleValue(); }
 
   IGameSetting<bool>& setting;
