@@ -72,7 +72,7 @@ void BuildHouseAd(Object& root, AdFormat format) {
       .With(Rays(2000).At(Anchor::Center, {0, 170}).Then([](Object& object) {
         object.Add<CanvasGroup>().SetAlpha(0.3f);
       }))
-      .With(Panel(picture, {44, 44, 44, 60}).At(Anchor::Center, {0, 170}))
+      .With(Panel(picture, {32, 32, 32, 52}).At(Anchor::Center, {0, 170}))
       .With(Tag(Keys::HouseAd_Label, Tone::Yellow).Inside(Anchor::TopLeft, {40, -70}))
       .With(CloseButton().Silent().Into(config.closeButtons).Inside(Anchor::TopRight, {-40, -40}))
       .With(Column({ifRewarded(Keys::HouseAd_KeepWatching), meter})
