@@ -1,3 +1,4 @@
+#include "core/signals/interface_signals.h"
 #include "state/progress/level_pack_manager.h"
 #include "support/board_game_test.h"
 
@@ -43,6 +44,7 @@ TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
     Signal::Get<StartLevelSignal>().Dispatch(
         {place["packIndex"].As<int>(), place["levelIndex"].As<int>(), LevelType::Normal});
     // Once more as free play, which has no lesson over it.
+    Signal::Get<HideAllPopupSignal>().Dispatch();
     References::InGameManager().StartFreePlay(Progress().levelSave.GetValue());
     Wait(0.6);
     Shot(mechanic);

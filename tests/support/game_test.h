@@ -9,6 +9,7 @@
 
 #include "core/popups/popup_screen.h"
 #include "core/settings/setting_registry.h"
+#include "core/signals/application_signals.h"
 #include "drive/commands.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/run/console.h"
@@ -28,8 +29,17 @@ class GameTest : public testing::Test {
     Quit();
     driver.emplace(options);
   }
-  /// The same, and on through the splash screen.
+  /// The same, and on through the splash screen to the town. A new player's story is put aside.
   void LaunchPastSplash() {
+    LaunchAsPlayer();
+    if (!IsShowing(PopupScreen::StoryComicStrip)) return;
+    QuickHide(PopupScreen::StoryComicStrip);
+    Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
+    driver->Frame();
+  }
+
+  /// Through the splash screen, to whatever the game shows next.
+  void LaunchAsPlayer() {
     Launch();
     Await("the splash screen's button", [this] { return !driver->Buttons().empty(); });
     Click(driver->Buttons().back().name);

@@ -6,6 +6,13 @@
 #include "engine/render/camera.h"
 #include "gameplay/board/block_grid.h"
 #include "gameplay/effects/gameplay_sound.h"
+#include "gameplay/flow/level_collectors.h"
+#include "gameplay/flow/level_error_handler.h"
+#include "gameplay/flow/level_progression.h"
+#include "gameplay/flow/level_reward.h"
+#include "gameplay/flow/level_timer.h"
+#include "gameplay/hints/path_hint_handler.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/level/fix_camera_for_level.h"
 #include "gameplay/level/in_game_camera.h"
 #include "gameplay/level/in_game_input_handler.h"
@@ -17,6 +24,7 @@
 #include "gameplay/ribbon/ribbon_grid.h"
 #include "gameplay/solver/level_solution.h"
 #include "gameplay/train/train_registry.h"
+#include "gameplay/tutorial/tutorial_screen.h"
 #include "state/application/preferences.h"
 #include "state/progress/progress_settings.h"
 #include "ui/theme/palette_components.h"
@@ -68,6 +76,15 @@ void BuildGameplayScene(Scene& scene) {
   references.mainInputHandler = &level.Add<InGameInputHandler>(InGameInputHandler::Config{});
   references.levelClearedTest = &level.Add<MainLevelClearedTest>(Progress().currentLevel);
   references.levelSolution = &level.Add<LevelSolution>();
+  references.levelTimer = &level.Add<LevelTimer>();
+  references.levelProgression = &level.Add<LevelProgression>(LevelProgression::Config{});
+  references.levelReward = &level.Add<LevelReward>();
+  references.levelAttempt = &level.Add<LevelPackAttemptCalculator>();
+  references.levelErrorHandler = &level.Add<LevelErrorHandler>();
+  references.pathHintHandler = &level.Add<PathHintHandler>();
+  references.gameUI = &AddInGameUI(scene.AddObject("Interface"));
+  references.dataCollector = &AddInGameDataCollector(scene.AddObject("Collectors"));
+  references.tutorialScreen = &AddTutorialScreens(scene.AddObject("Tutorial"));
   level.Add<SimpleLevelInitializer>();
 
   level.Add<InGameReferenceManager>(references);

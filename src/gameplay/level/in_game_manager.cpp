@@ -6,6 +6,13 @@
 #include "gameplay/board/block_grid.h"
 #include "gameplay/board/board_signals.h"
 #include "gameplay/effects/gameplay_sound.h"
+#include "gameplay/flow/level_collectors.h"
+#include "gameplay/flow/level_error_handler.h"
+#include "gameplay/flow/level_progression.h"
+#include "gameplay/flow/level_reward.h"
+#include "gameplay/flow/level_timer.h"
+#include "gameplay/hints/path_hint_handler.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/level/in_game_camera.h"
 #include "gameplay/level/in_game_input_handler.h"
 #include "gameplay/level/in_game_reference_manager.h"
@@ -15,6 +22,7 @@
 #include "gameplay/solver/level_solution.h"
 #include "gameplay/train/state/train_states.h"
 #include "gameplay/train/train_registry.h"
+#include "gameplay/tutorial/tutorial_screen.h"
 #include "state/progress/level_database_manager.h"
 #include "state/progress/level_pack_manager.h"
 
@@ -40,11 +48,16 @@ LevelSaveReference ReferenceTo(const LevelInformation& level) {
 void InGameManager::SceneStartPointInit() {
   // What is wired before the listeners below hears of a level's start before its board is built.
   References::InGameCamera().InitCamera();
+  References::LevelAttempt().Init();
+  References::LevelReward().Init();
+  References::LevelTimer().Init();
+  References::DataCollector().Init();
   References::Music().Init();
   References::SoundFader().Init();
 
   Signal::Get<StartLevelSignal>().AddListener(this, &InGameManager::StartLevel);
   Signal::Get<ResetLevelSignal>().AddListener(this, &InGameManager::DespawnPooledObjects);
+  Signal::Get<SplashScreenClosedSignal>().AddListener(this, &InGameManager::CheckCosmicStrip);
   Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
 }
 
@@ -72,6 +85,7 @@ void InGameManager::StartLevel(LevelInformation level) {
 
   // This order is also the order in which they hear each signal of the level.
   References::InGameCamera().Init();
+  References::InGameUI().Init();
   References::MainInputHandler().Init();
   References::BlockGrid().Init();
   References::RibbonGrid().Init();
@@ -79,6 +93,10 @@ void InGameManager::StartLevel(LevelInformation level) {
   TrackQueueHelper::Init();
   References::LevelClearedTest().Init(*save);
   References::LevelSolution().Init(*save);
+  References::LevelErrorHandler().Init(*save);
+  References::LevelProgression().Init();
+  References::PathHintHandler().Init(*save);
+  References::TutorialScreen().Init(level);
 
   startAnimation = StartRoutine(PlayStartAnimation());
 }

@@ -10,13 +10,22 @@ class Camera;
 class GameplayMusic;
 class GameplaySoundFader;
 class InGameCamera;
+class InGameDataCollector;
 class InGameInputHandler;
 class InGameManager;
+class InGameUI;
+class LevelErrorHandler;
+class LevelPackAttemptCalculator;
+class LevelProgression;
+class LevelReward;
 class LevelSolution;
+class LevelTimer;
 class MainLevelClearedTest;
+class PathHintHandler;
 class RibbonGrid;
 class SetupLevel;
 class TrainRegistry;
+class TutorialScreenInitializer;
 
 /// The timings of a level's start.
 struct InGameAnimationSettings {
@@ -51,6 +60,15 @@ class InGameReferenceManager final : public ReferenceManager<InGameReferenceMana
     tavrin::LevelSolution* levelSolution = nullptr;
     GameplayMusic* music = nullptr;
     GameplaySoundFader* soundFader = nullptr;
+    tavrin::InGameUI* gameUI = nullptr;
+    tavrin::LevelTimer* levelTimer = nullptr;
+    tavrin::LevelProgression* levelProgression = nullptr;
+    tavrin::LevelReward* levelReward = nullptr;
+    LevelPackAttemptCalculator* levelAttempt = nullptr;
+    tavrin::LevelErrorHandler* levelErrorHandler = nullptr;
+    InGameDataCollector* dataCollector = nullptr;
+    tavrin::PathHintHandler* pathHintHandler = nullptr;
+    TutorialScreenInitializer* tutorialScreen = nullptr;
     InGameAnimationSettings animationSettings;
   };
 
@@ -68,6 +86,15 @@ class InGameReferenceManager final : public ReferenceManager<InGameReferenceMana
   static tavrin::LevelSolution& LevelSolution() { return *Instance()->config.levelSolution; }
   static GameplayMusic& Music() { return *Instance()->config.music; }
   static GameplaySoundFader& SoundFader() { return *Instance()->config.soundFader; }
+  static tavrin::InGameUI& InGameUI() { return *Instance()->config.gameUI; }
+  static tavrin::LevelTimer& LevelTimer() { return *Instance()->config.levelTimer; }
+  static tavrin::LevelProgression& LevelProgression() { return *Instance()->config.levelProgression; }
+  static tavrin::LevelReward& LevelReward() { return *Instance()->config.levelReward; }
+  static LevelPackAttemptCalculator& LevelAttempt() { return *Instance()->config.levelAttempt; }
+  static tavrin::LevelErrorHandler& LevelErrorHandler() { return *Instance()->config.levelErrorHandler; }
+  static InGameDataCollector& DataCollector() { return *Instance()->config.dataCollector; }
+  static tavrin::PathHintHandler& PathHintHandler() { return *Instance()->config.pathHintHandler; }
+  static TutorialScreenInitializer& TutorialScreen() { return *Instance()->config.tutorialScreen; }
   static const InGameAnimationSettings& AnimationSettings() { return Instance()->config.animationSettings; }
 
  private:

@@ -1,6 +1,7 @@
 #include "gameplay/level/simple_level_initializer.h"
 
 #include "gameplay/board/block_grid.h"
+#include "gameplay/hints/path_hint_handler.h"
 #include "gameplay/level/in_game_camera.h"
 #include "gameplay/level/in_game_input_handler.h"
 #include "gameplay/level/in_game_reference_manager.h"
@@ -18,6 +19,7 @@ void SimpleLevelInitializer::StartLevel(const std::shared_ptr<ILevelSave>& level
   References::MainInputHandler().Init();
   References::BlockGrid().Init();
   References::RibbonGrid().Init();
+  References::PathHintHandler().Init(*level);
 }
 
 }  // namespace tavrin

@@ -1,6 +1,16 @@
 #include "menu/popup_canvas/popup_table.h"
 
 #include "menu/popup_canvas/block_ui_input_popup.h"
+#include "menu/popups/covers/action_loading_popup.h"
+#include "menu/popups/covers/level_timer_popup.h"
+#include "menu/popups/covers/level_transition_popup.h"
+#include "menu/popups/lessons/ftue_popups.h"
+#include "menu/popups/lessons/story_comic_strip_popup.h"
+#include "menu/popups/lessons/tutorial_popup.h"
+#include "menu/popups/level_errors/level_error_popups.h"
+#include "menu/popups/results/ftue_score_screen_popup.h"
+#include "menu/popups/results/puzzle_complete_popup.h"
+#include "menu/popups/results/score_screen_popup.h"
 
 namespace tavrin {
 
@@ -9,8 +19,26 @@ std::vector<PopupTemplate> PopupTable() {
       // Starting, pausing and leaving a mission.
 
       // The ends of levels and missions.
+      {PopupScreen::PuzzleComplete, PuzzleCompletePopupTemplate()},
+      {PopupScreen::ScoreScreen, ScoreScreenPopupTemplate()},
+      {PopupScreen::FTUE_ScoreScreen, FTUEScoreScreenPopupTemplate()},
 
       // Level errors, the story and the tutorials.
+      {PopupScreen::LevelError_AllBlock_Notice, LevelErrorNoticePopupTemplate(PopupScreen::LevelError_AllBlock_Notice)},
+      {PopupScreen::LevelError_AllBlock_Popup, LevelErrorMessagePopupTemplate(PopupScreen::LevelError_AllBlock_Popup)},
+      {PopupScreen::LevelError_WrongPath_Notice,
+       LevelErrorNoticePopupTemplate(PopupScreen::LevelError_WrongPath_Notice)},
+      {PopupScreen::LevelError_WrongPath_Popup,
+       LevelErrorMessagePopupTemplate(PopupScreen::LevelError_WrongPath_Popup)},
+      {PopupScreen::StoryComicStrip, StoryComicStripPopupTemplate()},
+      {PopupScreen::TutorialPopup, TutorialPopupTemplate()},
+      {PopupScreen::FTUE_1_1_Popup, InLevelLessonTemplate(PopupScreen::FTUE_1_1_Popup)},
+      {PopupScreen::FTUE_1_2_Popup, InLevelLessonTemplate(PopupScreen::FTUE_1_2_Popup)},
+      {PopupScreen::FTUE_1_3_Popup, InLevelLessonTemplate(PopupScreen::FTUE_1_3_Popup)},
+      {PopupScreen::FTUE_1_4_Popup, InLevelLessonTemplate(PopupScreen::FTUE_1_4_Popup)},
+      {PopupScreen::FTUE_1_5_Popup, InLevelLessonTemplate(PopupScreen::FTUE_1_5_Popup)},
+      {PopupScreen::FTUE_2_1_Popup, InLevelLessonTemplate(PopupScreen::FTUE_2_1_Popup)},
+      {PopupScreen::FTUE_4_1_Popup, InLevelLessonTemplate(PopupScreen::FTUE_4_1_Popup)},
 
       // The town and the star bank.
 
@@ -19,6 +47,9 @@ std::vector<PopupTemplate> PopupTable() {
       // Awards, settings and requests.
 
       // Covers.
+      {PopupScreen::LevelTransition, LevelTransitionPopupTemplate()},
+      {PopupScreen::LevelTimer, LevelTimerPopupTemplate()},
+      {PopupScreen::ActionLoading, ActionLoadingPopupTemplate()},
       {PopupScreen::Block_UI_Input, BlockUIInputPopupTemplate()},
   };
 }

@@ -8,6 +8,8 @@ namespace tavrin {
 struct ExperienceSettings {
   IntGameSetting xp{"xp", 0};
   IntGameSetting playerLevel{"playerLevel", 1};
+  /// The part of the last pack's points that was a trophy for its difficulty.
+  IntGameSetting trophyXPIncreased;
 };
 
 inline ExperienceSettings& Experience() { return PerRun<ExperienceSettings>(); }

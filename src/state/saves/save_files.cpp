@@ -9,6 +9,7 @@
 #include "state/wallet/wallet_settings.h"
 
 #include "state/application/preferences.h"
+#include "state/progress/play_records.h"
 #include "state/themes/theme_manager.h"
 
 namespace tavrin {
@@ -39,6 +40,13 @@ SaveFiles::SaveFiles() {
   progress->Add("starChest", StarChestTuning().progress);
   progress->Add("xp", Experience().xp);
   progress->Add("playerLevel", Experience().playerLevel);
+
+  records->Add("attemptCount", PlayRecords().attemptCount);
+  records->Add("lastPlayedPackIndex", PlayRecords().lastPlayedPackIndex);
+  records->Add("lastLevelFailed", PlayRecords().lastLevelFailed);
+  records->Add("totalHintsUsed", PlayRecords().totalHintsUsed);
+  records->Add("autoShownUseAllBlocks", PlayRecords().autoShownUseAllBlocks);
+  records->Add("autoShownWrongPath", PlayRecords().autoShownWrongPath);
 
   progress->Add("colorThemes", ThemeUnlocks().colorThemeUnlocked, BoolMergeMethod::Or);
   progress->Add("patternThemes", ThemeUnlocks().patternThemeUnlocked, BoolMergeMethod::Or);

@@ -3,6 +3,8 @@
 #include "gameplay/board/cell_mechanics.h"
 #include "gameplay/board/exit_point.h"
 #include "gameplay/effects/path_complete_vfx.h"
+#include "gameplay/hints/hint_animator.h"
+#include "gameplay/hints/path_hint.h"
 #include "gameplay/level/setup/block_setup.h"
 #include "gameplay/level/setup/ribbon_setup.h"
 #include "gameplay/level/setup/setup_level.h"
@@ -22,6 +24,8 @@ void AddBlockMechanics(SetupSteps& steps) {
   steps.Add<ExitPointSetup>(ExitPointTemplate());
   steps.Add<BlockOverlappedTestSetup>(BareTemplate<BlockOverlappedTest>("Coverage test"));
   AddPuzzleMechanics(steps);
+  steps.Add<HintAnimatorSetup>(HintAnimatorTemplate());
+  steps.Add<PathHintSetup>(PathHintTemplate());
 }
 
 void AddRibbonComponents(SetupSteps& steps) {

@@ -1,0 +1,191 @@
+#include "core/animation/animator_constants.h"
+#include "engine/animation/animator.h"
+#include "gameplay/hud/hud_layout.h"
+#include "menu/popups/lessons/ftue_popups.h"
+#include "ui/kit/kit.h"
+#include "ui/pelko/pelko_actor.h"
+
+namespace tavrin {
+
+using namespace kit;
+
+namespace {
+
+using AnimatorConstants::Completed;
+using AnimatorConstants::Shown;
+
+/// How long the train has to itself before the next level.
+constexpr float kRideSeconds = 2.6f;
+constexpr float kReadingSeconds = 5.5f;
+
+/// Pelko beside a bubble, in a popup that takes no touches. It is narrow enough to leave the HUD's corner buttons free.
+struct Speech {
+  Speech(Object& root, Vector2 corner, Vector2 offset, Pieces behind = {}) {
+    const Piece words = SpeechBubble(Body("", 46).Wide().Into(text)).Width(640).Into(bubble);
+    behind.push_back(Row({PelkoFigure(PelkoMood::Talk, 200).Into(pelko), words}, 18, corner)
+                         .Named("Speech")
+                         .Inside(corner, offset)
+                         .Into(rect));
+    view = Overlay(root, {.content = behind, .dim = 0, .blocks = false, .sound = "board/notice"});
+  }
+
+  /// The bubble springs up with these words.
+  Clip Say(std::string_view key, PelkoMood mood, const char* voice = "town/pelko_talk_1") const {
+    return Clip()
+        .Scale(*bubble, {{0, 0.6f}, {0.25f, 1, Ease::OutBack}})
+        .At(0, [text = text, pelko = pelko, key, mood, voice] {
+          text->SetKey(key);
+          pelko->SetMood(mood);
+          PlayUiSound(voice);
+        });
+  }
+
+  /// Shown and hidden, and out of sight while the game is paused.
+  AnimatorController Controller() {
+    view.show.With(PopIn(rect->GetObject()));
+    const Clip away = Clip().Alpha(rect->GetObject().Add<CanvasGroup>(), 0);
+    AnimatorController controller = view.Controller();
+    controller.Switch(InLevelLessonPopup::ANIM_PLAYING, {.off = away});
+    return controller;
+  }
+
+  /// The same, for a lesson that leads on to the next level: he stays to cheer the train.
+  AnimatorController LeadingController() {
+    view.hide = Clip()
+                    .With(PopOut(*bubble))
+                    .With(PopOut(pelko->GetObject()), kRideSeconds - 0.2f)
+                    .At(0, [pelko = pelko] { pelko->SetMood(PelkoMood::Cheer); })
+                    .At(kRideSeconds, &FTUEGameplayPopup::LoadNextLevel);
+    AnimatorController controller = Controller();
+    controller.Bool(Completed);
+    controller.AddLayer().State("Teaching").To("Praising").If(Completed);
+    controller.LastLayer()
+        .State("Praising", Clip().At(0, [] { PlayUiSound("board/level_complete"); }))
+        .To("Teaching")
+        .Unless(Completed);
+    return controller;
+  }
+
+  PopupView view;
+  UIRect* rect = nullptr;
+  PelkoActor* pelko = nullptr;
+  Object* bubble = nullptr;
+  LocalizedText* text = nullptr;
+};
+
+Speech SpeechOverBoard(Object& root, Pieces behind = {}) {
+  return {root, Anchor::TopLeft, {16, -40}, std::move(behind)};
+}
+
+PopupBase& BuildIntroduction(Object& root) {
+  Button* tap = nullptr;
+  const Piece prompt = Headline(Keys::Common_Label_TapToContinue, 56).At(Anchor::Bottom, {0, 120}).Animated(Pulse);
+  Speech speech = SpeechOverBoard(
+      root, {Layers({}, {prompt}).Named("Next").Stretched().Then([&](Object& cover) { tap = &cover.Add<Button>(); })});
+
+  // He begins large, in the middle of the screen, and moves out of the way for the last page.
+  const auto stage = [rect = speech.rect, home = speech.rect->AnchoredPosition()](float share) {
+    rect->SetAnchoredPosition(home + Vector2(0, -240) * share);
+  };
+  const auto page = [&](std::string_view key, PelkoMood mood, const char* voice) {
+    return speech.Say(key, mood, voice).Drive(stage, 1).Scale(speech.rect->GetObject(), 1.2f);
+  };
+  const std::vector pages{page(Keys::Popup_FTUE1_Intro1, PelkoMood::Wave, "town/pelko_talk_1"),
+                          page(Keys::Popup_FTUE1_Intro2, PelkoMood::Sad, "town/pelko_sad"),
+                          page(Keys::Popup_FTUE1_Intro3, PelkoMood::Flag, "town/pelko_talk_3"),
+                          speech.Say(Keys::Popup_FTUE1_Progress, PelkoMood::PointDown)
+                              .Drive(stage, {{0, 1}, {0.35f, 0}})
+                              .Scale(speech.rect->GetObject(), {{0, 1.2f}, {0.35f, 1}})
+                              .Active(tap->GetObject(), false)};
+
+  AnimatorController controller = speech.LeadingController();
+  AnimatorLayer& layer = controller.AddLayer();
+  for (int i = 0; i < std::ssize(pages); ++i) {
+    AnimatorState& state = layer.State(fmt::format("Page {}", i), pages[i]);
+    if (i + 1 < std::ssize(pages)) state.To(fmt::format("Page {}", i + 1)).On(AnimatorConstants::Next);
+  }
+  return root.Add<FTUE_1_1_Popup>(speech.view.Parts(PopupScreen::FTUE_1_1_Popup, std::move(controller)),
+                                  std::vector{tap});
+}
+
+/// Two remarks in turn.
+PopupBase& BuildPlainLesson(Object& root, PopupScreen id, std::string_view first, std::string_view second) {
+  Speech speech = SpeechOverBoard(root);
+  AnimatorController controller = speech.LeadingController();
+  AnimatorLayer& layer = controller.AddLayer();
+  layer.State("Silent").To("First").If(Shown).If(InLevelLessonPopup::ANIM_PLAYING);
+  layer.State("First", speech.Say(first, PelkoMood::Talk)).To("Second").After(kReadingSeconds);
+  layer.State("Second", speech.Say(second, PelkoMood::Idle, "town/pelko_talk_3"));
+  layer.FromAny().To("Silent").Unless(Shown);
+  return root.Add<FTUEGameplayPopup>(speech.view.Parts(id, std::move(controller)));
+}
+
+PopupBase& BuildMissedTileLesson(Object& root) {
+  Speech speech = SpeechOverBoard(root);
+  AnimatorController controller = speech.LeadingController();
+  controller.Switch(FTUE_1_3_Popup::WRONG,
+                    {.off = speech.Say(Keys::Popup_FTUE3_Blocks1, PelkoMood::Talk),
+                     .on = speech.Say(Keys::Popup_FTUE3_Blocks2, PelkoMood::Worried, "town/pelko_talk_2"),
+                     .fade = 0});
+  return root.Add<FTUE_1_3_Popup>(speech.view.Parts(PopupScreen::FTUE_1_3_Popup, std::move(controller)));
+}
+
+PopupBase& BuildClockLesson(Object& root) {
+  Object* arrow = nullptr;
+  const Piece pointer = Layers({1, 1}, {Picture("ui/arrow", 110).Animated(Bob)}).Tilted(-90).Into(arrow);
+  Speech speech(root, Anchor::BottomLeft, {16, 30}, {pointer.At(Anchor::Top, kClockPosition + Vector2(272, 4))});
+  AnimatorController controller = speech.Controller();
+  controller.Select(FTUE_2_1_Popup::ANIM_LEVEL, {{0, speech.Say(Keys::Popup_FTUE6_Timer1, PelkoMood::Talk)},
+                                                 {1, speech.Say(Keys::Popup_FTUE6_Timer2, PelkoMood::Tea)}});
+  controller.Switch(InLevelLessonPopup::ANIM_PLAYING, {.off = Clip().Scale(*arrow, 0)});
+  return root.Add<FTUE_2_1_Popup>(speech.view.Parts(PopupScreen::FTUE_2_1_Popup, std::move(controller)));
+}
+
+/// Darkens the screen, and takes its touches, but for a round hole at that place over the bottom edge.
+Piece Spotlight(Vector2 position, float size) {
+  constexpr float kFar = 4000;
+  const Color shade = Color::Hex(0x241B33, 0.6f);
+  const auto side = [&](Vector2 direction, Vector2 area) {
+    return Piece("Shade", Placement::Centered(area, direction * (size + kFar) / 2.0f), [shade](Object& object) {
+      object.Add<Image>(Sprite(), shade);
+      UIRect::Of(object).SetCatchesTouches();
+    });
+  };
+  return Layers({size, size},
+                {Backdrop("ui/shape/spotlight", shade).Stretched(), side({0, 1}, {2 * kFar, kFar}),
+                 side({0, -1}, {2 * kFar, kFar}), side({1, 0}, {kFar, size}), side({-1, 0}, {kFar, size})})
+      .At(Anchor::Bottom, position);
+}
+
+PopupBase& BuildHintLesson(Object& root) {
+  Speech speech(root, Anchor::Bottom, {0, 500},
+                {Spotlight(kHintButtonPosition, 360),
+                 Picture("ui/arrow").At(Anchor::Bottom, kHintButtonPosition + Vector2(0, 230)).Animated(Bob)});
+  speech.view.show.With(speech.Say(Keys::Popup_FTUE7_Hint, PelkoMood::PointDown));
+  return root.Add<FTUE_Powerup>(speech.view.Parts(PopupScreen::FTUE_4_1_Popup));
+}
+
+}  // namespace
+
+Template<PopupBase> InLevelLessonTemplate(PopupScreen id) {
+  return {ToString(id), [id](Object& root) -> PopupBase& {
+            switch (id) {
+              case PopupScreen::FTUE_1_1_Popup:
+                return BuildIntroduction(root);
+              case PopupScreen::FTUE_1_2_Popup:
+                return BuildPlainLesson(root, id, Keys::Popup_FTUE2_Rescue1, Keys::Popup_FTUE2_Rescue3);
+              case PopupScreen::FTUE_1_3_Popup:
+                return BuildMissedTileLesson(root);
+              case PopupScreen::FTUE_1_4_Popup:
+                return BuildPlainLesson(root, id, Keys::Popup_FTUE4_Great, Keys::Lesson_PullBack_Text);
+              case PopupScreen::FTUE_1_5_Popup:
+                return BuildPlainLesson(root, id, Keys::Popup_FTUE5_Town, Keys::Popup_FTUE2_Rescue2);
+              case PopupScreen::FTUE_2_1_Popup:
+                return BuildClockLesson(root);
+              default:
+                return BuildHintLesson(root);
+            }
+          }};
+}
+
+}  // namespace tavrin
