@@ -1,13 +1,16 @@
 #include "menu/popup_canvas/popup_table.h"
 
 #include "menu/popup_canvas/block_ui_input_popup.h"
+#include "menu/popups/challenge/challenge_score_screen.h"
 #include "menu/popups/covers/action_loading_popup.h"
 #include "menu/popups/covers/level_timer_popup.h"
 #include "menu/popups/covers/level_transition_popup.h"
+#include "menu/popups/language/language_selector_popup.h"
 #include "menu/popups/lessons/ftue_popups.h"
 #include "menu/popups/lessons/story_comic_strip_popup.h"
 #include "menu/popups/lessons/tutorial_popup.h"
 #include "menu/popups/level_errors/level_error_popups.h"
+#include "menu/popups/rate_us/rate_us_popup.h"
 #include "menu/popups/results/ftue_score_screen_popup.h"
 #include "menu/popups/results/puzzle_complete_popup.h"
 #include "menu/popups/results/score_screen_popup.h"
@@ -45,6 +48,9 @@ std::vector<PopupTemplate> PopupTable() {
       // Offers, purchases and their results.
 
       // Awards, settings and requests.
+      {PopupScreen::ChallengeScoreScreen, ChallengeScoreScreenTemplate()},
+      {PopupScreen::RateUs, RateUsPopupTemplate()},
+      {PopupScreen::LanguageSelector, LanguageSelectorPopupTemplate()},
 
       // Covers.
       {PopupScreen::LevelTransition, LevelTransitionPopupTemplate()},

@@ -1,5 +1,6 @@
 #include "menu/scene/main_menu_scene.h"
 
+#include "menu/bottom_menu/bottom_menu.h"
 #include "menu/popup_canvas/effects_screen.h"
 #include "menu/popup_canvas/popup_table.h"
 #include "menu/scene/main_menu_start_point.h"
@@ -28,6 +29,7 @@ void BuildMainMenuScene(Scene& scene) {
   references.storeScreen = &AddStoreScreen(root, camera);
   references.settingsScreen = &AddSettingsScreen(root, camera);
 
+  references.bottomMenu = AddBottomMenu(root, camera);
   references.popupScreen = &AddPopupCanvas(root, camera, PopupTable());
   references.effectsScreen = &AddEffectsScreen(root, camera);
 

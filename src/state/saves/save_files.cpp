@@ -10,6 +10,7 @@
 
 #include "state/application/preferences.h"
 #include "state/progress/play_records.h"
+#include "state/shop/offer_records.h"
 #include "state/themes/theme_manager.h"
 
 namespace tavrin {
@@ -32,6 +33,13 @@ SaveFiles::SaveFiles() {
   progress->Add("hearts", Wallet().hearts);
   progress->Add("lastHeartChangeUTC", Wallet().lastHeartChangeUTC);
   progress->Add("grantedTransactions", Shop().grantedTransactions);
+  progress->Add("lastCoinAd", OfferRecords().lastCoinAd);
+  progress->Add("lastHintAd", OfferRecords().lastHintAd);
+  records->Add("afterAdTurn", OfferRecords().afterAdTurn);
+  records->Add("coinOfferShown", OfferRecords().coinOfferShown);
+  records->Add("ratingGiven", OfferRecords().ratingGiven);
+  records->Add("rateUsTimesShown", OfferRecords().rateUsTimesShown);
+  records->Add("rateUsLastPack", OfferRecords().rateUsLastPack);
 
   progress->Add("packIndex", Progress().packIndex);
   progress->Add("currentPack", Progress().currentPack);

@@ -7,8 +7,6 @@
 namespace tavrin::kit {
 namespace {
 
-constexpr Color kGlyphColor = Color::Hex(0x2F5FA8);
-
 Piece SwitchPicture() {
   // The knob slides along the width of its parent.
   const Piece rail = Layers({88, 88}, {Picture("ui/toggle/knob").Named("Knob").At(Anchor::Left, {0, -4})});

@@ -7,6 +7,9 @@
 
 namespace tavrin::kit {
 
+/// Of the glyphs that stand beside controls.
+inline constexpr Color kGlyphColor = Color::Hex(0x2F5FA8);
+
 // Each of these three is one `Button` with a `Toggle` in it, for a `BaseToggleButton` to bind.
 
 Piece ToggleSwitch(std::string name);
