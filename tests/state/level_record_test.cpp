@@ -48,6 +48,7 @@ TEST_F(LevelRecord, AMalformedLevelIsRefusedWithItsFault) {
       {"/blocks/6", "[0,90]", "outside the largest board"},
       {"/blocks/6", "[6,6]", "outside the largest board"},
       {"/coloredDots/4", R"({"cell": [2,1], "color": 1})", "coloredDots[4]: a train has room for only 4"},
+      {"/coloredDots/0/color", "4", "coloredDots[0]: no ribbon has its colour"},
       {"/walls/0/cell", "[4,4]", "walls[0]: (4, 4) is off the board"},
       {"/doors/0/side", R"("Down")", "doors[0]: (1, -1) is off the board"},
       {"/swivelWalls/0/cell", "[0,0]", "swivelWalls[0]: (-1, 1) is off the board"},

@@ -45,9 +45,7 @@ constexpr std::array<EnumName<E>, N> MakeEnumNames(const E (&values)[N], std::st
 }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) {
-  EnumNamesOf(value);
-};
+concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumNamesOf(value); };
 
 /// Every enumerator with its name, in the order in which they were listed.
 template <NamedEnum E>

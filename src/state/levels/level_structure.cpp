@@ -95,6 +95,7 @@ class StructureCheck final {
             "another passenger stands at {}", dot.gridPosition);
     Require(std::ranges::count(earlier, dot.color, &ColoredDotSaveClass::color) < kMostPassengersOfAColor,
             "a train has room for only {} passengers", kMostPassengersOfAColor);
+    Require(std::ranges::count(level.ribbons, dot.color, &RibbonSaveClass::color) > 0, "no ribbon has its colour");
   }
 
   void CheckWall(IWallSave& wall) {
