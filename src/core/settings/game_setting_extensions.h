@@ -40,7 +40,7 @@ inline BoolGameSetting& Or(BoolGameSetting& gameSetting, bool value) {
 }
 inline BoolGameSetting& SetTrue(BoolGameSetting& gameSetting) { return Or(gameSetting, true); }
 inline BoolGameSetting& SetFalse(BoolGameSetting& gameSetting) { return And(gameSetting, false); }
-inline BoolGameSetting& Toggle(BoolGameSetting& gameSetting) {
+inline BoolGameSetting& ToggleValue(BoolGameSetting& gameSetting) {
   return gameSetting.GetValue() ? SetFalse(gameSetting) : SetTrue(gameSetting);
 }
 

@@ -1,5 +1,6 @@
 #include "menu/popup_canvas/effects_screen.h"
 
+#include "menu/effects/homecoming_effects.h"
 #include "menu/screens/main_menu_screen.h"
 
 namespace tavrin {
@@ -12,6 +13,8 @@ void EffectsScreen::Init() {
 EffectsScreen& AddEffectsScreen(Object& parent, Camera& camera) {
   Canvas& canvas = AddMenuCanvas(parent, "Effects", camera, MenuLayer::Effects);
   InitList effects;
+  effects.Add(AddLevelRewardAnimation(canvas.GetObject()));
+  effects.Add(AddHeartLostEffect(canvas.GetObject()));
   return canvas.GetObject().Add<EffectsScreen>(canvas, std::move(effects));
 }
 

@@ -10,16 +10,35 @@
 #include "menu/popups/lessons/story_comic_strip_popup.h"
 #include "menu/popups/lessons/tutorial_popup.h"
 #include "menu/popups/level_errors/level_error_popups.h"
+#include "menu/popups/offers/iap_success_popup.h"
+#include "menu/popups/offers/offer_popups.h"
+#include "menu/popups/offers/retry_popups.h"
+#include "menu/popups/out_of_time/out_of_time_popup.h"
+#include "menu/popups/pause/in_game_pause_popup.h"
+#include "menu/popups/pause/quit_level_popup.h"
 #include "menu/popups/rate_us/rate_us_popup.h"
+#include "menu/popups/refills/out_of_hearts_popup.h"
+#include "menu/popups/refills/out_of_hint_popup.h"
 #include "menu/popups/results/ftue_score_screen_popup.h"
 #include "menu/popups/results/puzzle_complete_popup.h"
 #include "menu/popups/results/score_screen_popup.h"
+#include "menu/popups/start_pack/earn_more_stars_popup.h"
+#include "menu/popups/start_pack/pack_start_popups.h"
 
 namespace tavrin {
 
 std::vector<PopupTemplate> PopupTable() {
   return {
       // Starting, pausing and leaving a mission.
+      {PopupScreen::StartLevelPack, StartLevelPackPopupTemplate()},
+      {PopupScreen::EarnMoreStars, EarnMoreStarsPopupTemplate()},
+      {PopupScreen::TryAgain, TryAgainPopupTemplate()},
+      {PopupScreen::OutOfHearts, OutOfHeartsPopupTemplate()},
+      {PopupScreen::BuyMoreHearts, BuyMoreHeartsPopupTemplate()},
+      {PopupScreen::OutOfHint, OutOfHintPopupTemplate()},
+      {PopupScreen::OutOfTime, OutOfTimePopupTemplate()},
+      {PopupScreen::InGamePausePopup, InGamePausePopupTemplate()},
+      {PopupScreen::QuitLevelConfirmation, QuitLevelPopupTemplate()},
 
       // The ends of levels and missions.
       {PopupScreen::PuzzleComplete, PuzzleCompletePopupTemplate()},
@@ -46,6 +65,11 @@ std::vector<PopupTemplate> PopupTable() {
       // The town and the star bank.
 
       // Offers, purchases and their results.
+      {PopupScreen::AdError, AdErrorPopupTemplate()},
+      {PopupScreen::IAPError, IAPErrorPopupTemplate()},
+      {PopupScreen::IAPSuccess, IAPSuccessPopupTemplate()},
+      {PopupScreen::CoinPackPopup, CoinPackPopupTemplate()},
+      {PopupScreen::StarterPack_1, StarterPackPopupTemplate()},
 
       // Awards, settings and requests.
       {PopupScreen::ChallengeScoreScreen, ChallengeScoreScreenTemplate()},

@@ -2,6 +2,7 @@
 
 #include "core/signals/application_signals.h"
 #include "engine/canvas/graphic.h"
+#include "menu/town_hud/town_hud.h"
 
 namespace tavrin {
 
@@ -47,6 +48,7 @@ GameplayScreen& AddGameplayScreen(Object& parent, Camera& camera) {
   auto& cover = dimmer.Add<CoverGameplay>({.canvasGroup = &dimmer.Add<CanvasGroup>()});
 
   InitList menuUI;
+  menuUI.Add(AddTownHud(parts.moveableMenuTransform->GetObject()));
   return root.Add<GameplayScreen>(parts, cover, std::move(menuUI));
 }
 

@@ -34,6 +34,9 @@ class ShopSettings final {
   /// The coins that buy hints when there are none left, and how many they buy.
   IntGameSetting buyHintCost = Tuned("buyHintCost");
   IntGameSetting hintRewardCount = Tuned("hintRewardCount");
+  /// The same for hearts.
+  IntGameSetting buyHeartCost = Tuned("buyHeartCost");
+  IntGameSetting heartRewardCount = Tuned("heartRewardCount");
 
   /// The closed ads between two chances of an offer.
   IntGameSetting noAdsPopupFrequency = Tuned("noAdsPopupFrequency");

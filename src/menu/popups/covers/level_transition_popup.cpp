@@ -2,6 +2,8 @@
 
 #include "core/signals/application_signals.h"
 #include "engine/animation/animator.h"
+#include "menu/popup_canvas/popups_screen_ui.h"
+#include "menu/scene/main_menu_start_point.h"
 #include "state/application/game_state_manager.h"
 #include "state/application/quit_level.h"
 #include "ui/illustrations/transition_picture.h"
@@ -22,6 +24,12 @@ void LevelTransitionPopup::Show() {
   PopupBase::Show();
   typeAnimator.SetBool(ANIM_TOWN, GameStateManager::CurrentState() != GameState::InMenu);
   Signal::Get<GameStateSignal>().Dispatch(GameState::Transition);
+}
+
+void LevelTransitionPopup::ShowOutward() {
+  tavrin::Show(PopupScreen::LevelTransition);
+  PopupBase* cover = MainMenuReferenceManager::PopupScreen().Find(PopupScreen::LevelTransition);
+  static_cast<LevelTransitionPopup*>(cover)->typeAnimator.SetBool(ANIM_TOWN, false);
 }
 
 Tween LevelTransitionPopup::ReturnToTown(const Tracked& owner, float delay) {

@@ -18,6 +18,8 @@ class LevelTransitionPopup final : public PopupBase {
   void Show() override;
   void ResetObject() override;
 
+  /// Shows the cover on its way to a board, also if it comes from one.
+  static void ShowOutward();
   /// Shows the cover, and `delay` real seconds later leaves the level and lifts it. Killing the tween calls that off.
   static Tween ReturnToTown(const Tracked& owner, float delay);
 

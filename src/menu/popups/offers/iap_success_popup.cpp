@@ -1,0 +1,101 @@
+#include "menu/popups/offers/iap_success_popup.h"
+
+#include "menu/store/coin_panel_target.h"
+#include "state/shop/shop_settings.h"
+#include "state/wallet/wallet_managers.h"
+#include "ui/effects/particle_targets.h"
+#include "ui/kit/kit.h"
+
+namespace tavrin {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCoinsLeave = 0.55f;
+constexpr float kCoinFlight = 0.7f;
+
+Piece CoinFlight() {
+  return Effect("CoinFlight", {.sprites = {"ui/icon/coin"},
+                               .playsOnEnable = true,
+                               .bursts = {{.count = 1, .time = kCoinsLeave, .cycles = 12, .interval = 0.045f}},
+                               .radius = {10, 130},
+                               .lifetime = kCoinFlight,
+                               .size = {76, 100},
+                               .sizeOverLife = {{0, 0}, {0.2f, 1, Ease::OutBack}, {1, 0.8f}}});
+}
+
+}  // namespace
+
+void IAPSuccessPopup::Init() {
+  PopupBase::Init();
+  config.continueButton->OnClick().AddListener(this, &IAPSuccessPopup::Hide);
+}
+
+void IAPSuccessPopup::ResetObject() {
+  PopupBase::ResetObject();
+  config.continueButton->OnClick().RemoveListeners(this);
+}
+
+void IAPSuccessPopup::Show() {
+  PopupBase::Show();
+  UpdateRewardUI();
+  if (const UIRect* target = CoinPanelTarget::Target()) {
+    config.forceFieldTransform->SetPosition(target->GetObject().Position());
+  }
+}
+
+void IAPSuccessPopup::Hide() {
+  // It may be closed before its coins have arrived.
+  if (Showing()) UpdateCoinUI();
+  PopupBase::Hide();
+}
+
+void IAPSuccessPopup::UpdateCoinUI() { Signal::Get<ForceUpdateCurrencyLabel>().Dispatch(CurrencyLabelType::Coins); }
+
+void IAPSuccessPopup::UpdateRewardUI() {
+  config.coinRewardObject->SetActive(false);
+  config.hintRewardObject->SetActive(false);
+  for (const IAPRewards::Reward& reward : Shop().iapReward.GetValue().Rewards()) {
+    const bool coins = reward.rewardType == IAPRewardType::Coins;
+    (coins ? config.coinRewardObject : config.hintRewardObject)->SetActive(true);
+    (coins ? config.coinRewardLabel : config.hintRewardLabel)->SetText(std::to_string(reward.amount));
+    if (coins) SetCoinLabelToOldValue(reward.amount);
+  }
+}
+
+void IAPSuccessPopup::SetCoinLabelToOldValue(int amount) {
+  Signal::Get<SetCurrencyLabelValue>().Dispatch(CurrencyLabelType::Coins, std::max(CoinManager::Coins() - amount, 0));
+}
+
+Template<IAPSuccessPopup> IAPSuccessPopupTemplate() {
+  return {"IAPSuccess", [](Object& root) -> IAPSuccessPopup& {
+            IAPSuccessPopup::Config config;
+            ParticleSystem* flight = nullptr;
+            const Piece coins = RewardTile("ui/icon/coin", "", 200).With(CoinFlight().Into(flight));
+            const Piece hints = RewardTile("ui/icon/hint", "", 200);
+            const Piece rewards = Row({coins.Pops(0.2f).Into(config.coinRewardObject).Into(config.coinRewardLabel),
+                                       hints.Pops(0.3f).Into(config.hintRewardObject).Into(config.hintRewardLabel)},
+                                      80);
+            PopupView view = Dialog(root, {.title = Keys::Popup_IAPSuccess_Title,
+                                           .tone = Tone::Green,
+                                           .hero = PelkoFigure(PelkoMood::Cheer),
+                                           .festive = true,
+                                           .body = Column({Body(Keys::Popup_IAPSuccess_Description), Well(rewards)}),
+                                           .footer = Headline(Keys::Popup_IAPSuccess_TapToContinue, 56).Animated(Pulse),
+                                           .tapAnywhere = "Continue",
+                                           .sound = "ui/purchase"});
+            config.continueButton = view.anywhere;
+            config.forceFieldTransform = &Gap(1).Named("ForceField").At(Anchor::Top).AddTo(root);
+            flight->GetObject().Add<ParticleSystemTargetObject>(*flight, Curve{{0, 0}, {0.7f, 1}, {1, 1}},
+                                                                config.forceFieldTransform);
+
+            view.show.At(kCoinsLeave + kCoinFlight, &IAPSuccessPopup::UpdateCoinUI);
+            view.show.At(kCoinsLeave + kCoinFlight, [flight] {
+              if (flight->IsAlive()) PlayUiSound("ui/coins");
+            });
+            return root.Add<IAPSuccessPopup>(view.Parts(PopupScreen::IAPSuccess), config);
+          }};
+}
+
+}  // namespace tavrin
