@@ -43,7 +43,7 @@ Clip AddStars(Object& parent, const std::vector<Vector2>& homes, const std::func
               float arrival) {
   Clip clip;
   float lag = 0;
-  for (const Vector2 home : homes) {
+  for (const Vector2& home : homes) {
     clip.With(AddFlier(parent, Icon("ui/icon/star", 190), home, target, kUncovered + lag, arrival + lag, "ui/star"));
     lag += 0.09f;
   }

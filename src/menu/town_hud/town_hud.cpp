@@ -75,12 +75,12 @@ GameplayUI::MenuScreen& AddTownHud(Object& parent) {
 
   Object& hud = AddRect(parent, "Hud", Placement::Stretch()).GetObject();
   Object& coins =
-      MenuCounter(CurrencyLabelType::Coins, Wallet().coins, "MoreCoins").At(Anchor::Top, {55, kCountersY}).AddTo(hud);
-  Object& stars = Tappable("Stars", MenuCounter(CurrencyLabelType::Stars, Wallet().stars).Width(240))
+      MenuCounter(CurrencyLabelType::Coins, Wallet().coins, "MoreCoins").At(Anchor::Top, {66, kCountersY}).AddTo(hud);
+  Object& stars = Tappable("Stars", MenuCounter(CurrencyLabelType::Stars, Wallet().stars).Width(228))
                       .Silent()
-                      .At(Anchor::Top, {385, kCountersY})
+                      .At(Anchor::Top, {392, kCountersY})
                       .AddTo(hud);
-  Object& hearts = HeartsCounter(true).At(Anchor::Top, {-325, kCountersY}).AddTo(hud);
+  Object& hearts = HeartsCounter(true).At(Anchor::Top, {-310, kCountersY}).AddTo(hud);
   Object& townSlot = AddSlot(hud, "TownButtons", Anchor::Bottom, {-320, kButtonsY}, {360, kButtonHeight});
   Object& playSlot = AddSlot(hud, "PlayButtons", Anchor::Bottom, {195, kButtonsY}, {610, kButtonHeight});
   Object& offerSlot = AddSlot(hud, "Offers", Anchor::TopRight, {-140, -300}, {210, 210});

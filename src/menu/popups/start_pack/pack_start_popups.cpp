@@ -39,7 +39,7 @@ Popup& BuildPackDialog(Object& root, PopupScreen id, PelkoMood mood, const Words
   const Piece boosterRow = Row({Text(Keys::Popup_LevelSelect_Boosters, HeadingStyle(48, kQuietInk)),
                                 BoosterSlot(Boosters::TimeBooster).Into(config.boosterButtons),
                                 BoosterSlot(Boosters::XPBooster).Into(config.boosterButtons)});
-  const Piece play = PrimaryButton("Play", action, "ui/icon/heart").Width(660).Silent().Animated(Pulse);
+  const Piece play = PrimaryButton("Play", action, "ui/glyph/play").Width(660).Silent().Animated(Pulse);
   const Piece pointer = Picture("ui/hand", 200).Tilted(20).Animated(Bob).At(Anchor::BottomRight, {-40, -30}).Hidden();
   const Piece body = Column({Row(tagPieces), Well(time), boosterRow.Into(boosters),
                              play.Into(config.playButton).Into(playPaint).With(pointer.Into(hand))},
