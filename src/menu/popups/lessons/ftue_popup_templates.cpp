@@ -15,7 +15,7 @@ using AnimatorConstants::Completed;
 using AnimatorConstants::Shown;
 
 /// How long the train has to itself before the next level.
-constexpr float kRideSeconds = 2.6f;
+constexpr float kRideSeconds = 3.6f;
 constexpr float kReadingSeconds = 5.5f;
 
 /// Pelko beside a bubble, in a popup that takes no touches. It is narrow enough to leave the HUD's corner buttons free.

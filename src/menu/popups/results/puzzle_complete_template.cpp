@@ -16,7 +16,7 @@ constexpr int kMostCircles = 5;
 /// From the next level's start until its board and its clock are in place.
 constexpr float kSettleSeconds = 0.35f;
 
-/// The first `count` circles get their ticks, the last of them with a pop.
+/// The first `count` circles have their ticks.
 Clip Filled(const std::vector<Object*>& ticks, int count) {
   Clip clip;
   for (int i = 0; i < count; ++i) clip.Active(*ticks[i], true);
@@ -85,14 +85,17 @@ PuzzleCompleteCircles& AddCircles(Object& parent) {
 Animator& AddTick(Object& parent) {
   Object* banner = nullptr;
   LocalizedText* praise = nullptr;
-  Object& root =
-      Layers({1, 1}, {Confetti(0.1f), Banner("", Tone::Green, 860)
-                                          .Into(banner)
-                                          .Into(praise)
-                                          .With(Icon("ui/icon/tick", 150).At(Anchor::TopLeft, {100, -30}).Tilted(10))})
-          .Named("Tick")
-          .At(Anchor::Top, {0, -170})
-          .AddTo(parent);
+  Object& root = Layers({1, 1}, {Confetti(0.1f), Banner("", Tone::Green, 860)
+                                                     .Into(banner)
+                                                     .Into(praise)
+                                                     .With(Icon("ui/shape/circle", 140)
+                                                               .Tinted(Color::Hex(0xFFF7E6))
+                                                               .With(Icon("ui/icon/tick", 110))
+                                                               .At(Anchor::TopLeft, {110, -40})
+                                                               .Tilted(10))})
+                     .Named("Tick")
+                     .At(Anchor::Top, {0, -170})
+                     .AddTo(parent);
 
   std::vector<std::pair<int, Clip>> words;
   for (const std::string_view key :
