@@ -40,7 +40,7 @@ class LevelFlowTest : public BoardGameTest {
     Set("packIndex", kPack);
   }
 
-  static const LevelTimer& Timer() { return References::LevelTimer(); }
+  static const auto& Timer() { return References::LevelTimer(); }
   static void SetState(GameState state) { Signal::Get<GameStateSignal>().Dispatch(state); }
 
   void StartPack() {

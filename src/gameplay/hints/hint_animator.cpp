@@ -17,7 +17,7 @@
 namespace tavrin {
 namespace {
 
-constexpr float kMarkerSeconds = 1.7f;
+constexpr float kMarkerSeconds = 2.2f;
 
 /// A free one if the cell has one. Two hints that have come to disagree share the first.
 HintAnimator* AnimatorFor(Vector2Int cell) {
@@ -185,6 +185,8 @@ Template<HintAnimator> HintAnimatorTemplate() {
             ParticleSystem& marker = AddDiamond(root, 1, 0, 0);
             Object& turned = marker.GetObject();
             AddSparkles(turned, 3, 0.9f);
+            // A white rim keeps it in sight on a passenger of its own colour.
+            AddDiamond(turned, 1.35f, 0, 0).SetSortingOrder(0);
             ParticleSystem& second = AddDiamond(turned, 0.55f, 0.4f, 0.07f);
             ParticleSystem& third = AddDiamond(turned, 0.4f, 0.65f, 0.13f);
             return root.Add<HintAnimator>({.startVFX = &start,
