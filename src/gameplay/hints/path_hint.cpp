@@ -30,9 +30,9 @@ constexpr Shape kShapes[] = {
     {"TopLeft", "board/guide/path_turn", 270, {Up, Left}, {Right, Down}},
 };
 
-/// How far the middle of a turn lies from the cell's centre, along each axis.
-constexpr float kTurnOffset = 0.146f;
-constexpr float kAlpha = 0.55f;
+/// The arrow lies towards the way out, clear of the dot in the cell's centre.
+constexpr float kArrowOffset = 0.33f;
+constexpr float kAlpha = 0.7f;
 
 SpriteRenderer& AddMark(Object& parent, Sprite sprite, int order) {
   SpriteRenderer& mark =
@@ -71,8 +71,8 @@ void PathHint::ToggleHint(bool shouldShow) {
   for (const Shape& shape : kShapes) {
     if (way == shape.forward || way == shape.backward) animator.Play(shape.state);
   }
-  arrow.SetLocalPosition(Vector2(outDirection - inDirection) * kTurnOffset);
-  arrow.SetLocalRotation(AngleOf(Vector2(inDirection + outDirection)));
+  arrow.SetLocalPosition(Vector2(outDirection) * kArrowOffset);
+  arrow.SetLocalRotation(AngleOf(Vector2(outDirection)));
 }
 
 Template<PathHint> PathHintTemplate() {

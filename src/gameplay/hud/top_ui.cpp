@@ -45,6 +45,7 @@ ProgressUI& AddProgressUI(Object& bar) {
 void ProgressUI::Init() {
   const LevelInformation& level = Progress().currentLevel.GetValue();
   const int levelCount = level.isFreePlay ? 0 : LevelPackManager::CurrentPackLevelCount();
+  GetObject().SetActive(levelCount > 0);
   for (int i = 0; i < std::ssize(config.dots); ++i) config.dots[i]->SetActive(i < levelCount);
   config.label->SetArgs({level.packIndex + 1});
   config.dotAnimator->SetInteger(AnimatorConstants::Progress, level.levelIndex + 1);
