@@ -66,7 +66,12 @@ class FirstEveningTest : public BoardGameTest {
     See("town", 1);
   }
 
-  void StartMission() { LevelPackManager::StartLatestLevelPack(); }
+  void StartMission() {
+    Click("GameWorld/Play");
+    See("start");
+    Click("StartLevelPack/Play");
+    See("to_board", 0.2);
+  }
 
   void PlayMission(int pack) {
     for (int level = 0; level == 0 || !LevelPackManager::IsCurrentPackCompleted(); ++level) {
@@ -83,6 +88,7 @@ class FirstEveningTest : public BoardGameTest {
         lessonsSeen.emplace_back(pack, lesson);
       }
       Await("the clock", [] { return References::LevelTimer().Active(); });
+      EXPECT_EQ(Get("hearts"), 4);
       if (level < 2) See("stage");
       Solve();
       AwaitPopup(PuzzleComplete);
