@@ -17,8 +17,7 @@ constexpr float kCoinFlight = 0.7f;
 
 Piece CoinFlight() {
   return Effect("CoinFlight", {.sprites = {"ui/icon/coin"},
-                               .playsOnEnable = true,
-                               .bursts = {{.count = 1, .time = kCoinsLeave, .cycles = 12, .interval = 0.045f}},
+                               .bursts = {{.count = 1, .cycles = 12, .interval = 0.045f}},
                                .radius = {10, 130},
                                .lifetime = kCoinFlight,
                                .size = {76, 100},
@@ -71,8 +70,7 @@ void IAPSuccessPopup::SetCoinLabelToOldValue(int amount) {
 Template<IAPSuccessPopup> IAPSuccessPopupTemplate() {
   return {"IAPSuccess", [](Object& root) -> IAPSuccessPopup& {
             IAPSuccessPopup::Config config;
-            ParticleSystem* flight = nullptr;
-            const Piece coins = RewardTile("ui/icon/coin", "", 200).With(CoinFlight().Into(flight));
+            const Piece coins = RewardTile("ui/icon/coin", "", 200);
             const Piece hints = RewardTile("ui/icon/hint", "", 200);
             const Piece rewards = Row({coins.Pops(0.2f).Into(config.coinRewardObject).Into(config.coinRewardLabel),
                                        hints.Pops(0.3f).Into(config.hintRewardObject).Into(config.hintRewardLabel)},
@@ -87,13 +85,17 @@ Template<IAPSuccessPopup> IAPSuccessPopupTemplate() {
                                            .sound = "ui/purchase"});
             config.continueButton = view.anywhere;
             config.forceFieldTransform = &Gap(1).Named("ForceField").At(Anchor::Top).AddTo(root);
-            flight->GetObject().Add<ParticleSystemTargetObject>(*flight, Curve{{0, 0}, {0.7f, 1}, {1, 1}},
-                                                                config.forceFieldTransform);
+            Object& flight = CoinFlight().AddTo(*view.frame);
+            flight.Add<ParticleSystemTargetObject>(flight.Get<ParticleSystem>(), Curve{{0, 0}, {0.7f, 1}, {1, 1}},
+                                                   config.forceFieldTransform);
 
-            view.show.At(kCoinsLeave + kCoinFlight, &IAPSuccessPopup::UpdateCoinUI);
-            view.show.At(kCoinsLeave + kCoinFlight, [flight] {
-              if (flight->IsAlive()) PlayUiSound("ui/coins");
+            view.show.At(kCoinsLeave, [&flight, &coinTile = *config.coinRewardObject] {
+              if (!coinTile.IsActiveSelf()) return;
+              flight.SetPosition(coinTile.Position());
+              flight.Get<ParticleSystem>().Play();
+              PlayUiSound("ui/coins");
             });
+            view.show.At(kCoinsLeave + kCoinFlight, &IAPSuccessPopup::UpdateCoinUI);
             return root.Add<IAPSuccessPopup>(view.Parts(PopupScreen::IAPSuccess), config);
           }};
 }

@@ -104,41 +104,42 @@ void OutOfTimePopup::Exit() {
 }
 
 Template<OutOfTimePopup> OutOfTimePopupTemplate() {
-  return {"OutOfTime", [](Object& root) -> OutOfTimePopup& {
-            OutOfTimePopup::Config config;
-            Button *free = nullptr, *paid = nullptr, *ad = nullptr;
-            TextLabel* cost = nullptr;
-            const Piece body =
-                Column({Body(Keys::Popup_OutOfTime_AddTime).Into(config.extraTimeDescriptionLabel),
-                        Well(Amount("ui/icon/clock", "", 104).Into(config.extraTimeLabels)),
-                        PriceButton("Free", Keys::Popup_OutOfTime_Continue, {}, Keys::Popup_OutOfTime_Free).Into(free),
-                        PriceButton("Pay", Keys::Popup_OutOfTime_Continue).Into(paid).Into(cost, "Price"),
-                        WatchAdButton("WatchAd", Keys::Popup_OutOfTime_WatchAd).Into(ad)},
-                       28);
-            const Piece coins = CurrencyCounter(CurrencyLabelType::Coins, Wallet().coins);
-            const PopupView view = Dialog(root, {.title = Keys::Popup_OutOfTime_OutOfTime,
-                                                 .tone = Tone::Red,
-                                                 .hero = Picture("story/alarm_clock").Animated(Ring),
-                                                 .closable = true,
-                                                 .body = body,
-                                                 .footer = CoinBanner().Into(config.coinBannerOffer),
-                                                 .wallet = coins.Into(config.coinLabel),
-                                                 .sound = "board/out_of_time"});
-            config.exitButton = view.close;
-            config.reviveButtonFree = &free->GetObject().Add<KeepPlayingCoinButton>(*free, nullptr);
-            config.reviveButtonPaid = &paid->GetObject().Add<KeepPlayingCoinButton>(*paid, cost);
-            config.reviveAdButton = &ad->GetObject().Add<KeepPlayingAdButton>(*ad);
+  return {
+      "OutOfTime", [](Object& root) -> OutOfTimePopup& {
+        OutOfTimePopup::Config config;
+        Button *free = nullptr, *paid = nullptr, *ad = nullptr;
+        TextLabel* cost = nullptr;
+        const Piece freeTag = Tag(Keys::Popup_OutOfTime_Free, Tone::Yellow).Tilted(-8).At(Anchor::TopRight, {-60, -10});
+        const Piece body =
+            Column({Body(Keys::Popup_OutOfTime_AddTime).Into(config.extraTimeDescriptionLabel),
+                    Well(Amount("ui/icon/clock", "", 104).Into(config.extraTimeLabels)),
+                    PrimaryButton("Free", Keys::Popup_OutOfTime_Continue).Width(640).With(freeTag).Into(free),
+                    PriceButton("Pay", Keys::Popup_OutOfTime_Continue).Into(paid).Into(cost, "Price"),
+                    WatchAdButton("WatchAd", Keys::Popup_OutOfTime_WatchAd).Into(ad)},
+                   28);
+        const Piece coins = CurrencyCounter(CurrencyLabelType::Coins, Wallet().coins);
+        const PopupView view = Dialog(root, {.title = Keys::Popup_OutOfTime_OutOfTime,
+                                             .tone = Tone::Red,
+                                             .hero = Picture("story/alarm_clock").Animated(Ring),
+                                             .closable = true,
+                                             .body = body,
+                                             .footer = CoinBanner().Into(config.coinBannerOffer),
+                                             .wallet = coins.Into(config.coinLabel),
+                                             .sound = "board/out_of_time"});
+        config.exitButton = view.close;
+        config.reviveButtonFree = &free->GetObject().Add<KeepPlayingCoinButton>(*free, nullptr);
+        config.reviveButtonPaid = &paid->GetObject().Add<KeepPlayingCoinButton>(*paid, cost);
+        config.reviveAdButton = &ad->GetObject().Add<KeepPlayingAdButton>(*ad);
 
-            AnimatorController controller = view.Controller();
-            AnimatorLayer& layer = controller.LastLayer();
-            layer.From("TurningOff").To("ExtraTime").If(OutOfTimePopup::ANIM_EXTRA_TIME);
-            layer.State("ExtraTime", AddExtraTimeEffect(root, config.extraTimeLabels).With(view.hide))
-                .To("TurningOn")
-                .If(AnimatorConstants::Shown)
-                .Then("Off");
-            return root.Add<OutOfTimePopup>(view.Parts(PopupScreen::OutOfTime, std::move(controller)),
-                                            std::move(config));
-          }};
+        AnimatorController controller = view.Controller();
+        AnimatorLayer& layer = controller.LastLayer();
+        layer.From("TurningOff").To("ExtraTime").If(OutOfTimePopup::ANIM_EXTRA_TIME);
+        layer.State("ExtraTime", AddExtraTimeEffect(root, config.extraTimeLabels).With(view.hide))
+            .To("TurningOn")
+            .If(AnimatorConstants::Shown)
+            .Then("Off");
+        return root.Add<OutOfTimePopup>(view.Parts(PopupScreen::OutOfTime, std::move(controller)), std::move(config));
+      }};
 }
 
 }  // namespace tavrin
