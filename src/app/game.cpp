@@ -7,6 +7,7 @@
 #include "engine/run/run.h"
 #include "gameplay/level/gameplay_scene.h"
 #include "menu/scene/main_menu_scene.h"
+#include "town/scene/game_world_scene.h"
 #include "platform/store/data_folder_lock.h"
 
 namespace tavrin {
@@ -19,7 +20,7 @@ void StartGame() {
 
   Scenes::Register(ScenesNames::MainMenu, BuildMainMenuScene);
 
-  Scenes::Register(ScenesNames::GameWorld, [](Scene&) {});
+  Scenes::Register(ScenesNames::GameWorld, BuildGameWorldScene);
 
   Scenes::Register(ScenesNames::Gameplay, BuildGameplayScene);
 
