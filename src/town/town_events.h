@@ -11,6 +11,18 @@ inline constexpr float kGroundLineShare = 0.37f;
 inline const Vector2 kPelkoPlace{-370, -190};
 inline constexpr float kPelkoHeight = 230;
 
+/// The ids of Pelko's lines in the town lessons.
+namespace TownLine {
+/// No line: the lessons' popup then takes every touch.
+inline constexpr int kNone = -1;
+inline constexpr int kWelcome = 1;
+inline constexpr int kBuild = 2;
+inline constexpr int kPlay = 3;
+inline constexpr int kKeepGoing = 4;
+inline constexpr int kBuildAnyTime = 5;
+inline constexpr int kScroll = 6;
+}  // namespace TownLine
+
 /// What the town's components share with each other and with the menu that lies over them.
 struct TownEventSet {
   /// Each is true while its sequence plays: a building going up, the area's gift, the move to a new area.
@@ -33,7 +45,7 @@ struct TownEventSet {
 
   /// The key of Pelko's next remark.
   StringGameEvent pelkoDialog;
-  /// The line of a town lesson; -1 is none.
+  /// One of `TownLine`.
   IntGameEvent pelkoSpeech;
 };
 

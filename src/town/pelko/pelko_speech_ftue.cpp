@@ -2,12 +2,13 @@
 
 #include "core/popups/popup_screen.h"
 #include "state/progress/level_pack_manager.h"
+#include "town/town_events.h"
 
 namespace tavrin {
 namespace {
 
 /// For the pack indexes from 1 on.
-constexpr std::array kFirstLines{1, 4, 5, 6};
+constexpr std::array kFirstLines{TownLine::kWelcome, TownLine::kKeepGoing, TownLine::kBuildAnyTime, TownLine::kScroll};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void PelkoSpeechFTUE::HideWorldSpeechPopup() { Show(PopupScreen::FTUE_GameWorld)
 
 void PelkoSpeechFTUE::BlockUIInput() {
   Show(PopupScreen::FTUE_GameWorld);
-  speechEvent.Trigger(-1);
+  speechEvent.Trigger(TownLine::kNone);
 }
 
 }  // namespace tavrin
