@@ -1,14 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include "core/signals/application_signals.h"
+#include "core/signals/interface_signals.h"
 #include "drive/commands.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/in_game_reference_manager.h"
 #include "gameplay/level/setup/ribbon_setup.h"
 #include "platform/files/folders.h"
 #include "state/progress/progress_settings.h"
+#include "state/town/game_area_goals_manager.h"
+#include "state/wallet/wallet_settings.h"
 #include "support/allocations.h"
 #include "support/busiest_board.h"
+#include "town/scene/game_world_references.h"
+#include "town/scene/world_scroller.h"
 
 namespace tavrin {
 namespace {
@@ -60,6 +65,26 @@ void FrameOnTheBusiestBoard(benchmark::State& state) {
   game.MeasureFrames(state);
 }
 BENCHMARK(FrameOnTheBusiestBoard)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+/// With all its buildings and their traffic, in the middle. It has to stay under 1 ms and 30 draw calls.
+void FrameInTheFinishedTown(benchmark::State& state) {
+  Game game;
+  Signal::Get<HideAllPopupSignal>().Dispatch();
+  Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
+  for (const Goal* goal : CurrentArea().Goals().All()) {
+    Wallet().stars.SetValue(goal->Cost());
+    GameAreaGoalsManager::CompleteGoal(*goal);
+    game.driver.Wait(9);
+    Signal::Get<HideAllPopupSignal>().Dispatch();
+    game.driver.Wait(3);
+  }
+  Signal::Get<HideAllPopupSignal>().Dispatch();
+  GameWorldReferences::WorldScroller().MoveScroll(13);
+  // Until every kind of traveller has filled its pool.
+  game.driver.Wait(1200);
+  game.MeasureFrames(state);
+}
+BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 }  // namespace
 }  // namespace tavrin

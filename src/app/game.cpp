@@ -7,8 +7,8 @@
 #include "engine/run/run.h"
 #include "gameplay/level/gameplay_scene.h"
 #include "menu/scene/main_menu_scene.h"
-#include "town/scene/game_world_scene.h"
 #include "platform/store/data_folder_lock.h"
+#include "town/scene/game_world_scene.h"
 
 namespace tavrin {
 

@@ -22,8 +22,15 @@
 #include "menu/popups/results/ftue_score_screen_popup.h"
 #include "menu/popups/results/puzzle_complete_popup.h"
 #include "menu/popups/results/score_screen_popup.h"
+#include "menu/popups/star_bank/leaderboard_popup.h"
+#include "menu/popups/star_bank/set_name_popup.h"
 #include "menu/popups/start_pack/earn_more_stars_popup.h"
 #include "menu/popups/start_pack/pack_start_popups.h"
+#include "menu/popups/town/area_goal_gift_popup.h"
+#include "menu/popups/town/area_goals_popup.h"
+#include "menu/popups/town/area_popups.h"
+#include "menu/popups/town/pelko_dialog_popup.h"
+#include "menu/popups/town/town_lesson_popups.h"
 
 namespace tavrin {
 
@@ -63,6 +70,16 @@ std::vector<PopupTemplate> PopupTable() {
       {PopupScreen::FTUE_4_1_Popup, InLevelLessonTemplate(PopupScreen::FTUE_4_1_Popup)},
 
       // The town and the star bank.
+      {PopupScreen::AreaGoalsPopup, AreaGoalsPopupTemplate()},
+      {PopupScreen::AreaGiftPopup, AreaGiftPopupTemplate()},
+      {PopupScreen::AreaGoalGiftPopup, AreaGoalGiftPopupTemplate()},
+      {PopupScreen::AreaUnlockedPopup, AreaUnlockedPopupTemplate()},
+      {PopupScreen::PelkoDialog, PelkoDialogPopupTemplate()},
+      {PopupScreen::FTUE_GameWorld, FTUEGameWorldPopupTemplate()},
+      {PopupScreen::FTUE_StarInformation, FTUEStarInfoPopupTemplate()},
+      {PopupScreen::FTUE_StarBank, FTUEStarBankPopupTemplate()},
+      {PopupScreen::StarBankLeaderboard, StarBankLeaderboardPopupTemplate()},
+      {PopupScreen::StarBankSetNamePopup, StarBankSetNamePopupTemplate()},
 
       // Offers, purchases and their results.
       {PopupScreen::AdError, AdErrorPopupTemplate()},

@@ -39,8 +39,9 @@ void BuildButtonNotification::UpdateUI() {
 int BuildButtonNotification::GetAffordableGoalsCount() const {
   const AreaGoals::Group* group = GetIncompleteGoalGroup(*currentArea);
   if (!group) return 0;
-  return static_cast<int>(std::ranges::count_if(
-      group->Goals(), [this](const Goal& goal) { return !IsGoalCompleted(goal, *currentArea) && HasEnoughCurrency(goal); }));
+  return static_cast<int>(std::ranges::count_if(group->Goals(), [this](const Goal& goal) {
+    return !IsGoalCompleted(goal, *currentArea) && HasEnoughCurrency(goal);
+  }));
 }
 
 void BuildButton::Init() {
@@ -113,10 +114,10 @@ BuildButton& AddBuildButton(Object& parent) {
         .Then([](Object& object) { object.Get<Image>().SetFill(Image::Fill::Bar); })
         .Into(image);
   };
-  const Piece progress = Layers({270, 26}, {Backdrop("ui/shape/round_rect_small", Color::Hex(0x96500A)).Stretched(),
-                                            bar(Color::White(), config.progressIncreased),
-                                            bar(Color::Hex(0xFFE45C), config.mainProgress)})
-                             .Into(config.progressParent);
+  const Piece progress =
+      Layers({270, 26}, {Backdrop("ui/shape/round_rect_small", Color::Hex(0x96500A)).Stretched(),
+                         bar(Color::White(), config.progressIncreased), bar(Color::Hex(0xFFE45C), config.mainProgress)})
+          .Into(config.progressParent);
   const Piece label = Row({Icon("ui/icon/build", 72), Number(Keys::MainMenu_Gameplay_Build, 64)}, 12);
 
   Object& root = TownButtonLook::Add(parent, "Build", Tone::Orange, Column({label, progress}, 2),

@@ -38,7 +38,9 @@ void StarBankButton::UpdateAnimator() {
   UpdateLabel();
 }
 
-void StarBankButton::UpdateLabel() { config.starLabel->SetText(std::to_string(LeaderboardData().PlayerData().Score())); }
+void StarBankButton::UpdateLabel() {
+  config.starLabel->SetText(std::to_string(LeaderboardData().PlayerData().Score()));
+}
 
 void StarBankButton::Clicked() {
   config.clickSound->Play();
@@ -55,8 +57,10 @@ void StarBankButton::PlayImpact() {
 
 StarBankButton& AddStarBankButton(Object& parent) {
   StarBankButton::Config config;
-  const Piece words = Column({Number(Keys::MainMenu_Gameplay_StarBank, 40), Number("0", 60).Into(config.starLabel)}, -8);
-  Object& root = TownButtonLook::Add(parent, "StarBank", Tone::Purple, Row({Icon("ui/icon/star_bank", 108), words}, 12));
+  const Piece words =
+      Column({Number(Keys::MainMenu_Gameplay_StarBank, 40), Number("0", 60).Into(config.starLabel)}, -8);
+  Object& root =
+      TownButtonLook::Add(parent, "StarBank", Tone::Purple, Row({Icon("ui/icon/star_bank", 108), words}, 12));
   config.animator = &root.Get<Animator>();
   config.button = root.FindInChildren<Button>();
   config.clickSound = &AddUiSound(root, "ui/click");

@@ -7,10 +7,12 @@
 #include "menu/screens/menu_elements.h"
 #include "menu/store/coin_panel_target.h"
 #include "menu/store/star_panel_click_behaviour.h"
+#include "menu/town_hud/build_button.h"
 #include "menu/town_hud/hearts_label.h"
 #include "menu/town_hud/hud_hiding.h"
 #include "menu/town_hud/hud_settings.h"
 #include "menu/town_hud/play_buttons.h"
+#include "menu/town_hud/star_bank_button.h"
 #include "menu/town_hud/store_transition_button.h"
 #include "menu/town_hud/unlocked_buttons.h"
 #include "state/wallet/wallet_settings.h"
@@ -99,6 +101,8 @@ GameplayUI::MenuScreen& AddTownHud(Object& parent) {
   elements.Add(starLabel);
   elements.Add(AddPlayButton(playSlot));
   elements.Add(hearts.Get<HeartsLabel>());
+  elements.Add(AddBuildButton(townSlot));
+  elements.Add(AddStarBankButton(townSlot));
   elements.Add(AddNoHeartsButton(playSlot));
   elements.Add(plus.Add<StoreTransitionButton>(plus.Get<Button>(), AddUiSound(plus, "ui/click")));
   elements.Add(AddStarterPackButton(offerSlot));

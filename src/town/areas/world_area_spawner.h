@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/run/event.h"
 #include "engine/scene/template.h"
 #include "town/areas/area.h"
 

@@ -40,7 +40,8 @@ SignPost& AddSignPost(Object& root) {
   config.lockedPost = &AddProp(root, {"town/sign/locked"}, TownOrder::Signs).GetObject();
   config.disabledPost = addFace("town/sign/short", Color::Hex(0xB0563F));
   config.enabledPost = addFace("town/sign/ready", Color::Hex(0x3A2E45));
-  config.enabledPost->Add<Animator>(AnimatorController().Always(Jump(*config.enabledPost, Px(16)).Lasting(1.1f).Loop()));
+  config.enabledPost->Add<Animator>(
+      AnimatorController().Always(Jump(*config.enabledPost, Px(16)).Lasting(1.1f).Loop()));
   AddTouchBox(root, {Px(-105, 0), Px(105, 210)});
   return root.Add<SignPost>(std::move(config));
 }
@@ -72,7 +73,8 @@ SimTapBehaviour& AddResident(Object& root, const ResidentPlan& plan, int index) 
 BuildingAmbient& AddAmbient(Object& plot, const PropPlan& prop, GoalID goal, BuildingAmbient::Type type, float delay) {
   const bool behind = type == BuildingAmbient::Type::Behind;
   Object& root = plot.AddChild("Ambient", prop.at);
-  Object& look = AddProp(root, {prop.sprite, {}, prop.scale}, behind ? TownOrder::Behind : TownOrder::Infront).GetObject();
+  Object& look =
+      AddProp(root, {prop.sprite, {}, prop.scale}, behind ? TownOrder::Behind : TownOrder::Infront).GetObject();
   AudioSource& rustle = AddTownSound(root, "town/rustle");
   const Clip wobble = Clip()
                           .Rotate(look, {{0, 0}, {0.08f, 5}, {0.22f, -4}, {0.36f, 2}, {0.5f, 0}})
@@ -126,8 +128,9 @@ Clip ConstructionClip(const Stages& stages, AudioSource& sound) {
 
   float due = kInfront + 0.1f;
   for (const auto& resident : residents.Children()) {
-    clip.With(SpringUp(*resident, due))
-        .At(due + 0.2f, [&animator = resident->Get<Animator>()] { animator.SetTrigger(AnimatorConstants::Completed); });
+    clip.With(SpringUp(*resident, due)).At(due + 0.2f, [&animator = resident->Get<Animator>()] {
+      animator.SetTrigger(AnimatorConstants::Completed);
+    });
     due += 0.07f;
   }
   return clip.Lasting(kEnd);

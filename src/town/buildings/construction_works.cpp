@@ -29,7 +29,8 @@ Keys Strokes(float start, float period, float rest, float out, Ease back = Ease:
 
 /// Springs up at `from`, and shrinks away at `until`.
 Clip Stay(Object& object, float from, float until) {
-  return Clip().Scale(object, {{from, 0}, {from + 0.3f, 1, Ease::OutBack}, {until, 1}, {until + 0.2f, 0, Ease::InBack}});
+  return Clip().Scale(object,
+                      {{from, 0}, {from + 0.3f, 1, Ease::OutBack}, {until, 1}, {until + 0.2f, 0, Ease::InBack}});
 }
 
 /// The bays drop in from the bottom row up, and burst apart at the reveal.
@@ -45,7 +46,10 @@ Clip AddScaffold(Object& root, int rows) {
     const float drop = 0.7f + 0.9f * static_cast<float>(index) / static_cast<float>(rows * 3);
     const float gone = kReveal + 0.55f;
     const Vector2 away = Normalized(at + Px(15, 100) - center) * 2.8f;
-    clip.Move(bay, {{drop, {0, 1.5f}}, {drop + 0.4f, {0, 0}, Ease::OutBounce}, {kReveal, {0, 0}}, {gone, away, Ease::OutCubic}})
+    clip.Move(bay, {{drop, {0, 1.5f}},
+                    {drop + 0.4f, {0, 0}, Ease::OutBounce},
+                    {kReveal, {0, 0}},
+                    {gone, away, Ease::OutCubic}})
         .Rotate(bay, {{kReveal, 0}, {gone, -away.x * 22, Ease::OutQuad}})
         .ScaleY(tarp, {{drop + 0.3f, 0}, {drop + 0.6f, 1, Ease::OutBack}});
     for (SpriteRenderer* sprite : {&tarp, &poles}) {
@@ -91,7 +95,10 @@ Clip AddBuilder(Object& root, float x, float start) {
 }
 
 void AddDustAndDebris(Object& root, float height) {
-  const Gradient fading{{0, Color::White().WithAlpha(0)}, {0.1f, Color::White()}, {0.55f, Color::White()}, {1, Color::White().WithAlpha(0)}};
+  const Gradient fading{{0, Color::White().WithAlpha(0)},
+                        {0.1f, Color::White()},
+                        {0.55f, Color::White()},
+                        {1, Color::White().WithAlpha(0)}};
   const auto add = [&](std::string name, Vector2 at, ParticleSystem::Config config) {
     config.order = kOrder;
     config.playsOnEnable = true;

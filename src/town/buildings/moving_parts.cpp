@@ -36,7 +36,8 @@ Clip RoundOf(PartMotion motion, Object& part) {
     case PartMotion::Toll:
       return clip.Rotate(part, {{3.6f, 0}, {3.8f, 25}, {4.2f, -25}, {4.6f, 22}, {5, -16}, {5.4f, 8}, {6, 0}});
     case PartMotion::Rattle:
-      return clip.MoveY(part, {{3.2f, 0}, {3.3f, Px(10)}, {3.45f, 0}, {3.55f, Px(10)}, {3.7f, 0}, {3.8f, Px(5)}, {4, 0}})
+      return clip
+          .MoveY(part, {{3.2f, 0}, {3.3f, Px(10)}, {3.45f, 0}, {3.55f, Px(10)}, {3.7f, 0}, {3.8f, Px(5)}, {4, 0}})
           .Rotate(part, {{3.2f, 0}, {3.3f, 3}, {3.55f, -3}, {3.8f, 2}, {4, 0}});
     case PartMotion::Flit:
       return clip.MoveX(part, Round(3, [](float t) { return Px(45) * std::sin(t); }))
@@ -90,7 +91,7 @@ void AddMovingParts(Object& root, const BuildingPlan& plan) {
   }
   root.Add<Animator>(std::move(controller)).SetKeepsState(true);
   if (hourHand) AddClock(root, *hourHand, *minuteHand);
-  for (const Vector2 chimney : plan.chimneys) AddSmoke(root, chimney, TownOrder::Building);
+  for (const Vector2& chimney : plan.chimneys) AddSmoke(root, chimney, TownOrder::Building);
 }
 
 }  // namespace tavrin

@@ -28,7 +28,9 @@ ParticleSystem& AddSmoke(Object& parent, Vector2 at, TownOrder order, float drif
                       at);
 }
 
-ClipKeys<float> Swinging(float from, float to, float seconds) { return {{0, from}, {seconds / 2, to}, {seconds, from}}; }
+ClipKeys<float> Swinging(float from, float to, float seconds) {
+  return {{0, from}, {seconds / 2, to}, {seconds, from}};
+}
 
 Clip Turning(Object& target, float seconds) {
   return Clip().Rotate(target, {{0, 0}, {seconds, -360, Ease::Linear}}).Loop();

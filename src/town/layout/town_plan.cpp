@@ -41,7 +41,7 @@ CarPlan ReadCar(const JsonField& json, const JsonField& wheelSets) {
   if (const auto funnel = json.Find("funnel")) car.funnel = Place(*funnel);
   if (const auto name = json.Find("wheels")) {
     const JsonField set = wheelSets[name->As<std::string>()];
-    for (const Vector2 at : Places(set["at"])) car.wheels.push_back({Picture(set["sprite"]), at});
+    for (const Vector2& at : Places(set["at"])) car.wheels.push_back({Picture(set["sprite"]), at});
     car.wheelsBehind = set.Get("behind", false);
   }
   return car;
@@ -61,7 +61,8 @@ PartPlan PartPlan::FromJson(const JsonField& json) {
 }
 
 ResidentPlan ResidentPlan::FromJson(const JsonField& json) {
-  return {Picture(json["name"], "residents/"), Picture(json["name"], "residents/", "_cheer"), Px(json["x"].As<float>())};
+  return {Picture(json["name"], "residents/"), Picture(json["name"], "residents/", "_cheer"),
+          Px(json["x"].As<float>())};
 }
 
 BuildingPlan BuildingPlan::FromJson(const JsonField& json) {

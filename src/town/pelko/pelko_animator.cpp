@@ -55,7 +55,8 @@ void PelkoAnimator::ResetObject() {
   config.startBuildingConstruction->RemoveListeners(this);
   TownEvents().pelkoDialog.RemoveListeners(this);
   TownEvents().pelkoSpeech.RemoveListeners(this);
-  Signal::RemoveListeners<GameStateSignal, LevelPackStartSignal, LevelPackCompletedSignal, SplashScreenClosedSignal>(this);
+  Signal::RemoveListeners<GameStateSignal, LevelPackStartSignal, LevelPackCompletedSignal, SplashScreenClosedSignal>(
+      this);
 }
 
 void PelkoAnimator::ResetAnimator() {

@@ -84,9 +84,11 @@ void PelkoDialogHandler::ShowDialog(DialogeCategory category, std::optional<int>
 }
 
 bool PelkoDialogHandler::IsUnlocked(DialogeCategory category) {
-  constexpr std::array kUnlocks{UnlockableItem::PelkoDialog_LevelPackComplete, UnlockableItem::PelkoDialog_LevelPackFailed,
-                                UnlockableItem::PelkoDialog_PlayerReturning, UnlockableItem::PelkoDialog_BuildingComplete};
-  return Unlockables().IsUnlocked(kUnlocks.at(static_cast<std::size_t>(category)), LevelPackManager::GetLastestPackIndex());
+  constexpr std::array kUnlocks{
+      UnlockableItem::PelkoDialog_LevelPackComplete, UnlockableItem::PelkoDialog_LevelPackFailed,
+      UnlockableItem::PelkoDialog_PlayerReturning, UnlockableItem::PelkoDialog_BuildingComplete};
+  return Unlockables().IsUnlocked(kUnlocks.at(static_cast<std::size_t>(category)),
+                                  LevelPackManager::GetLastestPackIndex());
 }
 
 std::string PelkoDialogHandler::GetDialogKeyPrefix(DialogeCategory category) {

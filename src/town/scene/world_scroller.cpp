@@ -58,10 +58,11 @@ void WorldScroller::MoveScroll(float dx) {
 
 Tween WorldScroller::ScrollTo(const Object& target) {
   const float distance = PrepareJump(target);
-  scrollTween = Tween::Value(this, 0.0f, distance, config.scrollTweenParam,
-                             [this, last = 0.0f](float x) mutable { MoveScroll(x - std::exchange(last, x)); })
-                    .OnStart([this] { DragChanged.Dispatch(true); })
-                    .OnComplete([this] { DragChanged.Dispatch(false); });
+  scrollTween = Tween::Value(this, 0.0f, distance, config.scrollTweenParam, [this, last = 0.0f](float x) mutable {
+                  MoveScroll(x - std::exchange(last, x));
+                }).OnStart([this] {
+                    DragChanged.Dispatch(true);
+                  }).OnComplete([this] { DragChanged.Dispatch(false); });
   return scrollTween;
 }
 

@@ -22,7 +22,9 @@ TownOrder OrderOf(LaneDepth depth) {
 Clip MotionOf(Gait gait, Object& body) {
   switch (gait) {
     case Gait::Walk:
-      return Clip().Rotate(body, Swinging(-6, 6, 0.7f)).MoveY(body, {{0, 0}, {0.175f, Px(6)}, {0.35f, 0}, {0.525f, Px(6)}, {0.7f, 0}});
+      return Clip()
+          .Rotate(body, Swinging(-6, 6, 0.7f))
+          .MoveY(body, {{0, 0}, {0.175f, Px(6)}, {0.35f, 0}, {0.525f, Px(6)}, {0.7f, 0}});
     case Gait::Float:
       return Clip().Rotate(body, Swinging(-3, 3, 5)).MoveY(body, Swinging(0, Px(24), 5));
     case Gait::Fly:
@@ -74,7 +76,8 @@ TrafficItem& BuildTraveller(Object& root, const TravellerPlan& plan, const LaneP
   for (std::size_t i = 0; i < plan.cars.size(); ++i) {
     const CarPlan& car = plan.cars[i];
     tapped.With(Jump(AddCar(look, car, plan.gait, lane, controller), Px(30)), 0.08f * static_cast<float>(i));
-    bounds = bounds.Including(car.body.at + car.body.sprite.Bounds().min).Including(car.body.at + car.body.sprite.Bounds().max);
+    bounds = bounds.Including(car.body.at + car.body.sprite.Bounds().min)
+                 .Including(car.body.at + car.body.sprite.Bounds().max);
   }
   auto& animator = look.Add<Animator>(std::move(controller.OneShot(AnimatorConstants::Tapped, std::move(tapped))));
   animator.SetKeepsState(true);
@@ -104,10 +107,12 @@ std::vector<TrafficSpawnGroup::Group> GroupsOf(const LanePlan& lane) {
 
 TrafficSpawner& AddLane(Object& parent, const LanePlan& lane) {
   Object& root = parent.AddChild("Lane");
-  const MoveParam trip{lane.speed, lane.distance, lane.leftwards ? MoveParam::Direction::Left : MoveParam::Direction::Right};
+  const MoveParam trip{lane.speed, lane.distance,
+                       lane.leftwards ? MoveParam::Direction::Left : MoveParam::Direction::Right};
   const auto groups = GroupsOf(lane);
   std::vector<TrafficSpawnGroup*> points;
-  for (const Vector2 start : lane.starts) points.push_back(&root.AddChild("Start", start).Add<TrafficSpawnGroup>(trip, groups));
+  for (const Vector2& start : lane.starts)
+    points.push_back(&root.AddChild("Start", start).Add<TrafficSpawnGroup>(trip, groups));
   return root.Add<TrafficSpawner>(std::move(points));
 }
 

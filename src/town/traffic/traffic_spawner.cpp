@@ -9,8 +9,8 @@ namespace tavrin {
 namespace TrafficSpawnGroupHelper {
 
 int GoalCompletedCount(const AreaData& areaData, const GameAreaSave& save) {
-  return static_cast<int>(std::ranges::count_if(areaData.Goals().All(),
-                                                [&save](const Goal* goal) { return save.IsGoalCompleted(goal->ID()); }));
+  return static_cast<int>(std::ranges::count_if(
+      areaData.Goals().All(), [&save](const Goal* goal) { return save.IsGoalCompleted(goal->ID()); }));
 }
 
 const Group* SelectGroups(std::span<const Group> groups, const AreaData& areaData, const GameAreaSave& save) {

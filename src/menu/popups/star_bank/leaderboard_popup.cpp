@@ -20,16 +20,18 @@ constexpr int kListLength = 20;
 /// A medal has its numeral on it, and takes the place of the rank.
 Piece Entry(std::vector<LeaderboardItemUI*>& rows, Sprite medal = {}) {
   const Piece rank = Number("", 46).Named("Rank").Size(110, 64);
-  const Piece line = Row({Layers({110, 64}, {medal ? rank.Hidden() : rank, Icon(medal, 104)}),
-                          Number("", 48).Named("Name").Aligned(HorizontalAlign::Left).Wide().Height(64),
-                          Amount("ui/icon/star", "", 48)}, 14);
+  const Piece line = Row(
+      {Layers({110, 64}, {medal ? rank.Hidden() : rank, Icon(medal, 104)}),
+       Number("", 48).Named("Name").Aligned(HorizontalAlign::Left).Wide().Height(64), Amount("ui/icon/star", "", 48)},
+      14);
   return Surface(medal ? "ui/card_gold" : "ui/card", {20, 16, 32, 32}, line).Wide().Then([&rows](Object& row) {
     const auto label = [&row](std::string_view name) { return row.FindChild(name)->FindInChildren<TextLabel>(); };
     const Clip own = Clip().Sprites(row.Get<Image>(), "ui/card_green");
-    rows.push_back(&row.Add<LeaderboardItemUI>({.animator = &row.Add<Animator>(AnimatorController().Switch(kPlayer, {.on = own, .fade = 0})),
-                                                .nameLabel = label("Name"),
-                                                .rankLabel = label("Rank"),
-                                                .scoreLabel = label("Amount")}));
+    rows.push_back(&row.Add<LeaderboardItemUI>(
+        {.animator = &row.Add<Animator>(AnimatorController().Switch(kPlayer, {.on = own, .fade = 0})),
+         .nameLabel = label("Name"),
+         .rankLabel = label("Rank"),
+         .scoreLabel = label("Amount")}));
   });
 }
 
@@ -68,7 +70,8 @@ void StarBankLeaderboardPopup::Show() {
   Fill(config.top3Items, {0, std::min(kTopCount, total)});
   Fill(config.otherItems, others);
 
-  const float down = InverseLerp(0, static_cast<float>(std::max(0, others.count - 1)), static_cast<float>(rank - 1 - others.first));
+  const float down =
+      InverseLerp(0, static_cast<float>(std::max(0, others.count - 1)), static_cast<float>(rank - 1 - others.first));
   scrollTween = config.scrollRect->ScrollTo(1 - down, {1, Ease::OutCubic});
 }
 
@@ -85,7 +88,7 @@ void StarBankLeaderboardPopup::ExitClicked() {
 }
 
 void StarBankLeaderboardPopup::Fill(const std::vector<LeaderboardItemUI*>& rows, Window window) {
-  for (int index = window.first; LeaderboardItemUI* row : rows) {
+  for (int index = window.first; LeaderboardItemUI * row : rows) {
     const bool used = index < window.first + window.count;
     row->ResetObject();
     row->GetObject().SetActive(used);
@@ -96,24 +99,27 @@ void StarBankLeaderboardPopup::Fill(const std::vector<LeaderboardItemUI*>& rows,
 }
 
 Template<StarBankLeaderboardPopup> StarBankLeaderboardPopupTemplate() {
-  return {"StarBankLeaderboard", [](Object& root) -> StarBankLeaderboardPopup& {
-            StarBankLeaderboardPopup::Config config;
-            const PopupView view = Dialog(root, {
-                .title = Keys::Popup_StarBankLeaderboard_Title,
-                .tone = Tone::Purple,
-                .hero = Picture("story/trophy", 260),
-                .closable = true,
-                .body = Column({Caption(Keys::Popup_StarBankLeaderboard_Description),
-                                Column({Entry(config.top3Items, "ui/award/medal_1"),
-                                        Entry(config.top3Items, "ui/award/medal_2"),
-                                        Entry(config.top3Items, "ui/award/medal_3")}, 6),
-                                Divider(),
-                                ScrollList(640, Pieces(kListLength, Entry(config.otherItems)), 6).Into(config.scrollRect)}, 20),
-                .width = 920});
-            config.closeButton = view.close;
-            config.closeSound = view.closeSound;
-            return root.Add<StarBankLeaderboardPopup>(view.Parts(PopupScreen::StarBankLeaderboard), std::move(config));
-          }};
+  return {
+      "StarBankLeaderboard", [](Object& root) -> StarBankLeaderboardPopup& {
+        StarBankLeaderboardPopup::Config config;
+        const PopupView view = Dialog(
+            root,
+            {.title = Keys::Popup_StarBankLeaderboard_Title,
+             .tone = Tone::Purple,
+             .hero = Picture("story/trophy", 260),
+             .closable = true,
+             .body = Column(
+                 {Caption(Keys::Popup_StarBankLeaderboard_Description),
+                  Column({Entry(config.top3Items, "ui/award/medal_1"), Entry(config.top3Items, "ui/award/medal_2"),
+                          Entry(config.top3Items, "ui/award/medal_3")},
+                         6),
+                  Divider(), ScrollList(640, Pieces(kListLength, Entry(config.otherItems)), 6).Into(config.scrollRect)},
+                 20),
+             .width = 920});
+        config.closeButton = view.close;
+        config.closeSound = view.closeSound;
+        return root.Add<StarBankLeaderboardPopup>(view.Parts(PopupScreen::StarBankLeaderboard), std::move(config));
+      }};
 }
 
 }  // namespace tavrin

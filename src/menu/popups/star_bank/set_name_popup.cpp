@@ -44,15 +44,18 @@ Template<StarBankSetNamePopup> StarBankSetNamePopupTemplate() {
   return {"StarBankSetNamePopup", [](Object& root) -> StarBankSetNamePopup& {
             TextField* field = nullptr;
             Button* confirm = nullptr;
-            const PopupView view = Dialog(root, {
-                .title = Keys::Popup_StarBankName_CreateName,
-                .tone = Tone::Purple,
-                .hero = Picture("story/star_bank", 340),
-                .closable = true,
-                .body = Column({Body(Keys::Popup_StarBankName_Description),
-                                TextInput("Name", Keys::Popup_StarBankName_EnterName, kLongestName).Into(field),
-                                PrimaryButton("Confirm", Keys::Popup_StarBankName_Confirm).Sound("ui/confirm").Into(confirm)})});
-            auto& popup = root.Add<StarBankSetNamePopup>(view.Parts(PopupScreen::StarBankSetNamePopup), *field, *confirm);
+            const PopupView view = Dialog(
+                root,
+                {.title = Keys::Popup_StarBankName_CreateName,
+                 .tone = Tone::Purple,
+                 .hero = Picture("story/star_bank", 340),
+                 .closable = true,
+                 .body = Column(
+                     {Body(Keys::Popup_StarBankName_Description),
+                      TextInput("Name", Keys::Popup_StarBankName_EnterName, kLongestName).Into(field),
+                      PrimaryButton("Confirm", Keys::Popup_StarBankName_Confirm).Sound("ui/confirm").Into(confirm)})});
+            auto& popup =
+                root.Add<StarBankSetNamePopup>(view.Parts(PopupScreen::StarBankSetNamePopup), *field, *confirm);
             view.close->OnClick().AddListener(&popup, &PopupBase::Hide);
             return popup;
           }};

@@ -101,21 +101,32 @@ Template<AreaGoalGiftPopup> AreaGoalGiftPopupTemplate() {
             AreaGoalGiftPopup::Config config;
             Button* doubling = nullptr;
             Object* gifts = nullptr;
-            const PopupView view = Dialog(root, {
-                .title = Keys::Popup_AreaGoalGift_Complete,
-                .tone = Tone::Green,
-                .hero = Icon("town/icons/station", 360).Into(config.icon),
-                .festive = true,
-                .body = Column({
-                    Column({Heading("", 72).Into(config.titleLabel), Body("", 46).Into(config.descriptionLabel)}, 8),
-                    Well(Column({
-                        Caption(Keys::Popup_AreaGoalGift_Description),
-                        Row({RewardTile("ui/icon/coin_large", "", 150).Into(config.coinRewardObject).Into(config.coinRewardLabel).Pops(0.25f),
-                             RewardTile("ui/icon/hint_large", "", 150).Into(config.hintRewardObject).Into(config.hintRewardLabel).Pops(0.35f)},
-                            70).Into(gifts)}, 16)),
-                    PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward).Sound("ui/coins").Into(config.collectButton),
-                    WatchAdButton("Double", Keys::Popup_AreaGoalGift_DoubleReward).Into(doubling)}, 28),
-                .sound = "town/building_done"});
+            const PopupView view = Dialog(
+                root,
+                {.title = Keys::Popup_AreaGoalGift_Complete,
+                 .tone = Tone::Green,
+                 .hero = Icon("town/icons/station", 360).Into(config.icon),
+                 .festive = true,
+                 .body = Column(
+                     {Column({Heading("", 72).Into(config.titleLabel), Body("", 46).Into(config.descriptionLabel)}, 8),
+                      Well(Column(
+                          {Caption(Keys::Popup_AreaGoalGift_Description), Row({RewardTile("ui/icon/coin_large", "", 150)
+                                                                                   .Into(config.coinRewardObject)
+                                                                                   .Into(config.coinRewardLabel)
+                                                                                   .Pops(0.25f),
+                                                                               RewardTile("ui/icon/hint_large", "", 150)
+                                                                                   .Into(config.hintRewardObject)
+                                                                                   .Into(config.hintRewardLabel)
+                                                                                   .Pops(0.35f)},
+                                                                              70)
+                                                                              .Into(gifts)},
+                          16)),
+                      PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward)
+                          .Sound("ui/coins")
+                          .Into(config.collectButton),
+                      WatchAdButton("Double", Keys::Popup_AreaGoalGift_DoubleReward).Into(doubling)},
+                     28),
+                 .sound = "town/building_done"});
             Object& offer = doubling->GetObject();
             config.doubleRewardButton = &offer.Add<DoubleReward>(*doubling, offer.Add<RewardedAdButton>(*doubling));
 
@@ -128,7 +139,8 @@ Template<AreaGoalGiftPopup> AreaGoalGiftPopupTemplate() {
             }
             controller.Switch(AnimatorConstants::RewardDoubled,
                               {.turnOn = Bump(*gifts).At(0, [] { PlayUiSound("ui/gift_open"); })});
-            return root.Add<AreaGoalGiftPopup>(view.Parts(PopupScreen::AreaGoalGiftPopup, std::move(controller)), config);
+            return root.Add<AreaGoalGiftPopup>(view.Parts(PopupScreen::AreaGoalGiftPopup, std::move(controller)),
+                                               config);
           }};
 }
 

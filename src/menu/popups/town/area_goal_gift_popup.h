@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/ad_placement.h"
+#include "engine/run/event.h"
 #include "engine/scene/template.h"
 #include "engine/time/task.h"
 #include "state/town/game_areas.h"
@@ -20,7 +21,8 @@ class DoubleReward final : public Component, public virtual IReset {
  public:
   static constexpr AdPlacement PLACEMENT = AdPlacement::Building_2X_Reward;
 
-  DoubleReward(Button& button, RewardedAdButton& rewardedAdButton) : button(button), rewardedAdButton(rewardedAdButton) {}
+  DoubleReward(Button& button, RewardedAdButton& rewardedAdButton)
+      : button(button), rewardedAdButton(rewardedAdButton) {}
 
   void Init(const AreaGoalGiftPopup& popup);
   void ResetObject() override;

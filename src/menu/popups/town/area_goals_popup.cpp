@@ -33,7 +33,8 @@ void AreaGoalsPopup::ResetObject() {
 }
 
 void AreaGoalsPopup::Show() {
-  if (!Showing()) Signal::Get<GameAreaGoalCompletedSignal>().AddListener(this, &AreaGoalsPopup::PlayGoalCompletedEffect);
+  if (!Showing())
+    Signal::Get<GameAreaGoalCompletedSignal>().AddListener(this, &AreaGoalsPopup::PlayGoalCompletedEffect);
   PopupBase::Show();
   UpdateButtons();
   UpdateProgress();
@@ -50,7 +51,8 @@ void AreaGoalsPopup::Hide() {
 
 bool AreaGoalsPopup::CheckFTUE() {
   const AreaGoals::Group* group = GetIncompleteGoalGroup(CurrentArea());
-  return LevelPackManager::GetLastestPackIndex() == 1 && group && std::ranges::any_of(group->Goals(), [](const Goal& goal) {
+  return LevelPackManager::GetLastestPackIndex() == 1 && group &&
+         std::ranges::any_of(group->Goals(), [](const Goal& goal) {
            return !IsGoalCompleted(goal, CurrentArea()) && HasEnoughCurrency(goal);
          });
 }
@@ -89,7 +91,8 @@ void AreaGoalsPopup::DespawnButtons() {
 void AreaGoalsPopup::UpdateProgress() {
   const float share = GetGoalsCompletedPercent(*currentArea);
   config.progressBar->SetFillAmount(share);
-  config.progressLabel->SetText(fmt::format("{}/{}", GetGoalsCompletedCount(*currentArea), currentArea->Goals().GetCount()));
+  config.progressLabel->SetText(
+      fmt::format("{}/{}", GetGoalsCompletedCount(*currentArea), currentArea->Goals().GetCount()));
   config.progressAnimator->SetFloat(AnimatorConstants::Progress, share);
 }
 
@@ -113,21 +116,24 @@ Template<AreaGoalsPopup> AreaGoalsPopupTemplate() {
                                                  .spin = {-300, 300},
                                                  .drag = 3,
                                                  .sizeOverLife = {{0, 0.7f}, {0.4f, 1.2f}, {1, 0.7f}}});
-            const PopupView view = Dialog(root, {
-                .title = Keys::Popup_AreaGoals_BuildTasks,
-                .tone = Tone::Orange,
-                .hero = PelkoFigure(PelkoMood::Hammer, 340),
-                .closable = true,
-                .body = Column({
-                    Body(Keys::Popup_AreaGoals_Description, 46),
-                    Row({ProgressMeter(Tone::Green, "").Into(config.progressBar, "Fill").Into(config.progressLabel),
-                         Icon("ui/icon/gift", 104).Into(gift)}, 12),
-                    Column({Column({}, 16).Named("Goals").Wide().Into(config.buttonParent)})
-                        .With(TappingHand().At(Anchor::TopRight, {-100, -140}).Into(config.ftueFinger)),
-                    LinkButton("Info", Keys::Popup_FTUEStars_HowToPlay).Into(config.infoButton)}, 26),
-                .wallet = CurrencyCounter(CurrencyLabelType::Stars, Wallet().stars)
-                              .With(stars.At(Anchor::Left, {20, 0}).Into(effect.starParticles))
-                              .Into(config.starLabel)});
+            const PopupView view = Dialog(
+                root,
+                {.title = Keys::Popup_AreaGoals_BuildTasks,
+                 .tone = Tone::Orange,
+                 .hero = PelkoFigure(PelkoMood::Hammer, 340),
+                 .closable = true,
+                 .body = Column(
+                     {Body(Keys::Popup_AreaGoals_Description, 46),
+                      Row({ProgressMeter(Tone::Green, "").Into(config.progressBar, "Fill").Into(config.progressLabel),
+                           Icon("ui/icon/gift", 104).Into(gift)},
+                          12),
+                      Column({Column({}, 16).Named("Goals").Wide().Into(config.buttonParent)})
+                          .With(TappingHand().At(Anchor::TopRight, {-100, -140}).Into(config.ftueFinger)),
+                      LinkButton("Info", Keys::Popup_FTUEStars_HowToPlay).Into(config.infoButton)},
+                     26),
+                 .wallet = CurrencyCounter(CurrencyLabelType::Stars, Wallet().stars)
+                               .With(stars.At(Anchor::Left, {20, 0}).Into(effect.starParticles))
+                               .Into(config.starLabel)});
             config.closeButton = view.close;
             config.closeSound = view.closeSound;
 
@@ -139,7 +145,8 @@ Template<AreaGoalsPopup> AreaGoalsPopupTemplate() {
             config.progressAnimator->SetKeepsState(true);
 
             effect.starLabel = config.starLabel;
-            effect.targetPosition = &root.Add<ParticleSystemTargetPosition>(*effect.starParticles, Curve{{0, 0.2f}, {0.7f, 1.2f}});
+            effect.targetPosition =
+                &root.Add<ParticleSystemTargetPosition>(*effect.starParticles, Curve{{0, 0.2f}, {0.7f, 1.2f}});
             effect.starSound = &AddUiSound(root, "ui/star");
             config.goalCompletedEffect = &root.Add<GoalCompletedEffect>(effect);
             return root.Add<AreaGoalsPopup>(view.Parts(PopupScreen::AreaGoalsPopup), config);

@@ -65,18 +65,21 @@ Template<AreaGiftPopup> AreaGiftPopupTemplate() {
   return {"AreaGiftPopup", [](Object& root) -> AreaGiftPopup& {
             std::vector<RewardObject*> rewards;
             Button* claim = nullptr;
-            PopupView view = Dialog(root, {
-                .title = Keys::Popup_AreaComplete_AreaComplete,
-                .tone = Tone::Green,
-                .hero = PelkoFigure(PelkoMood::Cheer),
-                .festive = true,
-                .body = Column({
-                    Body(Keys::Popup_AreaComplete_Description),
-                    Well(Row({Present("town/props/sunflowers", rewards).Pops(0.3f),
-                              Present("story/house_ad_bun", rewards).Pops(0.45f),
-                              Present("town/props/balloons", rewards).Pops(0.6f)}, 44)),
-                    PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward).Sound("ui/gift_open").Animated(Pulse).Into(claim)}),
-                .sound = "town/area_complete"});
+            PopupView view =
+                Dialog(root, {.title = Keys::Popup_AreaComplete_AreaComplete,
+                              .tone = Tone::Green,
+                              .hero = PelkoFigure(PelkoMood::Cheer),
+                              .festive = true,
+                              .body = Column({Body(Keys::Popup_AreaComplete_Description),
+                                              Well(Row({Present("town/props/sunflowers", rewards).Pops(0.3f),
+                                                        Present("story/house_ad_bun", rewards).Pops(0.45f),
+                                                        Present("town/props/balloons", rewards).Pops(0.6f)},
+                                                       44)),
+                                              PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward)
+                                                  .Sound("ui/gift_open")
+                                                  .Animated(Pulse)
+                                                  .Into(claim)}),
+                              .sound = "town/area_complete"});
             root.Add<RewardSection>(std::move(rewards));
             view.show.At(0, &RewardSection::SpawnReward);
             view.hide.At(0, &RewardSection::PlayCollectAnimation).Lasting(kCollectTime);
@@ -105,16 +108,16 @@ void AreaUnlockedPopup::Show() {
 Template<AreaUnlockedPopup> AreaUnlockedPopupTemplate() {
   return {"AreaUnlockedPopup", [](Object& root) -> AreaUnlockedPopup& {
             AreaUnlockedPopup::Config config;
-            const PopupView view = Dialog(root, {
-                .title = Keys::Popup_AreaUnlocked_AreaNumber,
-                .tone = Tone::Orange,
-                .hero = Picture("story/area_map", 360),
-                .festive = true,
-                .closable = true,
-                .body = Column({Heading("", 80).Into(config.areaNameLabel),
-                                Body(Keys::Popup_AreaUnlocked_Description),
-                                PrimaryButton("Continue", Keys::Common_Label_Continue).Into(config.playButton)}),
-                .sound = "ui/unlock"});
+            const PopupView view = Dialog(
+                root,
+                {.title = Keys::Popup_AreaUnlocked_AreaNumber,
+                 .tone = Tone::Orange,
+                 .hero = Picture("story/area_map", 360),
+                 .festive = true,
+                 .closable = true,
+                 .body = Column({Heading("", 80).Into(config.areaNameLabel), Body(Keys::Popup_AreaUnlocked_Description),
+                                 PrimaryButton("Continue", Keys::Common_Label_Continue).Into(config.playButton)}),
+                 .sound = "ui/unlock"});
             config.areaNumberLabel = view.formatTitle;
             config.closeButton = view.close;
             return root.Add<AreaUnlockedPopup>(view.Parts(PopupScreen::AreaUnlockedPopup), config);

@@ -74,7 +74,8 @@ Template<GoalButton> GoalButtonTemplate() {
   return {"GoalButton", [](Object& root) -> GoalButton& {
             GoalButton::Config config;
             Paint* paint = nullptr;
-            const Piece price = Row({Icon("ui/icon/star", 72).Into(config.particleTarget), Number("", 60).Into(config.costLabel)}, 8);
+            const Piece price =
+                Row({Icon("ui/icon/star", 72).Into(config.particleTarget), Number("", 60).Into(config.costLabel)}, 8);
             Card(Row({Icon("town/icons/station", 160).Into(config.iconImage),
                       Heading("", 52).Aligned(HorizontalAlign::Left).Wide().Into(config.titleLabel),
                       ToneButton("Buy", Tone::Green, {216, 140}, price).Silent().Into(config.button).Into(paint)},

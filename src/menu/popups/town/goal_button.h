@@ -3,6 +3,7 @@
 #include "core/animation/tween_param_set.h"
 #include "core/pooling/lifecycle_interfaces.h"
 #include "engine/scene/template.h"
+#include "engine/time/task.h"
 #include "engine/time/tween.h"
 #include "state/town/game_areas.h"
 

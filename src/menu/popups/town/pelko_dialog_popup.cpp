@@ -39,8 +39,10 @@ void PelkoDialogPopup::CloseIfOpen() {
 Template<PelkoDialogPopup> PelkoDialogPopupTemplate() {
   return {"PelkoDialog", [](Object& root) -> PelkoDialogPopup& {
             LocalizedText* line = nullptr;
-            const PopupView view = Overlay(
-                root, {.content = {TownBubble(TownSentence("").Into(line)).Pops()}, .dim = 0, .blocks = false, .sound = "ui/pop"});
+            const PopupView view = Overlay(root, {.content = {TownBubble(TownSentence("").Into(line)).Pops()},
+                                                  .dim = 0,
+                                                  .blocks = false,
+                                                  .sound = "ui/pop"});
             return root.Add<PelkoDialogPopup>(view.Parts(PopupScreen::PelkoDialog), *line);
           }};
 }

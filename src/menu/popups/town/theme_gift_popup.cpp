@@ -61,13 +61,15 @@ Template<GiftPopupUI> GiftPopupUITemplate(PopupScreen id) {
             GiftPopupUI::Config config;
             Image* preview = nullptr;
             TextLabel* title = nullptr;
-            const PopupView view = Dialog(root, {
-                .hero = Icon("ui/icon/gift", 260),
-                .body = Column({Heading("", 56).Into(title),
-                                Well(Icon("ui/theme/swatch", 260).Into(preview).With(Confetti().Into(config.confettiBlast))),
-                                PrimaryButton("Equip", Keys::Popup_ThemeGift_Equip).Into(config.equipButton),
-                                SecondaryButton("Collect", Keys::Popup_AreaGoalGift_ClaimReward).Into(config.collectButton)}),
-                .sound = "ui/gift_open"});
+            const PopupView view = Dialog(
+                root,
+                {.hero = Icon("ui/icon/gift", 260),
+                 .body = Column(
+                     {Heading("", 56).Into(title),
+                      Well(Icon("ui/theme/swatch", 260).Into(preview).With(Confetti().Into(config.confettiBlast))),
+                      PrimaryButton("Equip", Keys::Popup_ThemeGift_Equip).Into(config.equipButton),
+                      SecondaryButton("Collect", Keys::Popup_AreaGoalGift_ClaimReward).Into(config.collectButton)}),
+                 .sound = "ui/gift_open"});
             config.giftPreview = &root.Add<GiftPopupPreview>(*preview, *title);
             return root.Add<GiftPopupUI>(view.Parts(id), config);
           }};

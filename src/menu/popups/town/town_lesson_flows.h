@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
+#include "core/data/enum_names.h"
 #include "engine/time/tween.h"
 #include "ui/popups/popup_base.h"
 

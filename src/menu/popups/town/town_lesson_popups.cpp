@@ -78,19 +78,23 @@ Template<FTUEGameWorldPopup> FTUEGameWorldPopupTemplate() {
                   Keys::Popup_FTUEWorld_Build4, Keys::Popup_FTUEWorld_Explore5, Keys::Popup_FTUEWorld_Stars6}) {
               lines.push_back(TownSentence(key).Hidden().Into(texts));
             }
-            Object *cover = nullptr, *bubble = nullptr, *atBubble = nullptr, *atBuild = nullptr, *atPlay = nullptr, *swipe = nullptr;
+            Object *cover = nullptr, *bubble = nullptr, *atBubble = nullptr, *atBuild = nullptr, *atPlay = nullptr,
+                   *swipe = nullptr;
             const Piece speech = TownBubble(Column(lines, 0))
                                      .With(TappingHand().At(Anchor::BottomRight, {-70, 50}).Hidden().Into(atBubble))
                                      .Then([&config](Object& object) { config.tapButton = &object.Add<Button>(); });
-            const PopupView view = Overlay(root, {
-                .content = {Layers({}).Named("Cover").Stretched().Hidden().Into(cover),
-                            Layers({}, {speech.Hidden().Into(bubble),
-                                        TappingHand().At(Anchor::Bottom, kAtBuildButton).Hidden().Into(atBuild),
-                                        TappingHand().At(Anchor::Bottom, kAtPlayButton).Hidden().Into(atPlay),
-                                        SwipingHand().At({0.5f, kGroundLineShare}, kOverTown).Hidden().Into(swipe)})
-                                .Named("Lesson").Stretched().Into(config.lesson)},
-                .dim = 0,
-                .blocks = false});
+            const PopupView view = Overlay(
+                root,
+                {.content = {Layers({}).Named("Cover").Stretched().Hidden().Into(cover),
+                             Layers({}, {speech.Hidden().Into(bubble),
+                                         TappingHand().At(Anchor::Bottom, kAtBuildButton).Hidden().Into(atBuild),
+                                         TappingHand().At(Anchor::Bottom, kAtPlayButton).Hidden().Into(atPlay),
+                                         SwipingHand().At({0.5f, kGroundLineShare}, kOverTown).Hidden().Into(swipe)})
+                                 .Named("Lesson")
+                                 .Stretched()
+                                 .Into(config.lesson)},
+                 .dim = 0,
+                 .blocks = false});
             cover->Get<UIRect>().SetCatchesTouches();
 
             std::vector<std::pair<int, Clip>> looks{{TownLine::kNone, Clip().Active(*cover, true)}};
@@ -123,9 +127,10 @@ void FTUEStarInfoPopup::Clicked() {
 
 Template<FTUEStarInfoPopup> FTUEStarInfoPopupTemplate() {
   return {"FTUE_StarInformation", [](Object& root) -> FTUEStarInfoPopup& {
-            const PopupView view = AddPage(root, Keys::Popup_FTUEStars_HowToPlay, Tone::Blue, PelkoFigure(PelkoMood::Talk),
-                                           {Point("story/stars", Keys::Popup_FTUEStars_Missions, 0.2f),
-                                            Point("town/icons/station", Keys::Popup_FTUEStars_Rebuild, 0.5f)});
+            const PopupView view =
+                AddPage(root, Keys::Popup_FTUEStars_HowToPlay, Tone::Blue, PelkoFigure(PelkoMood::Talk),
+                        {Point("story/stars", Keys::Popup_FTUEStars_Missions, 0.2f),
+                         Point("town/icons/station", Keys::Popup_FTUEStars_Rebuild, 0.5f)});
             return root.Add<FTUEStarInfoPopup>(view.Parts(PopupScreen::FTUE_StarInformation), *view.anywhere);
           }};
 }
@@ -138,10 +143,11 @@ void FTUEStarBankPopup::Clicked() {
 
 Template<FTUEStarBankPopup> FTUEStarBankPopupTemplate() {
   return {"FTUE_StarBank", [](Object& root) -> FTUEStarBankPopup& {
-            const PopupView view = AddPage(root, Keys::Popup_StarBankName_Title, Tone::Purple, PelkoFigure(PelkoMood::Talk),
-                                           {Point("story/stars", Keys::Popup_FTUEStarBank_Stars, 0.2f),
-                                            Point("story/star_bank", Keys::Popup_FTUEStarBank_Bank, 0.5f),
-                                            Point("story/trophy", Keys::Popup_FTUEStarBank_Leaderboard, 0.8f)});
+            const PopupView view =
+                AddPage(root, Keys::Popup_StarBankName_Title, Tone::Purple, PelkoFigure(PelkoMood::Talk),
+                        {Point("story/stars", Keys::Popup_FTUEStarBank_Stars, 0.2f),
+                         Point("story/star_bank", Keys::Popup_FTUEStarBank_Bank, 0.5f),
+                         Point("story/trophy", Keys::Popup_FTUEStarBank_Leaderboard, 0.8f)});
             return root.Add<FTUEStarBankPopup>(view.Parts(PopupScreen::FTUE_StarBank), *view.anywhere);
           }};
 }
