@@ -1,3 +1,5 @@
+#include "engine/canvas/ui_rect.h"
+#include "gameplay/flow/level_timer.h"
 #include "services/sdk/sdk.h"
 #include "state/application/game_state_manager.h"
 #include "state/progress/level_pack_manager.h"
@@ -32,7 +34,7 @@ class TownStoryTest : public TownGameTest {
     Await("the level to be free", [&] {
       if (IsShowing(TutorialPopup)) Click("TutorialPopup/Close");
       if (IsShowing(FTUE_4_1_Popup)) Click("HUD/Hint");
-      return !IsAnyPopupShowing();
+      return !IsShowing(TutorialPopup) && !IsShowing(LevelTransition) && References::LevelTimer().Active();
     });
     Solve();
     Await(

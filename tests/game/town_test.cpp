@@ -2,6 +2,7 @@
 #include "core/signals/level_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text_renderer.h"
+#include "engine/time/time.h"
 #include "menu/popups/star_bank/leaderboard_popup.h"
 #include "support/town_game_test.h"
 #include "town/buildings/clock.h"
@@ -40,6 +41,7 @@ TEST_F(TownTest, ScrollsWithTheFingerCoastsAndStopsAtItsEnds) {
   EXPECT_TRUE(changes.empty());
 
   Swipe(-4);
+  driver->Frame();
   EXPECT_NEAR(ScrollX(), start - 4, 0.02);
   EXPECT_EQ(changes, (std::vector{true, false}));
 
@@ -152,15 +154,9 @@ TEST_F(TownTest, ANewerFadeOfTheEffectsEndsTheOlder) {
   EXPECT_EQ(last, 0);
 }
 
-TEST_F(TownTest, TheAreaGiftComesEvenIfTheGameWasClosedBeforeIt) {
-  LaunchInTown(6, 10);
-  Click("AreaGiftPopup/Claim");
-  Click("GameWorld/StarBank");
-  EXPECT_TRUE(IsShowing(FTUE_StarBank));
-
+TEST_F(TownTest, TheClockTowerShowsTheLocalTime) {
+  LaunchInTown(2, 7);
   // The tests begin at noon, so this makes it 15:40.
-  Hide(FTUE_StarBank);
-  Wait(0.5);
   driver->Skip(static_cast<double>((3 * 60 + 40) * 60 - Time::LocalOffset().count()));
   SwipeTo(6);
   EXPECT_FLOAT_EQ(World().FindChild("hour_hand")->LocalRotation(), -110);
@@ -204,8 +200,9 @@ TEST_F(TownTest, MovesOnToASecondAreaAndFillsInTheFirstAfterARestart) {
     }
   };
   LaunchInTown(2, 9);
-  TownProgress().areaSave.GoalCompleted(GoalID::Goal10);
+  Set("stars", 26);
   launchWithTwoAreas();
+  for (const char* button : {"GameWorld/Build", "AreaGoalsPopup/Goal10", "AreaGoalGiftPopup/Claim"}) Click(button);
   Click("AreaGiftPopup/Claim");
   EXPECT_EQ(Areas().size(), 3u);
 
@@ -231,7 +228,6 @@ TEST_F(TownTest, FillsEveryShapeOfScreenWithTheGroundOnItsLine) {
     options.launch.size = size;
     for (const int built : {0, 5, 10}) {
       LaunchInTown(3, built);
-      if (built == 10) Click("AreaGiftPopup/Claim");
       Wait(3);
       SwipeTo(built * 6 / 10);
       Wait(6);

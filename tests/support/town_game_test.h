@@ -21,9 +21,9 @@ class TownGameTest : public BoardGameTest {
   static int BuiltCount() { return GetGoalsCompletedCount(CurrentArea()); }
 
   Vector2 PixelOf(Vector2 point) const {
-    return driver->PixelOf(GameWorldReferences::WorldCamera().GetCamera().WorldToScreenPoint(point));
+    return Vector2(driver->PixelOf(GameWorldReferences::WorldCamera().GetCamera().WorldToScreenPoint(point)));
   }
-  void TapTown(Vector2 point) { Tap(PixelOf(point)); }
+  void TapTown(Vector2 point) { Tap(Vector2Int(PixelOf(point))); }
   void TapSign(int index) { TapTown(SignAt(index).GetObject().Position() + Vector2(0, 0.6f)); }
 
   /// Drags the sky by that many units, and comes to rest before letting go unless it is to `fling`.

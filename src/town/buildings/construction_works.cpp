@@ -149,7 +149,7 @@ void AddDustAndDebris(Object& root, float height) {
 }  // namespace
 
 void AddConstructionWorks(Object& root, float height) {
-  const int rows = std::max(2, static_cast<int>(std::ceil(height * 0.9f / kBay.y)));
+  const int rows = std::max(2, static_cast<int>(std::ceil(height * 0.86f / kBay.y)));
   const float top = kBay.y * static_cast<float>(rows);
   Clip clip = AddScaffold(root, rows);
   clip.With(AddTool(root, "town/works/hammer", top, {{{-0.6f, 0.15f}, {1.1f, 0.5f}, {0.2f, 0.85f}}}, false));

@@ -2,7 +2,6 @@
 
 #include "core/animation/animation_sequencer.h"
 #include "core/popups/popup_screen.h"
-#include "core/signals/application_signals.h"
 #include "core/signals/wallet_signals.h"
 #include "state/town/game_area_goals_manager.h"
 #include "town/buildings/building.h"
@@ -44,12 +43,11 @@ void WorldAnimator::Init(const AreaList& areaList) {
   Signal::Get<GameAreaGoalCompletedSignal>().AddListener(this, &WorldAnimator::GoalCompleted);
   Signal::Get<MoveToNewGameAreaSignal>().AddListener(this, &WorldAnimator::UpdateCurrentArea);
   Signal::Get<MoveToNewGameAreaSignal>().AddListener(this, &WorldAnimator::PlayMoveToNewAreaAnimation);
-  Signal::Get<SplashScreenClosedSignal>().AddListener(this, &WorldAnimator::CatchUpOnAreaGift);
 }
 
 void WorldAnimator::ResetObject() {
   areas = nullptr;
-  Signal::RemoveListeners<GameAreaGoalCompletedSignal, MoveToNewGameAreaSignal, SplashScreenClosedSignal>(this);
+  Signal::RemoveListeners<GameAreaGoalCompletedSignal, MoveToNewGameAreaSignal>(this);
 }
 
 void WorldAnimator::UpdateCurrentArea() { currentArea = FindArea(CurrentArea()); }
@@ -84,10 +82,6 @@ void WorldAnimator::PlayAreaGiftAnimation() {
   AppendStep<Sequence>(10, 0, [] { Hide(PopupScreen::AreaGoalsPopup); });
   AppendStep<Sequence>(11, config.starBankCrashDelay, [] { Show(PopupScreen::AreaGiftPopup); });
   AppendStep<Sequence>(12, 0, UpdateButtonState);
-}
-
-void WorldAnimator::CatchUpOnAreaGift() {
-  if (currentArea && !IsAreaMarkedCompleted(*currentArea->Data())) PlayAreaGiftAnimation();
 }
 
 void WorldAnimator::PlayMoveToNewAreaAnimation() {

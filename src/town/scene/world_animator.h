@@ -34,9 +34,6 @@ class WorldAnimator final : public Component, public IReset {
   static void UnblockUI();
 
  private:
-  /// The game may have been closed between the last building and the area's gift.
-  void CatchUpOnAreaGift();
-
   Config config;
   const AreaList* areas = nullptr;
   /// It stays the same after the area is completed, until the town moves on.
