@@ -204,7 +204,10 @@ TEST_F(TownTest, MovesOnToASecondAreaAndFillsInTheFirstAfterARestart) {
   launchWithTwoAreas();
   for (const char* button : {"GameWorld/Build", "AreaGoalsPopup/Goal10", "AreaGoalGiftPopup/Claim"}) Click(button);
   Click("AreaGiftPopup/Claim");
-  EXPECT_EQ(Areas().size(), 3u);
+  // The next area has been spawned on the way to the last building, but is out of reach.
+  expectOneStrip();
+  Scroller().MoveScroll(-100);
+  EXPECT_GT(Areas()[3]->Transform().Position().x, GameWorldReferences::WorldCamera().HalfWidth());
 
   Signal::Get<MoveToNewGameAreaSignal>().Dispatch();
   AwaitPopup(AreaUnlockedPopup);
