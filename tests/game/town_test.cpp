@@ -1,15 +1,18 @@
 #include "core/audio/sounds.h"
 #include "core/signals/level_signals.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/text/text_renderer.h"
 #include "engine/time/time.h"
 #include "menu/popups/star_bank/leaderboard_popup.h"
+#include "menu/popups/town/theme_gift_popup.h"
 #include "support/town_game_test.h"
 #include "town/buildings/clock.h"
 #include "town/buildings/tap_behaviours.h"
 #include "town/layout/town_plan.h"
 #include "town/pelko/pelko_animator.h"
 #include "town/pelko/pelko_dialog_handler.h"
+#include "town/scene/world_audio.h"
 #include "town/scene/world_scroller.h"
 #include "town/traffic/traffic_item.h"
 
@@ -139,19 +142,35 @@ TEST_F(TownTest, PelkoRemarksOnceOnALostPackAndOnEachBuilding) {
   EXPECT_FALSE(IsShowing(PelkoDialog));
 }
 
-TEST_F(TownTest, ANewerFadeOfTheEffectsEndsTheOlder) {
+TEST_F(TownTest, ASlowFadeOfTheEffectsDoesNotOutlastANewerOne) {
   LaunchInTown(2);
   Wait(1);
-  Enter(GameState::Playing);
+  auto& fader = World().Add<WorldSoundFader>({.fadeInDuration = 0.2f, .fadeOutDuration = 2});
+  fader.GameStateChanged(GameState::Playing);
   Wait(0.3);
-  Enter(GameState::InMenu);
-  float last = AudioMixer::GetFloat(mixer::kWorldEffectsVolume);
-  for (int frame = 0; frame < 40; ++frame) {
-    driver->Frame();
-    const float now = AudioMixer::GetFloat(mixer::kWorldEffectsVolume);
-    EXPECT_GE(now, std::exchange(last, now));
+  fader.GameStateChanged(GameState::InMenu);
+  Wait(3);
+  EXPECT_EQ(AudioMixer::GetFloat(mixer::kWorldEffectsVolume), 0);
+}
+
+TEST_F(TownTest, TheThemeGiftPopupEquipsWhatTheBoxGave) {
+  LaunchInTown(2);
+  Object& canvas = *Scenes::Find("MainMenu")->Root().FindChild("Popups");
+  // Under an identity whose own popup has not been made.
+  PopupBase& popup = Popups::GiftPopup::GiftPopupUITemplate(AwardInfo).Instantiate(&canvas);
+  popup.Init();
+  for (const GiftBox& box : GiftBoxManager::Boxes()) {
+    ASSERT_TRUE(GiftBoxManager::OpenBox(box));
+    const auto [type, index] = GiftBoxManager::LastUnlockedGift();
+    const bool isPattern = type == GiftType::RibbonPattern;
+    popup.Show();
+    Wait(0.8);
+    Shot(fmt::format("theme_gift_{}", type));
+    EXPECT_THAT(Texts(), Contains(testing::EndsWith(isPattern ? "pattern" : "color")));
+    Tap(driver->PixelOf(popup.GetObject().FindChild("Equip")->Get<UIRect>().ScreenCenter()));
+    EXPECT_EQ(Get(isPattern ? "patternTheme" : "colorTheme"), index);
+    EXPECT_FALSE(popup.Showing());
   }
-  EXPECT_EQ(last, 0);
 }
 
 TEST_F(TownTest, TheClockTowerShowsTheLocalTime) {

@@ -134,9 +134,10 @@ void AddLessons(AnimatorLayer& layer, PelkoSpeechFTUE& speech) {
   // Most lessons end at the next popup that is shown, so theirs comes before the line, and the blocker before both.
   const auto begin = [&speech](Animator& animator) {
     if (IsShowing(PopupScreen::Block_UI_Input) || IsShowing(PopupScreen::LevelTransition)) return;
+    animator.SetBool(Pelko::ANIM_FTUE_1, false);
+    if (!speech.IsLessonDue()) return Hide(PopupScreen::FTUE_GameWorld);
     speech.HideWorldSpeechPopup();
     speech.ShowWorldSpeechPopup();
-    animator.SetBool(Pelko::ANIM_FTUE_1, false);
   };
   layer.State("NoLesson").To("LessonDue").If(Pelko::ANIM_FTUE_1);
   layer.State("LessonDue").OnEnter(hold).To("NoLesson").Unless(Pelko::ANIM_FTUE_1).To("LessonReady").After(1.5f);
