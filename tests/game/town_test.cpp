@@ -48,6 +48,10 @@ TEST_F(TownTest, ScrollsWithTheFingerCoastsAndStopsAtItsEnds) {
   EXPECT_NEAR(ScrollX(), start - 4, 0.02);
   EXPECT_EQ(changes, (std::vector{true, false}));
 
+  Swipe(-2, true);
+  Wait(2);
+  EXPECT_LT(ScrollX(), start - 4 - 2 - 1);
+
   for (const float way : {-4.0f, 4.0f}) {
     for (int swipes = 0; swipes < 14; ++swipes) Swipe(way, true);
     Wait(2);

@@ -92,7 +92,8 @@ void WorldScroller::UpdateVelocity() {
   const float loss = config.scrollDamping * Time::Delta();
   velocity = glm::length(velocity) <= loss ? Vector2() : velocity - Normalized(velocity) * loss;
 
-  if (finger) {
+  // A release often comes in a frame of its own, with no movement, and must not stop a fling.
+  if (finger && (finger.IsActive() || finger.ScreenDelta() != Vector2())) {
     const Camera& camera = GameWorldReferences::WorldCamera().GetCamera();
     const Vector2 moved =
         camera.ScreenToWorldPoint(finger.ScreenPosition()) - camera.ScreenToWorldPoint(finger.LastScreenPosition());
