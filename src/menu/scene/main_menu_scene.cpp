@@ -1,5 +1,6 @@
 #include "menu/scene/main_menu_scene.h"
 
+#include "menu/auto_show/popup_auto_show.h"
 #include "menu/bottom_menu/bottom_menu.h"
 #include "menu/popup_canvas/effects_screen.h"
 #include "menu/popup_canvas/popup_table.h"
@@ -33,6 +34,7 @@ void BuildMainMenuScene(Scene& scene) {
   references.popupScreen = &AddPopupCanvas(root, camera, PopupTable());
   references.effectsScreen = &AddEffectsScreen(root, camera);
 
+  references.popupAutoShow.Add(AddPopupAutoShow(root));
   root.Add<MainMenuReferenceManager>(std::move(references));
   root.Add<MainMenuStartPoint>();
 }

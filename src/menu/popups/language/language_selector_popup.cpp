@@ -89,14 +89,16 @@ Template<LanguageSelectorPopup> LanguageSelectorPopupTemplate() {
             LanguageSelectorPopup::Config config;
             Pieces rows;
             for (int index = 0; index < LanguageExtensions::GetCount(); ++index) {
-              rows.push_back(LanguageRow(static_cast<GameLanguage>(index)).Into(config.languageButtons));
+              const Piece row = LanguageRow(static_cast<GameLanguage>(index)).Into(config.languageButtons);
+              rows.push_back(Padded(Padding::Sides(8, 0), row));
             }
             const PopupView view =
                 Dialog(root, {.title = Keys::Popup_Language_ChangeLanguage,
                               .closable = true,
                               .body = Column({Body(Keys::Popup_Language_EnglishOnly, 44),
                                               Well(ScrollList(1020, rows, 8).Into(config.scrollRect))},
-                                             28)});
+                                             28),
+                              .width = 920});
             config.closeButton = view.close;
             config.closeSFX = view.closeSound;
             return root.Add<LanguageSelectorPopup>(view.Parts(PopupScreen::LanguageSelector), std::move(config));
