@@ -87,11 +87,6 @@ class SetbacksTest : public BoardGameTest {
     Click("InGamePausePopup/Quit");
     Click("QuitLevelConfirmation/Quit");
   }
-  void AnswerStore(const std::string& answer) {
-    Await("the store's sheet", [&] { return CanClick("StoreSheet/Buy"); });
-    Wait(0.5);
-    Click("StoreSheet/" + answer);
-  }
   void PayInStore() {
     AnswerStore("Buy");
     Click("IAPSuccess/Continue");
@@ -319,8 +314,7 @@ TEST_F(SetbacksTest, StarsThatGoToTheBankAreNotTakenOffTheCounter) {
 
 TEST_F(SetbacksTest, TheStarterPackIsSoldOnce) {
   ReturnAs(19, {0, 5, 0});
-  Wait(2);
-  if (IsShowing(StarterPack_1)) Click("StarterPack_1/Close");
+  Click("StarterPack_1/Close");
   See("very_hard_town");
   Click("GameWorld/Play");
   See("very_hard_start");

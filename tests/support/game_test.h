@@ -72,6 +72,12 @@ class GameTest : public testing::Test {
     Await(button, [&] { return CanClick(button); });
     Do("click " + button);
   }
+  /// Once the store's sheet has stopped sliding.
+  void AnswerStore(const std::string& answer) {
+    Await("the store's sheet", [this] { return CanClick("StoreSheet/Buy"); });
+    Wait(0.5);
+    Click("StoreSheet/" + answer);
+  }
   void Tap(Vector2Int pixel) {
     driver->Press(Vector2(pixel));
     driver->Release();

@@ -41,7 +41,10 @@ Routine PopupAutoShow::PerformCheck() {
 }
 
 bool PopupAutoShow::IsPlayerBusy() const {
-  return playingRewardAnimation.GetValue() || IsAnyPopupShowing() || GameScenesManager::IsLoadingScenePresent();
+  // Pelko's remarks stay for as long as they like, and ask nothing of the player.
+  const bool hasPopup =
+      std::ranges::any_of(ActivePopups(), [](PopupScreen id) { return id != PopupScreen::PelkoDialog; });
+  return playingRewardAnimation.GetValue() || hasPopup || GameScenesManager::IsLoadingScenePresent();
 }
 
 PopupAutoShow& AddPopupAutoShow(Object& parent) {
