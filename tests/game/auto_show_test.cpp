@@ -75,6 +75,7 @@ TEST_F(AutoShowTest, ARatingIsAskedForAfterAWinUntilItIsGiven) {
   Click("StarterPack_1/Close");
   const auto offersAfterAWin = [this](bool withAd) {
     LevelPackManager::StartLatestLevelPack();
+    Wait(1);
     if (withAd) Signal::Get<AdClosedSignal>().Dispatch({});
     WinMission();
     return Offers();

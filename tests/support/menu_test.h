@@ -2,9 +2,9 @@
 
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
-#include "core/signals/level_signals.h"
 #include "engine/render/screen.h"
 #include "state/application/game_state_manager.h"
+#include "state/application/quit_level.h"
 #include "state/progress/level_pack_manager.h"
 #include "support/game_test.h"
 
@@ -35,9 +35,8 @@ class MenuTest : public GameTest {
   /// Counts the running pack as won, and returns to the town past its score.
   void WinMission() {
     while (!LevelPackManager::IsCurrentPackCompleted()) LevelPackManager::LevelCompleted();
-    Signal::Get<ResetLevelSignal>().Dispatch();
     Signal::Get<HideAllPopupSignal>().Dispatch();
-    Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
+    QuitLevel::Quit();
   }
 };
 

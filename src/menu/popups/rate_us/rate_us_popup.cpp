@@ -70,11 +70,11 @@ Template<RateUsPopup> RateUsPopupTemplate() {
         std::vector<Image*> icons;
         Pieces stars;
         for (int number = 1; number <= kStarCount; ++number) {
-          const Piece face = Icon("ui/icon/star_empty", 124).Into(icons);
+          const Piece face = Icon("ui/icon/star_empty", 136).Into(icons);
           stars.push_back(Tappable(fmt::format("Star{}", number), face).Silent().Into(config.starButtons));
         }
         Object* row = nullptr;
-        const Piece body = Column({Heading(Keys::Popup_RateUs_Description1, 56), Well(Row(stars, 8).Into(row)),
+        const Piece body = Column({Heading(Keys::Popup_RateUs_Description1, 56), Row(stars, 8).Into(row),
                                    Body(Keys::Popup_RateUs_Description2)});
         const PopupView view = Dialog(
             root,
