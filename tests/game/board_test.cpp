@@ -1,3 +1,4 @@
+#include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
 #include "state/progress/level_pack_manager.h"
 #include "support/board_game_test.h"
@@ -45,6 +46,8 @@ TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
         {place["packIndex"].As<int>(), place["levelIndex"].As<int>(), LevelType::Normal});
     // Once more as free play, which has no lesson over it.
     Signal::Get<HideAllPopupSignal>().Dispatch();
+    // As the driver's `level` does, so that the picture shows the board and not the town.
+    Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
     References::InGameManager().StartFreePlay(Progress().levelSave.GetValue());
     Wait(0.6);
     Shot(mechanic);
