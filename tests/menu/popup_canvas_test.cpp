@@ -87,6 +87,42 @@ TEST_F(PopupCanvasTest, PopupsStackByIdentityAndAClosingOneTakesNoSecondTap) {
   EXPECT_THAT(clicked, ElementsAre(AdError, CoinPackPopup, StarterPack_1, RateUs));
 }
 
+TEST_F(PopupCanvasTest, APopupThatHandsOverFadesBehindTheOneThatOpens) {
+  const auto inFront = [this](PopupScreen id, PopupScreen other) {
+    return RootOf(id).SiblingIndex() > RootOf(other).SiblingIndex();
+  };
+  const auto handOver = [this](PopupScreen from, PopupScreen to) {
+    Show(from);
+    Seconds(1);
+    Hide(from);
+    Show(to);
+    Frames();
+    ASSERT_TRUE(RootOf(from).IsActiveSelf());
+  };
+  handOver(StarterPack_1, RateUs);
+  EXPECT_TRUE(inFront(RateUs, StarterPack_1));
+  Click(middle);
+  EXPECT_THAT(clicked, ElementsAre(RateUs));
+  Seconds(1);
+
+  // One that opens later is in front again, as are those of a raised layer.
+  handOver(StarterPack_1, RateUs);
+  Seconds(1);
+  Show(StarterPack_1);
+  Show(AdError);
+  Frames();
+  EXPECT_TRUE(inFront(StarterPack_1, RateUs));
+  EXPECT_TRUE(inFront(AdError, StarterPack_1));
+
+  // Once they are off, their identities decide.
+  Signal::Get<HideAllPopupSignal>().Dispatch();
+  Seconds(1);
+  Show(RateUs);
+  Show(StarterPack_1);
+  Frames();
+  EXPECT_TRUE(inFront(StarterPack_1, RateUs));
+}
+
 TEST_F(PopupCanvasTest, AShakeObeysTheSwitchAndEndsWhereItBeganEvenWhenItIsCutShort) {
   Show(RateUs);
   const auto placeAfterShaking = [this](double seconds) {

@@ -1,5 +1,8 @@
 #include "menu/popup_canvas/popups_screen_ui.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/collections/list_extensions.h"
 #include "core/signals/interface_signals.h"
 #include "engine/run/console.h"
@@ -86,7 +89,45 @@ void PopupsScreenUI::Init() {
 
 void PopupsScreenUI::ResetObject() {
   for (const auto& [id, popup] : std::exchange(popupsDict, {})) popup->ResetObject();
+  layerings.clear();
   if (popupSpawner) popupSpawner->ResetObject();
+}
+
+void PopupsScreenUI::OnLateUpdate() {
+  for (const auto& [id, popup] : popupsDict) {
+    Layering& layering = layerings[id];
+    const bool showing = popup->Showing();
+    if (!popup->GetObject().IsActiveSelf()) {
+      layering.stamp = 0;
+    } else if (showing && !layering.showing && OpensBehindAnother(*popup)) {
+      layering.stamp = ++lastStamp;
+    }
+    layering.showing = showing;
+  }
+
+  drawOrder.clear();
+  for (const auto& [id, popup] : popupsDict) drawOrder.push_back(popup);
+  const auto drawRank = [this](const PopupBase* popup) {
+    const PopupScreen id = popup->Type();
+    return std::tuple(ListExtensions::FindIndex(kRaisedPopups, id), layerings[id].stamp, id);
+  };
+  std::ranges::sort(drawOrder, {}, drawRank);
+  const auto place = [](const PopupBase* popup) { return popup->GetObject().SiblingIndex(); };
+  if (std::ranges::is_sorted(drawOrder, {}, place)) return;
+  for (std::size_t index = 0; index < drawOrder.size(); ++index) {
+    drawOrder[index]->GetObject().SetSiblingIndex(static_cast<int>(index));
+  }
+}
+
+bool PopupsScreenUI::OpensBehindAnother(const PopupBase& popup) const {
+  const int layer = ListExtensions::FindIndex(kRaisedPopups, popup.Type());
+  const int place = popup.GetObject().SiblingIndex();
+  return std::ranges::any_of(popupsDict, [&](const auto& entry) {
+    const PopupBase& other = *entry.second;
+    return &other != &popup && ListExtensions::FindIndex(kRaisedPopups, other.Type()) == layer &&
+           other.GetObject().IsActiveSelf() && (!other.Showing() || other.Type() < popup.Type()) &&
+           other.GetObject().SiblingIndex() > place;
+  });
 }
 
 PopupBase* PopupsScreenUI::Find(PopupScreen id) const {

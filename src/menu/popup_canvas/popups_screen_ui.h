@@ -38,7 +38,9 @@ class LazyPopupSpawner final : public Tracked, public virtual IReset {
   PopupsById& popupDict;
 };
 
-/// The canvas of every popup of the game. Which of two is in front follows from their identities alone.
+/// The canvas of every popup of the game. Which of two is in front follows from their layers and identities, except
+/// that a popup that opens while one of its layer in front of it closes comes in front of that one: a popup that hands
+/// over to another never covers it, nor takes its taps, while it fades out.
 class PopupsScreenUI final : public Component, public virtual IReset {
  public:
   PopupsScreenUI(Canvas& canvasScaler, std::vector<PopupTemplate> popupTemplates)
@@ -52,9 +54,25 @@ class PopupsScreenUI final : public Component, public virtual IReset {
   PopupBase* Find(PopupScreen id) const;
 
  private:
+  /// What the order of drawing remembers of a popup.
+  struct Layering {
+    bool showing = false;
+    /// Above 0 once it opened behind another of its layer, until it is switched off; the later is in front.
+    int stamp = 0;
+  };
+
+  void OnLateUpdate() override;
+  /// Whether a popup that opens is behind one of its layer that closes, or behind one that came forward although its
+  /// identity would put it behind.
+  bool OpensBehindAnother(const PopupBase& popup) const;
+
   Canvas& canvasScaler;
   std::vector<PopupTemplate> popupTemplates;
   PopupsById popupsDict;
+  std::map<PopupScreen, Layering> layerings;
+  int lastStamp = 0;
+  /// From back to front; kept to spare the frame an allocation.
+  std::vector<PopupBase*> drawOrder;
   std::optional<LazyPopupSpawner> popupSpawner;
 };
 
