@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 #include "menu/popups/star_bank/leaderboard_popup.h"
 #include "menu/popups/town/theme_gift_popup.h"
+#include "services/sdk/sdk.h"
 #include "support/town_game_test.h"
 #include "town/buildings/clock.h"
 #include "town/buildings/tap_behaviours.h"
@@ -115,6 +116,10 @@ TEST_F(TownTest, ResidentsAndPelkoAnswerTapsOnlyInTheMenu) {
   Enter(GameState::Playing);
   TapTown(child);
   EXPECT_EQ(tapped.size(), 1u);
+  const auto taps = std::ranges::count_if(Sdk().journal.Entries(), [](const auto& entry) {
+    return entry.dump().find("SimTap:Area1:Goal1:Sim_2") != std::string::npos;
+  });
+  EXPECT_EQ(taps, 1);
   EXPECT_FALSE(World().IsActiveSelf());
 }
 
