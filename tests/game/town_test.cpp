@@ -96,6 +96,23 @@ TEST_F(TownTest, SignPostsSellOnlyWhatTheyShowAndOnlyOnce) {
   EXPECT_FALSE(IsAnyPopupShowing());
 }
 
+TEST_F(TownTest, AGoalWithoutAGiftOffersNothingToDouble) {
+  LaunchInTown(2, 1);
+  Set("stars", 50);
+  for (const bool gift : {true, false}) {
+    if (!gift) GoalAt(2).reward = {};
+    Click("GameWorld/Build");
+    Click(fmt::format("AreaGoalsPopup/Goal{}", BuiltCount() + 1));
+    AwaitPopup(AreaGoalGiftPopup);
+    Shot(gift ? "gift" : "gift_of_nothing");
+    EXPECT_EQ(CanClick("AreaGoalGiftPopup/Double"), gift);
+    EXPECT_EQ(testing::Matches(Contains("The townsfolk have left you a little thank-you."))(Texts()), gift);
+    Click("AreaGoalGiftPopup/Claim");
+    AwaitEndOfConstruction();
+  }
+  EXPECT_EQ(BuiltCount(), 3);
+}
+
 TEST_F(TownTest, ResidentsAndPelkoAnswerTapsOnlyInTheMenu) {
   LaunchInTown(2, 1);
   std::vector<SimID> tapped;
