@@ -1,5 +1,6 @@
 #include "app/common/saved_settings.h"
 #include "app/loading/content_downloader.h"
+#include "core/scenes/game_scenes_manager.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
 #include "engine/input/input.h"
@@ -105,6 +106,23 @@ TEST_F(StartUpTest, AVersionTextThatCannotBeReadIsLoggedAndPassed) {
     Launch();
     AwaitTap();
     EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr("Cannot load version info"))) << text.value_or("none");
+  }
+}
+
+TEST_F(StartUpTest, TheTownsManagersAndTheServicesStartInTheirFixedOrder) {
+  LaunchPastSplash();
+  // Each manager of the common scene has an object of its own, made in the order of the `Init` calls.
+  std::vector<std::string> started;
+  for (const auto& object : Scenes::Find(ScenesNames::Common)->Root().Children()) started.push_back(object->Name());
+  const std::vector<std::string> order{
+      "GiftBoxManager",      "DataCollector",       "GameAreaGoalsManager",        "GlobalLeaderboardManager",
+      "AnimationSequencer",  "CloudSdkInitializer", "AnalyticsServiceInitializer", "AdsManager",
+      "PurchasingManager",   "AttributionManager",  "LocalNotificationManager",    "SocialSdkManager",
+      "RemoteConfigManager", "RuntimeDebugManager"};
+  auto next = started.begin();
+  for (const std::string& name : order) {
+    next = std::find(next, started.end(), name);
+    ASSERT_NE(next, started.end()) << name << " is missing or out of order in " << testing::PrintToString(started);
   }
 }
 

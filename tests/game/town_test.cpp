@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 #include "menu/popups/star_bank/leaderboard_popup.h"
 #include "menu/popups/town/theme_gift_popup.h"
+#include "services/sdk/sdk.h"
 #include "support/town_game_test.h"
 #include "town/buildings/clock.h"
 #include "town/buildings/tap_behaviours.h"
@@ -95,6 +96,23 @@ TEST_F(TownTest, SignPostsSellOnlyWhatTheyShowAndOnlyOnce) {
   EXPECT_FALSE(IsAnyPopupShowing());
 }
 
+TEST_F(TownTest, AGoalWithoutAGiftOffersNothingToDouble) {
+  LaunchInTown(2, 1);
+  Set("stars", 50);
+  for (const bool gift : {true, false}) {
+    if (!gift) GoalAt(2).reward = {};
+    Click("GameWorld/Build");
+    Click(fmt::format("AreaGoalsPopup/Goal{}", BuiltCount() + 1));
+    AwaitPopup(AreaGoalGiftPopup);
+    Shot(gift ? "gift" : "gift_of_nothing");
+    EXPECT_EQ(CanClick("AreaGoalGiftPopup/Double"), gift);
+    EXPECT_EQ(testing::Matches(Contains("The townsfolk have left you a little thank-you."))(Texts()), gift);
+    Click("AreaGoalGiftPopup/Claim");
+    AwaitEndOfConstruction();
+  }
+  EXPECT_EQ(BuiltCount(), 3);
+}
+
 TEST_F(TownTest, ResidentsAndPelkoAnswerTapsOnlyInTheMenu) {
   LaunchInTown(2, 1);
   std::vector<SimID> tapped;
@@ -115,6 +133,10 @@ TEST_F(TownTest, ResidentsAndPelkoAnswerTapsOnlyInTheMenu) {
   Enter(GameState::Playing);
   TapTown(child);
   EXPECT_EQ(tapped.size(), 1u);
+  const auto taps = std::ranges::count_if(Sdk().journal.Entries(), [](const auto& entry) {
+    return entry.dump().find("SimTap:Area1:Goal1:Sim_2") != std::string::npos;
+  });
+  EXPECT_EQ(taps, 1);
   EXPECT_FALSE(World().IsActiveSelf());
 }
 

@@ -65,6 +65,7 @@ TEST_F(RemoteConfigTest, GarbageIsLoggedAndChangesNothing) {
       {R"({"LevelRewardConfig": {"starReward": 9, "coinReward": "many"}})", "coinReward"},
       {R"({"LevelReviveTimeConfig": {"reviveCost": 1e40}})", "reviveCost"},
       {R"({"BuildingCostConfig_Area1": {"costValues": [{"id": 0, "cost": 1}, 5]}})", "costValues"},
+      {R"({"BuildingCostConfig_Area1": {"costValues": [{"id": 1, "cost": 4}, {"id": 0, "cost": -3}]}})", "cost"},
       {R"({"PathHintDatabaseConfig": {"hintData": [{"data": [{"inDirection": 4}]}]}})", "direction"},
   };
   for (const auto& [file, error] : cases) {

@@ -140,6 +140,10 @@ struct CostValue {
     field("id", id);
     field("cost", cost);
   }
+  /// As in the town's own file: a free goal would skip its payment, and one below 0 would pay the player.
+  void Check(const JsonField& json) const {
+    if (cost < 1) json["cost"].Fail("must be at least 1");
+  }
   void ApplyTo(Goal& goal) const { goal.UpdateCost(cost); }
 };
 

@@ -22,7 +22,9 @@ void DoubleReward::Init(const AreaGoalGiftPopup& popup) {
 void DoubleReward::ResetObject() { button.OnClick().RemoveListeners(this); }
 
 void DoubleReward::Showing() {
-  const bool offered = AdsManager::AdSetting().IsPlacementEnabled(PLACEMENT);
+  const GoalReward& gift = parent->LastCompletedGoal()->Reward();
+  const bool offered = AdsManager::AdSetting().IsPlacementEnabled(PLACEMENT) &&
+                       (gift.CoinReward().IsEnabled() || gift.HintReward().IsEnabled());
   GetObject().SetActive(offered);
   if (offered) rewardedAdButton.Showing(PLACEMENT);
 }
@@ -61,6 +63,8 @@ void AreaGoalGiftPopup::Show() {
   config.titleLabel->SetKey(lastCompletedGoal->TitleKey());
   config.descriptionLabel->SetKey(lastCompletedGoal->DescriptionKey());
   ShowReward(false);
+  const GoalReward& gift = lastCompletedGoal->Reward();
+  config.giftWell->SetActive(gift.CoinReward().IsEnabled() || gift.HintReward().IsEnabled());
   config.doubleRewardButton->Showing();
 }
 
@@ -109,18 +113,19 @@ Template<AreaGoalGiftPopup> AreaGoalGiftPopupTemplate() {
                  .festive = true,
                  .body = Column(
                      {Column({Heading("", 72).Into(config.titleLabel), Body("", 46).Into(config.descriptionLabel)}, 8),
-                      Well(Column(
-                          {Caption(Keys::Popup_AreaGoalGift_Description), Row({RewardTile("ui/icon/coin_large", "", 150)
-                                                                                   .Into(config.coinRewardObject)
-                                                                                   .Into(config.coinRewardLabel)
-                                                                                   .Pops(0.25f),
-                                                                               RewardTile("ui/icon/hint_large", "", 150)
-                                                                                   .Into(config.hintRewardObject)
-                                                                                   .Into(config.hintRewardLabel)
-                                                                                   .Pops(0.35f)},
-                                                                              70)
-                                                                              .Into(gifts)},
-                          16)),
+                      Well(Column({Caption(Keys::Popup_AreaGoalGift_Description),
+                                   Row({RewardTile("ui/icon/coin_large", "", 150)
+                                            .Into(config.coinRewardObject)
+                                            .Into(config.coinRewardLabel)
+                                            .Pops(0.25f),
+                                        RewardTile("ui/icon/hint_large", "", 150)
+                                            .Into(config.hintRewardObject)
+                                            .Into(config.hintRewardLabel)
+                                            .Pops(0.35f)},
+                                       70)
+                                       .Into(gifts)},
+                                  16))
+                          .Into(config.giftWell),
                       PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward)
                           .Sound("ui/coins")
                           .Into(config.collectButton),

@@ -53,6 +53,8 @@ class AreaGoalGiftPopup final : public PopupBase {
     TextLabel* coinRewardLabel = nullptr;
     Object* hintRewardObject = nullptr;
     TextLabel* hintRewardLabel = nullptr;
+    /// Hidden with the offer to double, for a goal whose gift is nothing.
+    Object* giftWell = nullptr;
   };
 
   AreaGoalGiftPopup(const PopupParts& parts, const Config& config) : PopupBase(parts), config(config) {}
