@@ -47,7 +47,7 @@ Template<ActionLoadingPopup> ActionLoadingPopupTemplate() {
   return {"ActionLoading", [](Object& root) -> ActionLoadingPopup& {
             const Piece card =
                 Panel(Column({RollingPelko(), Heading(Keys::Popup_ActionLoading_Loading, 60)}, 20), {60, 60, 50, 80});
-            const PopupView view = Overlay(root, {.content = {card.Width(600)}});
+            const PopupView view = Overlay(root, {.content = {card.Width(600).Pops()}});
             return root.Add<ActionLoadingPopup>(view.Parts(PopupScreen::ActionLoading));
           }};
 }
