@@ -39,9 +39,9 @@ float PageHeightAt(int strip) { return strip <= 0 ? 60 : kNewestPanelY + kPanelP
 /// Two panels share the page; the one pushed off its top fades on the way, so that no picture or caption is cut.
 Clip TurnTo(int strip, UIRect& page, const std::vector<Object*>& panels) {
   Clip clip;
-  for (int i = 0; i <= strip; ++i) {
+  for (int i = 0; i < std::ssize(panels); ++i) {
     CanvasGroup& group = panels[i]->Get<CanvasGroup>();
-    if (i < strip - 2) {
+    if (i < strip - 2 || i > strip) {
       clip.Active(*panels[i], false);
     } else if (i == strip - 2) {
       clip.Active(*panels[i], {{0, true}, {kTurnSeconds, false}});
