@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -98,8 +99,19 @@ class GameTest : public testing::Test {
     if (const char* folder = std::getenv("TAVRIN_SHOTS")) Do("shot " + std::string(folder) + "/" + name + ".png");
   }
 
+  /// The window's size, 540x960 unless the environment gives another as WxH in TAVRIN_SIZE.
+  static std::optional<Vector2Int> SizeFromEnvironment() {
+    const char* size = std::getenv("TAVRIN_SIZE");
+    int width = 0;
+    int height = 0;
+    if (size == nullptr || std::sscanf(size, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+      return std::nullopt;
+    }
+    return Vector2Int{width, height};
+  }
+
   TemporaryFolder data;
-  DriverOptions options{.launch = {.dataFolder = data.Path()},
+  DriverOptions options{.launch = {.dataFolder = data.Path(), .size = SizeFromEnvironment()},
                         .seed = 1,
                         .now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12}};
   std::optional<Driver> driver;

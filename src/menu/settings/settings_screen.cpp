@@ -88,7 +88,9 @@ SettingsScreen& AddSettingsScreen(Object& parent, Camera& camera) {
   const Piece page = Column(
       {PelkoGreeting(PelkoMood::Idle, Keys::MainMenu_Settings_SpeechBubble_1, Keys::MainMenu_Settings_SpeechBubble_2),
        SoundSection(toggles), Gap(4), AdvancedSection(toggles, language), LinkRow(config.socialButtons),
-       Body(Keys::MainMenu_Settings_Version, 36).Into(config.versionLabel)},
+       Body(Keys::MainMenu_Settings_Version, 36).Into(config.versionLabel),
+       // The yard that the levers work, in sight below them on a tall screen.
+       Picture("story/signal_yard", 380)},
       8);
   ScrollList(0, {Padded({50, 16, 50, 40}, page)}).Stretched().AddTo(*config.panel.uiParent);
 

@@ -110,12 +110,12 @@ Piece StarterPackCard(std::vector<IAPButton*>& buttons) {
 }
 
 Piece OfflineCover(StoreOfflineMessage*& message) {
-  const Piece notice = Column({Icon("ui/glyph/offline", 128).Tinted(kGlyphColor),
-                               Heading(Keys::MainMenu_Store_Offline, 56), Body(Keys::MainMenu_Store_OfflineAdvice, 44)},
-                              20);
+  const Piece notice = Column({Picture("loading/no_connection", 300).Pops(0.1f),
+                               Heading(Keys::MainMenu_Store_Offline, 60), Body(Keys::MainMenu_Store_OfflineAdvice, 46)},
+                              24);
   return Backdrop("ui/panel_dark")
       .Stretched({-16, -44, -16, -16})
-      .With(Panel(notice).Width(820).Inside(Anchor::Top, {0, -200}))
+      .With(Panel(notice, {70, 70, 70, 90}).Width(820).Inside(Anchor::Top, {0, -160}))
       .Then([&message](Object& cover) {
         UIRect::Of(cover).SetCatchesTouches();
         message = &cover.Add<StoreOfflineMessage>();

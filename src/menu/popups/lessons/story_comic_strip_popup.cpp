@@ -23,7 +23,10 @@ Piece PanelAt(int index) {
   const Piece caption = Surface("ui/card", {40, 22, 40, 40}, Body(ComicCaption(index), 48));
   return Layers(kComicPanelSize)
       .Named("Panel")
-      .Then([index](Object& frame) { AddComicPanel(frame, index); })
+      .Then([index](Object& frame) {
+        AddComicPanel(frame, index);
+        frame.Add<CanvasGroup>();
+      })
       .With(caption.At(Anchor::Bottom, {0, -24}).Tilted(side))
       .At(Anchor::Center, {side * 24, -kPanelPitch * static_cast<float>(index)})
       .Tilted(-side * 1.8f)
@@ -33,9 +36,21 @@ Piece PanelAt(int index) {
 /// The first panel has the middle of the page to itself.
 float PageHeightAt(int strip) { return strip <= 0 ? 60 : kNewestPanelY + kPanelPitch * static_cast<float>(strip); }
 
+/// Two panels share the page; the one pushed off its top fades on the way, so that no picture or caption is cut.
 Clip TurnTo(int strip, UIRect& page, const std::vector<Object*>& panels) {
   Clip clip;
-  for (int i = 0; i <= strip; ++i) clip.Active(*panels[i], true);
+  for (int i = 0; i < std::ssize(panels); ++i) {
+    CanvasGroup& group = panels[i]->Get<CanvasGroup>();
+    if (i < strip - 2 || i > strip) {
+      clip.Active(*panels[i], false);
+    } else if (i == strip - 2) {
+      clip.Active(*panels[i], {{0, true}, {kTurnSeconds, false}});
+      clip.Alpha(group, {{0, 1}, {kTurnSeconds * 0.6f, 0}});
+    } else {
+      clip.Active(*panels[i], true);
+      clip.Alpha(group, 1);
+    }
+  }
   clip.MoveY(page, {{0, PageHeightAt(strip - 1)}, {kTurnSeconds, PageHeightAt(strip), Ease::OutCubic}});
   clip.Scale(*panels[strip], {{0, 0}, {kTurnSeconds, 1.06f, Ease::OutBack}});
   return clip.At(0, [] { PlayUiSound("ui/swoosh"); });

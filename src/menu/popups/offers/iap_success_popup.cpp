@@ -86,6 +86,8 @@ Template<IAPSuccessPopup> IAPSuccessPopupTemplate() {
             config.continueButton = view.anywhere;
             config.forceFieldTransform = &Gap(1).Named("ForceField").At(Anchor::Top).AddTo(root);
             Object& flight = CoinFlight().AddTo(*view.frame);
+            // Behind the dialog, so that the coins on their way to the wallet never hide the thanks.
+            flight.SetSiblingIndex(0);
             flight.Add<ParticleSystemTargetObject>(flight.Get<ParticleSystem>(), Curve{{0, 0}, {0.7f, 1}, {1, 1}},
                                                    config.forceFieldTransform);
 
