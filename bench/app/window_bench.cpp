@@ -195,8 +195,9 @@ Json RunChild(const char* kind) {
   int status = 0;
   waitpid(child, &status, 0);
 
-  Json answer = Json::parse(output.substr(output.find_last_of('{')), nullptr, false);
-  if (answer.is_discarded() || !WIFEXITED(status)) return {{"error", std::string(kind) + " window failed"}};
+  const std::size_t lastLine = output.find_last_of('{');
+  Json answer = lastLine == std::string::npos ? Json() : Json::parse(output.substr(lastLine), nullptr, false);
+  if (!answer.is_object() || !WIFEXITED(status)) return {{"error", std::string(kind) + " window failed"}};
   answer["started"] = started;
   return answer;
 }

@@ -76,7 +76,7 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
     const double game = counter(*window, "first_frame_ms");
     rows.push_back({"First frame from launch", Ms(game), Ms(bare) + " bare window",
                     fmt::format("<= {}", Ms(bare * 1.5)), game <= bare * 1.5});
-    ms("CPU from launch to the splash's tap", counter(*window, "splash_work_ms"), 300,
+    ms("Work from launch to the splash's tap", counter(*window, "splash_work_ms"), 300,
        Ms(counter(*window, "splash_wait_ms")) + " of wall time");
     const double bareMemory = counter(*window, "bare_resident_mb");
     const double memory = counter(*window, "resident_mb");
