@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
@@ -85,6 +86,82 @@ void FrameInTheFinishedTown(benchmark::State& state) {
   game.MeasureFrames(state);
 }
 BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+double ThreadCpuMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Keeps the slowest frame that passes through it, in CPU before the GPU, as a player's taps would run them.
+class FrameTimer final {
+ public:
+  explicit FrameTimer(Driver& driver) : driver(driver) {}
+
+  void Wait(double seconds) {
+    for (auto left = std::llround(seconds / Driver::kFrameSeconds); left > 0; --left) Time([this] { driver.Frame(); });
+  }
+
+  /// Waits until the button can be pressed, and clicks it.
+  void Click(const std::string& name) {
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto buttons = driver.Buttons();
+      const auto found = std::ranges::find(buttons, name, &Driver::ButtonPlace::name);
+      if (found != buttons.end()) {
+        Time([&] { driver.Press(Vector2(found->point)); });
+        Time([&] { driver.Release(); });
+        return;
+      }
+      Time([this] { driver.Frame(); });
+    }
+    throw std::runtime_error(name + " never showed");
+  }
+
+  /// Since the last call.
+  double TakeSlowest() { return std::exchange(slowest, 0); }
+
+ private:
+  template <class Step>
+  void Time(const Step& step) {
+    const double start = ThreadCpuMs();
+    step();
+    benchmark::DoNotOptimize(builder.Build());
+    slowest = std::max(slowest, ThreadCpuMs() - start);
+  }
+
+  Driver& driver;
+  FrameBuilder builder;
+  double slowest = 0;
+};
+
+/// The slowest frames at the moments that the player would see a stall: the run's first popup, the start of a level
+/// from the town, and the frames after a change to a saved value. Each is the worst of a few fresh games.
+void SlowestFrames(benchmark::State& state) {
+  double popup = 0;
+  double levelStart = 0;
+  double save = 0;
+  for (auto _ : state) {
+    Game game;
+    Signal::Get<HideAllPopupSignal>().Dispatch();
+    game.driver.Wait(3);
+    FrameTimer timer(game.driver);
+    timer.Click("GameWorld/Play");
+    timer.Wait(1);
+    popup = std::max(popup, timer.TakeSlowest());
+    timer.Click("StartLevelPack/Play");
+    timer.Wait(3);
+    levelStart = std::max(levelStart, timer.TakeSlowest());
+    // Whatever the start of the level changed has been written by now.
+    game.driver.Wait(3);
+    Wallet().coins.SetValue(Wallet().coins.GetValue() + 1);
+    timer.Wait(2);
+    save = std::max(save, timer.TakeSlowest());
+  }
+  state.counters["first_popup_ms"] = popup;
+  state.counters["level_start_ms"] = levelStart;
+  state.counters["save_ms"] = save;
+}
+BENCHMARK(SlowestFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace tavrin

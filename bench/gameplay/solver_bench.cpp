@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "gameplay/solver/path_finder.h"
+#include "state/levels/level_sources.h"
 #include "support/random_boards.h"
 
 namespace tavrin {
@@ -11,6 +12,7 @@ namespace {
 struct Position {
   Level level;
   std::vector<Vector2Int> route;
+  RibbonColor color = RibbonColor::Ribbon1;
 };
 
 /// Open 5 x 7 boards on which one ribbon has gone to an exit by a short way, which leaves the search the most room.
@@ -54,6 +56,50 @@ BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, unpruned, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+/// Every shipped level, with each of its ribbons the first to reach an exit: by its stored solution, and by a few
+/// short walks that leave the search the most room. The figure is the slowest position's fastest run, as above.
+void ExitCheckOnShippedLevels(benchmark::State& state) {
+  std::vector<Position> positions;
+  RandomBoards walks(2);
+  for (const char* folder : {"campaign/packs", "campaign/pools", "infinite", "challenges"}) {
+    for (LevelSourceFile& file : ReadLevelSources(TAVRIN_LEVEL_SOURCES, folder)) {
+      for (RatedLevel& rated : file.levels) {
+        for (const RibbonSaveClass& ribbon : rated.level.ribbons) {
+          std::vector<Vector2Int> stored = ribbon.points;
+          stored.push_back(ribbon.ExitCell());
+          positions.push_back({rated.level, std::move(stored), ribbon.color});
+          for (int i = 0; i < 4; ++i) {
+            const auto route = walks.Route(rated.level, ribbon);
+            if (route && route->back() == ribbon.ExitCell()) positions.push_back({rated.level, *route, ribbon.color});
+          }
+        }
+      }
+    }
+  }
+
+  std::vector<double> fastest(positions.size(), 1e9);
+  solver::PathFinder finder;
+  std::vector<Orientation> swivels;
+  for (auto _ : state) {
+    double total = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      Level& level = positions[i].level;
+      swivels.clear();
+      for (const auto& swivel : level.swivelWalls) swivels.push_back(swivel.Rotation());
+      finder.Init(level);
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(finder.Search(positions[i].color, positions[i].route, swivels));
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      fastest[i] = std::min(fastest[i], seconds);
+      total += seconds;
+    }
+    state.SetIterationTime(total);
+  }
+  state.counters["positions"] = static_cast<double>(positions.size());
+  state.counters["worst_ms"] = std::ranges::max(fastest) * 1000;
+}
+BENCHMARK(ExitCheckOnShippedLevels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace tavrin

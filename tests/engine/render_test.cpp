@@ -56,8 +56,13 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenAgeAndAGroupAsOne) {
   Object& inner = Mark(group, 'd', 99999);
   inner.Add<SortingGroup>(1);
   Object& mover = Mark(root, 'g', 2);
-  Mark(root, 'a', -1);
+  Object& last = Mark(root, 'a', -1);
   EXPECT_EQ(Drawn(), "abcdefgh");
+  // An unchanged frame keeps its order, and a changed one is sorted again.
+  EXPECT_EQ(Drawn(), "abcdefgh");
+  last.Get<Marker>().SetSortingOrder(3);
+  EXPECT_EQ(Drawn(), "bcdefgah");
+  last.Get<Marker>().SetSortingOrder(-1);
 
   early.SetActive(false);
   mover.SetParent(&inner);

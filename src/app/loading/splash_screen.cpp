@@ -66,7 +66,12 @@ SplashScreen& AddSplashScreen(Object& canvas) {
   Object& root = AddRect(canvas, "SplashScreen", Placement::Stretch()).GetObject();
   UIRect& sheetRect = AddRect(root, "Sheet", Placement::Stretch()).SetClips();
   Object& sheet = sheetRect.GetObject();
-  const SplashPicture picture = AddSplashPicture(sheet);
+  Object& pictureRoot = AddRect(sheet, "Picture", Placement::Stretch()).GetObject();
+  const SplashPicture picture = AddSplashPicture(pictureRoot);
+  // The cover hides the picture and the bar until the splash opens. Left out, they do not hold up the first frame, and
+  // their pages come in one a frame behind the logos.
+  PreloadAtlas("loading");
+  PreloadAtlas("ui");
   Object& bar = AddProgressBar(sheet).GetObject();
 
   Object& prompt = AddRect(sheet, "Prompt", Placement::At(Anchor::Bottom, {0, 185})).GetObject();
@@ -84,7 +89,7 @@ SplashScreen& AddSplashScreen(Object& canvas) {
   controller.Always(Clip().Scale(promptText, {{0, 1}, {0.6f, 1.07f}, {1.2f, 1}}).Loop());
 
   AnimatorLayer& curtain = controller.AddLayer();
-  curtain.State("Hidden").To("Open").If(Shown);
+  curtain.State("Hidden", Clip().Active(pictureRoot, false).Active(bar, false)).To("Open").If(Shown);
   curtain
       .State("Open", Clip()
                          .With(picture.arrive)

@@ -19,12 +19,20 @@ std::span<Renderer* const> DrawOrder::Sort() {
   }
 
   if (!groups.empty()) {
-    std::ranges::sort(groups, {}, &Group::objectId);
+    for (const Group& group : groups) {
+      if (group.objectId >= std::ssize(groupByObject)) groupByObject.resize(group.objectId + 1, kNoGroup);
+      // Of two groups on one object, the older holds.
+      if (groupByObject[group.objectId] == kNoGroup) groupByObject[group.objectId] = group.age;
+    }
     for (Entry& entry : entries) {
       const Object& object = entry.item->GetObject();
       entry.group = GroupAround(entry.item->isGroup ? object.Parent() : &object);
     }
+    for (const Group& group : groups) groupByObject[group.objectId] = kNoGroup;
   }
+  if (entries == lastGathered) return sorted;
+  lastGathered = entries;
+
   std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
     return std::tie(a.group, a.layer, a.order, a.age) < std::tie(b.group, b.layer, b.order, b.age);
   });
@@ -36,8 +44,8 @@ std::span<Renderer* const> DrawOrder::Sort() {
 
 int DrawOrder::GroupAround(const Object* object) const {
   for (; object; object = object->Parent()) {
-    const auto found = std::ranges::lower_bound(groups, object->Id(), {}, &Group::objectId);
-    if (found != groups.end() && found->objectId == object->Id()) return found->age;
+    if (object->Id() < std::ssize(groupByObject) && groupByObject[object->Id()] != kNoGroup)
+      return groupByObject[object->Id()];
   }
   return kNoGroup;
 }

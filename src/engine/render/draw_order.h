@@ -23,6 +23,8 @@ class DrawOrder final {
     int order;
     int age;
     Sortable* item;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
   };
   struct Group {
     int objectId;
@@ -33,8 +35,12 @@ class DrawOrder final {
   void Flatten(int group);
 
   std::vector<Entry> entries;
-  /// By object id.
+  /// As they were gathered in the last frame, before sorting. Most frames gather the same, and keep their order.
+  std::vector<Entry> lastGathered;
   std::vector<Group> groups;
+  /// The age of the group on each object, by object id; `kNoGroup` between the frames. It grows only as far as the
+  /// newest object with a group.
+  std::vector<int> groupByObject;
   std::vector<Renderer*> sorted;
 };
 

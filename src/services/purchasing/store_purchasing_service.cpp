@@ -102,10 +102,16 @@ void StorePurchasingService::OnPurchaseFailed(const std::string& productId) {
 }
 
 const StoreListing* StorePurchasingService::GetProduct(IAPProduct product) const {
-  return CheckInitialized() ? store.Find(GetID(product)) : nullptr;
+  return CheckInitialized() ? store.Find(IdOf(product)) : nullptr;
 }
 
-bool StorePurchasingService::IsOwned(IAPProduct product) const { return store.IsOwned(GetID(product)); }
+bool StorePurchasingService::IsOwned(IAPProduct product) const { return store.IsOwned(IdOf(product)); }
+
+const std::string& StorePurchasingService::IdOf(IAPProduct product) const {
+  auto found = ids.find(product);
+  if (found == ids.end()) found = ids.emplace(product, GetID(product)).first;
+  return found->second;
+}
 
 double StorePurchasingService::GetPrice(IAPProduct product) const {
   const StoreListing* listing = GetProduct(product);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "platform/services/app_store.h"
@@ -34,6 +35,8 @@ class StorePurchasingService final : public IPurchasing, private AppStore::Liste
   /// Logs it if not.
   bool CheckInitialized() const;
   const StoreListing* GetProduct(IAPProduct product) const;
+  /// Made once for each product: the menus ask about ownership and prices in their frames, which must not allocate.
+  const std::string& IdOf(IAPProduct product) const;
   /// Whether the purchase reached somebody who grants it.
   bool Deliver(IAPProduct product, const StoreTransaction& transaction);
 
@@ -41,6 +44,7 @@ class StorePurchasingService final : public IPurchasing, private AppStore::Liste
   bool isInitialized = false;
   bool isInitializing = false;
   std::set<IAPProduct> awaited;
+  mutable std::map<IAPProduct, std::string> ids;
 };
 
 }  // namespace tavrin

@@ -1,0 +1,143 @@
+#include "support/summary.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+double ToMs(double value, benchmark::TimeUnit unit) {
+  switch (unit) {
+    case benchmark::kNanosecond:
+      return value / 1e6;
+    case benchmark::kMicrosecond:
+      return value / 1e3;
+    case benchmark::kMillisecond:
+      return value;
+    case benchmark::kSecond:
+      return value * 1e3;
+  }
+  return value;
+}
+
+struct Row {
+  std::string figure;
+  std::string measured;
+  std::string baseline;
+  std::string bound;
+  bool met = false;
+};
+
+std::string Ms(double value) { return value < 10 ? fmt::format("{:.3f} ms", value) : fmt::format("{:.0f} ms", value); }
+
+}  // namespace
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+    Result& result = results[run.benchmark_name()];
+    result.cpuMs = ToMs(run.GetAdjustedCPUTime(), run.time_unit);
+    result.realMs = ToMs(run.GetAdjustedRealTime(), run.time_unit);
+    for (const auto& [name, counter] : run.counters) result.counters[name] = counter.value;
+  }
+}
+
+const SummaryReporter::Result* SummaryReporter::Find(const std::string& name) const {
+  for (const auto& [fullName, result] : results) {
+    if (fullName == name || fullName.starts_with(name + "/")) return &result;
+  }
+  return nullptr;
+}
+
+void SummaryReporter::PrintTable(std::ostream& out) const {
+  std::vector<Row> rows;
+  const auto counter = [](const Result& result, const std::string& name) {
+    const auto found = result.counters.find(name);
+    return found == result.counters.end() ? 0.0 : found->second;
+  };
+  const auto ms = [&](const std::string& figure, double value, double limit, std::string baseline = "") {
+    rows.push_back({figure, Ms(value), std::move(baseline), "< " + Ms(limit), value < limit});
+  };
+  const auto frame = [&](const std::string& name, const std::string& where) {
+    const Result* result = Find(name);
+    if (!result) return;
+    ms("Frame, " + where + " (CPU before the GPU)", result->cpuMs, 1);
+    const double drawCalls = counter(*result, "draw_calls");
+    rows.push_back({"  its draw calls", fmt::format("{:.0f}", drawCalls), "", "<= 30", drawCalls <= 30});
+    const double allocations = counter(*result, "allocs");
+    rows.push_back({"  its allocations", fmt::format("{:.2f}", allocations), "", "0", allocations == 0});
+  };
+
+  if (const Result* window = Find("WindowedGame")) {
+    const double bare = counter(*window, "bare_first_frame_ms");
+    const double game = counter(*window, "first_frame_ms");
+    rows.push_back({"First frame from launch", Ms(game), Ms(bare) + " bare window",
+                    fmt::format("<= {}", Ms(bare * 1.5)), game <= bare * 1.5});
+    ms("Work from launch to the splash's tap", counter(*window, "splash_work_ms"), 300,
+       Ms(counter(*window, "splash_wait_ms")) + " of wall time");
+    const double bareMemory = counter(*window, "bare_resident_mb");
+    const double memory = counter(*window, "resident_mb");
+    rows.push_back({"Resident memory in the town", fmt::format("{:.1f} MB", memory),
+                    fmt::format("{:.1f} MB bare window", bareMemory), fmt::format("<= {:.1f} MB", bareMemory + 80),
+                    memory <= bareMemory + 80});
+    const double minimised = counter(*window, "minimised_percent");
+    rows.push_back({"CPU while minimised", fmt::format("{:.2f} % of a core", minimised), "", "< 1 %", minimised < 1});
+  }
+  frame("FrameOnTheBusiestBoard", "solved busiest board, four trains");
+  frame("FrameInTheFinishedTown", "finished town");
+  if (const Result* slowest = Find("SlowestFrames")) {
+    for (const auto& [name, moment] : {std::pair{"first_popup_ms", "the first popup"},
+                                       std::pair{"level_start_ms", "a level start"}, std::pair{"save_ms", "a save"}}) {
+      ms(std::string("Slowest frame at ") + moment, counter(*slowest, name), 8);
+    }
+  }
+  if (const Result* shipped = Find("ExitCheckOnShippedLevels")) {
+    ms("Exit check, worst shipped level", counter(*shipped, "worst_ms"), 1,
+       fmt::format("{:.0f} positions", counter(*shipped, "positions")));
+  }
+  const Result* pruned = Find("ExitCheckOnOpenBoards/pruned");
+  if (pruned) ms("Exit check, worst open 5x7 position", counter(*pruned, "worst_ms"), 1, "600 positions");
+  if (const Result* unpruned = Find("ExitCheckOnOpenBoards/unpruned"); pruned && unpruned) {
+    const double speedUp = unpruned->realMs / pruned->realMs;
+    rows.push_back({"  all of them, pruned", fmt::format("{:.0f}x faster", speedUp), Ms(unpruned->realMs) + " unpruned",
+                    ">= 100x", speedUp >= 100});
+  }
+  if (const Result* start = Find("WarmLevelStart")) ms("Warm level start", start->cpuMs, 5);
+  if (const Result* sprites = Find("FrameOf2000TweenedSprites")) {
+    ms("Frame of 2,000 tweened sprites", sprites->cpuMs, 1);
+    const double allocations = counter(*sprites, "allocs");
+    rows.push_back({"  its allocations", fmt::format("{:.2f}", allocations), "", "0", allocations == 0});
+  }
+  if (const Result* dispatch = Find("SignalDispatch/64")) {
+    const double allocations = counter(*dispatch, "allocs");
+    rows.push_back(
+        {"Signal dispatch to 64, allocations", fmt::format("{:.2f}", allocations), "", "0", allocations == 0});
+  }
+
+  std::size_t widths[4] = {6, 8, 8, 5};
+  for (const Row& row : rows) {
+    widths[0] = std::max(widths[0], row.figure.size());
+    widths[1] = std::max(widths[1], row.measured.size());
+    widths[2] = std::max(widths[2], row.baseline.size());
+    widths[3] = std::max(widths[3], row.bound.size());
+  }
+  const auto line = [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d,
+                        std::string_view e) {
+    out << fmt::format("{:<{}}  {:>{}}  {:>{}}  {:>{}}  {}\n", a, widths[0], b, widths[1], c, widths[2], d, widths[3],
+                       e);
+  };
+  out << '\n';
+  line("Figure", "Measured", "Baseline", "Bound", "");
+  int missed = 0;
+  for (const Row& row : rows) {
+    line(row.figure, row.measured, row.baseline, row.bound, row.met ? "met" : "MISSED");
+    missed += row.met ? 0 : 1;
+  }
+  out << fmt::format("\n{} of {} figures met{}\n", rows.size() - missed, rows.size(),
+                     missed ? fmt::format("; {} missed", missed) : "");
+}
+
+}  // namespace tavrin
