@@ -103,7 +103,7 @@ Template<MilestonesBox> MilestonesBoxTemplate() {
                     .Switch(AnimatorConstants::Completed,
                             {.off = Repaint(*paint, Tone::Grey), .on = Repaint(*paint, Tone::Green), .fade = 0})
                     .Switch(kClaimed, {.off = Clip().Sprites(flag->Get<Image>(), "ui/milestone/post"),
-                                       .on = Clip().Sprites(flag->Get<Image>(), "ui/milestone/post_done"),
+                                       .on = Repaint(*paint, Tone::Cream).Sprites(flag->Get<Image>(), "ui/milestone/post_done"),
                                        .fade = 0}));
             return root.Add<MilestonesBox>(config);
           }};

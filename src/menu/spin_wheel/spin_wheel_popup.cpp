@@ -108,7 +108,7 @@ Template<SpinWheelPopup> WheelTemplate(PopupScreen id, const WheelLook& look) {
                 {.title = look.title,
                  .tone = look.tone,
                  .festive = true,
-                 .body = Column({Body(Keys::Popup_SpinWheel_Description, 46), disc,
+                 .body = Column({Body(Keys::Popup_SpinWheel_Description, 46), Gap(30), disc,
                                  Column({PrimaryButton("Collect", Keys::Popup_SpinWheel_Collect).Sound("ui/coins").Into(collect),
                                          SecondaryButton("Double", Keys::Popup_SpinWheel_Double).Into(doubling)},
                                         20)

@@ -157,7 +157,7 @@ Piece TimedChallenge(TimedChallengeMode mode, ChallengeDifficulty difficulty, in
         parts->config.animator = &root.Add<Animator>(
             AnimatorController()
                 .Switch(AnimatorConstants::Unlocked,
-                        {.off = Repaint(paint, Tone::Grey).Active(lock, true).Alpha(face, 0.3f),
+                        {.off = Repaint(paint, Tone::Grey).Active(lock, true).Alpha(face, 0.12f),
                          .on = Repaint(paint, tone).Active(lock, false).Alpha(face, 1),
                          .fade = 0})
                 .Switch(AnimatorConstants::Completed,

@@ -49,11 +49,11 @@ Template<GiftPopupUI> GiftPopupTemplate(GiftsPack pack) {
             Object* burst = nullptr;
             Object* glow = nullptr;
             const Piece window = Layers(
-                {840, 340},
+                {840, 360},
                 {Backdrop("ui/panel_inset").Stretched(),
-                 Layers({820, 300}).Named("Reel").Into(reel),
-                 Picture("ui/roulette/marker", 90).At(Anchor::Top, {0, 6}).Named("Marker"),
-                 Picture("ui/roulette/marker", 90).At(Anchor::Bottom, {0, -6}).Tilted(180).Named("MarkerBelow"),
+                 Layers({820, 340}).Named("Reel").Into(reel),
+                 Picture("ui/roulette/marker", 90).At(Anchor::Top, {0, -12}).Named("Marker"),
+                 Picture("ui/roulette/marker", 90).At(Anchor::Bottom, {0, 12}).Tilted(180).Named("MarkerBelow"),
                  Layers({420, 420}, {Rays(460).Named("Glow").Into(glow), Sparkles({420, 320})}).Named("Burst").Into(burst)});
             const PopupView view = Dialog(
                 screen, {.title = Keys::Popup_GiftRoulette_Title,
@@ -64,15 +64,15 @@ Template<GiftPopupUI> GiftPopupTemplate(GiftsPack pack) {
                                          Layers({720, 170},
                                                 {PrimaryButton("Stop", Keys::Popup_GiftRoulette_Stop).Silent().Into(stop),
                                                  Row({SecondaryButton("Reroll", Keys::Popup_GiftRoulette_Reroll)
-                                                          .Into(reroll)
-                                                          .Named("RerollHolder"),
+                                                          .Into(reroll),
                                                       PrimaryButton("Done", Keys::Popup_GiftRoulette_Done)
                                                           .Sound("ui/gift_open")
                                                           .Into(done)},
                                                      24)})},
                                         28),
                          .width = 1000});
-            // The reel holds the items alone; its frame clips nothing, so they fade towards its ends.
+            // The reel holds the items alone, and hides them beyond its ends.
+            UIRect::Of(*reel).SetClips();
             config.scroller = &reel->Add<GiftScroller>(40);
             const auto addButton = [](Button& button, GiftButton::Kind kind) {
               return &button.GetObject().Add<GiftButton>(button, kind);
@@ -100,13 +100,10 @@ Template<GiftPopupUI> GiftPopupTemplate(GiftsPack pack) {
 
             Animator& animator = root.Add<Animator>();
             GiftPopupUI& popup = root.Add<GiftPopupUI>(animator, system);
-            Clip hide = view.hide;
-            hide.At(hide.Length(), [&screen, &popup] {
-              screen.SetActive(false);
-              popup.HiddenCompletely();
-            });
             Clip show = view.show;
-            show.At(0, [&screen] { screen.SetActive(true); });
+            show.Active(screen, true);
+            Clip hide = view.hide;
+            hide.Active(screen, true).At(hide.Length(), [&popup] { popup.HiddenCompletely(); });
             animator.SetRealTime(true);
             animator.SetKeepsState(true);
             animator.SetController(AnimatorController().Switch(

@@ -81,9 +81,12 @@ void GiftScroller::OnUpdate() {
   if (t < 1) return;
   currentSpeed = 0;
   state = GiftUIState::Stopped;
-  BaseGiftItemUI& middle = *MiddleChild();
-  const auto index = std::ranges::find(children, &middle) - children.begin();
-  OnCompleteStop.Dispatch(middle, static_cast<int>(index));
+  // The stop leaves one item on the marker. With an even number of items the middle one of the row is beside it, so
+  // the gift is the one on the marker, as the player sees.
+  const auto distanceFromMarker = [](const BaseGiftItemUI* item) { return std::abs(XOf(*item)); };
+  BaseGiftItemUI& chosen = **std::ranges::min_element(children, {}, distanceFromMarker);
+  const auto index = std::ranges::find(children, &chosen) - children.begin();
+  OnCompleteStop.Dispatch(chosen, static_cast<int>(index));
 }
 
 BaseGiftItemUI* GiftScroller::MiddleChild() const {

@@ -18,7 +18,8 @@ class Button;
 enum class GiftUIState { Scrolling, Stopping, Stopped, Finished };
 TAVRIN_ENUM_NAMES(GiftUIState, Scrolling, Stopping, Stopped, Finished)
 
-/// The reel: its items slide left in a loop, and when told to stop it slows down over a distance and settles.
+/// The reel: its items slide left in a loop, and when told to stop it slows down over a distance and settles with one
+/// item on the marker, at x 0.
 class GiftScroller final : public Component {
  public:
   GiftScroller(float spacing, float minSpeed = 50) : spacing(spacing), minSpeed(minSpeed) {}
@@ -42,7 +43,7 @@ class GiftScroller final : public Component {
   bool Stop(int items);
   void Deactivate();
 
-  /// The item that it settled on, and its place among the gifts.
+  /// The item that it settled on, the one on the marker, and its place among the gifts.
   Event<BaseGiftItemUI&, int> OnCompleteStop;
 
  private:
