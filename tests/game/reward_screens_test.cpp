@@ -162,7 +162,10 @@ TEST_F(RewardScreensTest, ChallengesUnlockByPlayerLevelAndShowACompletionOnTheAw
   EXPECT_TRUE(beginner.AutoUpdateState());
   EXPECT_TRUE(effect.ChallengeCompletedPending());
 
-  const auto dot = [] { return NotificationTriggerFactory::Get(NotificationDotIDs::TimeChallenges(ChallengeDifficulty::Beginner)).Triggered(); };
+  const auto dot = [] {
+    return NotificationTriggerFactory::Get(NotificationDotIDs::TimeChallenges(ChallengeDifficulty::Beginner))
+        .Triggered();
+  };
   EXPECT_TRUE(dot());
   move(MenuScreen::Awards, MenuScreen::GameWorld);
   EXPECT_FALSE(dot());

@@ -1,7 +1,7 @@
+#include "state/manager_test.h"
 #include "state/milestones/milestone_catalogue.h"
 #include "state/milestones/milestone_saved_value.h"
 #include "state/progress/progress_settings.h"
-#include "state/manager_test.h"
 
 namespace tavrin {
 namespace {
@@ -21,8 +21,11 @@ TEST(MilestoneCheckers, MeasureAgainstTheTargetAndPrintTheirProgress) {
     const BaseMilestoneChecker& checker;
     float progress;
     std::string text;
-  } cases[] = {{single, 0.4f, "4/10"},   {sum, 0.9f, "9 / 10"},   {floating, 0.5f, "2.5/5"},
-               {floatSum, 1, "3 / 2"}, {noTarget, 0, "4/0"}};
+  } cases[] = {{single, 0.4f, "4/10"},
+               {sum, 0.9f, "9 / 10"},
+               {floating, 0.5f, "2.5/5"},
+               {floatSum, 1, "3 / 2"},
+               {noTarget, 0, "4/0"}};
   for (const auto& [checker, progress, text] : cases) {
     EXPECT_FLOAT_EQ(checker.Progress(), progress) << text;
     EXPECT_EQ(checker.ProgressString(), text);
@@ -55,9 +58,8 @@ TEST(MilestoneCheckers, StayCompletedAndStopListeningAfterAReset) {
 
 struct MilestoneTest : ManagerTest {
   IntGameSetting count{2};
-  CoinRewardMilestone milestone{{"Count", "Title", "Subtitle"},
-                                std::make_unique<IntGreaterEqualMilestoneCheck>(count, 4),
-                                CoinReward(30)};
+  CoinRewardMilestone milestone{
+      {"Count", "Title", "Subtitle"}, std::make_unique<IntGreaterEqualMilestoneCheck>(count, 4), CoinReward(30)};
   int statusChanges = 0, progressChanges = 0;
 
   MilestoneTest() {

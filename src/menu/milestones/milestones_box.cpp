@@ -21,8 +21,8 @@ void MilestonesBox::Init(IntRewardMilestone& shown) {
   milestone->Init();
   config.animator->SetKeepsState(true);
   config.prizeDisplay->Init(&milestone->Reward());
-  notificationDotHandler.emplace(NotificationDotIDs::MilestoneCategory, NotificationDotIDs::Milestone(milestone->Name()),
-                                 *config.notificationDotSprite);
+  notificationDotHandler.emplace(NotificationDotIDs::MilestoneCategory,
+                                 NotificationDotIDs::Milestone(milestone->Name()), *config.notificationDotSprite);
   config.titleLabel->SetKey(milestone->Title());
   config.subtitleLabel->SetKey(milestone->Subtitle());
   config.button->GetObject().SetName(milestone->Name());
@@ -79,34 +79,36 @@ void MilestonesBox::GiveReward() const {
 }
 
 Template<MilestonesBox> MilestonesBoxTemplate() {
-  return {"MilestonesBox", [](Object& root) -> MilestonesBox& {
-            MilestonesBox::Config config;
-            Paint* paint = nullptr;
-            Object* flag = nullptr;
-            Card(Row({Icon("ui/milestone/post", 150).Into(flag),
-                      Column({Heading("", 50).Aligned(HorizontalAlign::Left).Wide().Into(config.titleLabel),
-                              Body("", 40).Aligned(HorizontalAlign::Left).Wide().Into(config.subtitleLabel),
-                              ProgressMeter(Tone::Green, "")
-                                  .Into(config.progress, "Fill")
-                                  .Into(config.progressLabel, "Label")},
-                             8, Anchor::Left)
-                          .Wide(),
-                      ToneButton("Claim", Tone::Grey, {200, 190}, CoinPrize(150).Into(config.prizeDisplay))
-                          .Sound("ui/coins")
-                          .Into(config.button)
-                          .Into(paint)
-                          .With(NotificationDot().Inside(Anchor::TopRight, {-4, -4}).Into(config.notificationDotSprite))},
-                     20))
-                .BuildOn(root);
-            config.animator = &root.Add<Animator>(
-                AnimatorController()
-                    .Switch(AnimatorConstants::Completed,
-                            {.off = Repaint(*paint, Tone::Grey), .on = Repaint(*paint, Tone::Green), .fade = 0})
-                    .Switch(kClaimed, {.off = Clip().Sprites(flag->Get<Image>(), "ui/milestone/post"),
-                                       .on = Repaint(*paint, Tone::Cream).Sprites(flag->Get<Image>(), "ui/milestone/post_done"),
-                                       .fade = 0}));
-            return root.Add<MilestonesBox>(config);
-          }};
+  return {
+      "MilestonesBox", [](Object& root) -> MilestonesBox& {
+        MilestonesBox::Config config;
+        Paint* paint = nullptr;
+        Object* flag = nullptr;
+        Card(
+            Row({Icon("ui/milestone/post", 150).Into(flag),
+                 Column(
+                     {Heading("", 50).Aligned(HorizontalAlign::Left).Wide().Into(config.titleLabel),
+                      Body("", 40).Aligned(HorizontalAlign::Left).Wide().Into(config.subtitleLabel),
+                      ProgressMeter(Tone::Green, "").Into(config.progress, "Fill").Into(config.progressLabel, "Label")},
+                     8, Anchor::Left)
+                     .Wide(),
+                 ToneButton("Claim", Tone::Grey, {200, 190}, CoinPrize(150).Into(config.prizeDisplay))
+                     .Sound("ui/coins")
+                     .Into(config.button)
+                     .Into(paint)
+                     .With(NotificationDot().Inside(Anchor::TopRight, {-4, -4}).Into(config.notificationDotSprite))},
+                20))
+            .BuildOn(root);
+        config.animator = &root.Add<Animator>(
+            AnimatorController()
+                .Switch(AnimatorConstants::Completed,
+                        {.off = Repaint(*paint, Tone::Grey), .on = Repaint(*paint, Tone::Green), .fade = 0})
+                .Switch(kClaimed,
+                        {.off = Clip().Sprites(flag->Get<Image>(), "ui/milestone/post"),
+                         .on = Repaint(*paint, Tone::Cream).Sprites(flag->Get<Image>(), "ui/milestone/post_done"),
+                         .fade = 0}));
+        return root.Add<MilestonesBox>(config);
+      }};
 }
 
 }  // namespace tavrin

@@ -22,7 +22,8 @@ auto SortKey(const MilestonesBox& box, std::size_t listed) {
 }  // namespace
 
 void MilestonesUI::Init() {
-  parentTrigger = &NotificationTriggerFactory::GetOrCreate<NotificationDotDependentTrigger>(NotificationDotIDs::AwardsMenu);
+  parentTrigger =
+      &NotificationTriggerFactory::GetOrCreate<NotificationDotDependentTrigger>(NotificationDotIDs::AwardsMenu);
   notificationTrigger =
       &NotificationTriggerFactory::GetOrCreate<NotificationDotDependentTrigger>(NotificationDotIDs::MilestoneCategory);
   for (IntRewardMilestone* milestone : milestones) {
@@ -75,7 +76,8 @@ void MilestonesUI::CheckUnlockStatus(int) {
 }
 
 MilestonesUI& AddMilestonesPanel(Object& parent, std::vector<IntRewardMilestone*> milestones) {
-  Object& panel = Column({Banner(Keys::Milestones_Title, Tone::Green, 960)}, 24).Wide().Named("Milestones").AddTo(parent);
+  Object& panel =
+      Column({Banner(Keys::Milestones_Title, Tone::Green, 960)}, 24).Wide().Named("Milestones").AddTo(parent);
   return panel.Add<MilestonesUI>(std::move(milestones));
 }
 

@@ -69,7 +69,10 @@ class CurrencyWheelPopup final : public SpinWheelPopup {
  public:
   CurrencyWheelPopup(const PopupParts& parts, const Config& config, Template<WheelTile> reward,
                      std::vector<int> amounts, int rewardCount = 6)
-      : SpinWheelPopup(parts, config), reward(std::move(reward)), amounts(std::move(amounts)), rewardCount(rewardCount) {}
+      : SpinWheelPopup(parts, config),
+        reward(std::move(reward)),
+        amounts(std::move(amounts)),
+        rewardCount(rewardCount) {}
 
  protected:
   void CreateChildren() override;

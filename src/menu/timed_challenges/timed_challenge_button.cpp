@@ -69,9 +69,9 @@ void TimedChallengeButton::OnTransition(MenuScreen from, MenuScreen to) {
   if (to == MenuScreen::Awards && isUnlocked && !autoUpdateState) {
     autoUpdateState = true;
     waitTween.Kill();
-    waitTween = Tween::DelayedCall(this, CommonAnimationSettings::Instance().menuTransition.time + 0.1f,
-                                   [this] { UpdateState(); })
-                    .SetRealTime();
+    waitTween = Tween::DelayedCall(this, CommonAnimationSettings::Instance().menuTransition.time + 0.1f, [this] {
+                  UpdateState();
+                }).SetRealTime();
   }
   // Leaving the awards screen is seeing it.
   if (from == MenuScreen::Awards && notificationHandler && notificationHandler->MyTrigger()->Triggered()) {

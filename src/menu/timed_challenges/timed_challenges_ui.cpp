@@ -33,9 +33,9 @@ void TimedChallengeRewardEffect::ChallengeCompleted(TimedChallengeMode mode, Cha
 void TimedChallengeRewardEffect::OnTransition(MenuScreen, MenuScreen to) {
   if (to == MenuScreen::Awards && challengeCompleted) {
     waitTween.Kill();
-    waitTween = Tween::DelayedCall(this, CommonAnimationSettings::Instance().menuTransition.time + 0.1f,
-                                   [this] { PlayCoinEffect(); })
-                    .SetRealTime();
+    waitTween = Tween::DelayedCall(this, CommonAnimationSettings::Instance().menuTransition.time + 0.1f, [this] {
+                  PlayCoinEffect();
+                }).SetRealTime();
     return;
   }
   coinLabel.SetAutoUpdate(true);
@@ -52,7 +52,8 @@ TimedChallengesUI& AddTimedChallengesPanel(Object& parent) {
     json.AllowOnly({"difficulty", "unlockLevel", "daily", "weekly"});
     const auto difficulty = json["difficulty"].As<ChallengeDifficulty>();
     if (difficulty == ChallengeDifficulty::None) json["difficulty"].Fail("is no difficulty");
-    entries.push_back({difficulty, json["unlockLevel"].AtLeast(1), json["daily"].AtLeast(0), json["weekly"].AtLeast(0)});
+    entries.push_back(
+        {difficulty, json["unlockLevel"].AtLeast(1), json["daily"].AtLeast(0), json["weekly"].AtLeast(0)});
   }
 
   Pieces tiles;

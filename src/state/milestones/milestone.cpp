@@ -18,9 +18,7 @@ MilestoneStatus BaseMilestone::GetStatus() const {
   return checker->Progress() == 1 ? MilestoneStatus::Finished : MilestoneStatus::Unfinished;
 }
 
-float BaseMilestone::Progress() const {
-  return status == MilestoneStatus::Unfinished ? checker->Progress() : 1.0f;
-}
+float BaseMilestone::Progress() const { return status == MilestoneStatus::Unfinished ? checker->Progress() : 1.0f; }
 
 void BaseMilestone::SetStatus(MilestoneStatus value) {
   if (std::exchange(status, value) != value) statusChanged.Dispatch();

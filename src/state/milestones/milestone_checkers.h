@@ -54,7 +54,8 @@ class GreaterEqualMilestoneCheck final : public BaseMilestoneChecker {
 
   void Init() override {
     completed = Check();
-    for (BaseGameSetting<T>* setting : gameSettings) setting->OnChange.AddListener(this, &GreaterEqualMilestoneCheck::ValueChanged);
+    for (BaseGameSetting<T>* setting : gameSettings)
+      setting->OnChange.AddListener(this, &GreaterEqualMilestoneCheck::ValueChanged);
   }
   void ResetObject() override {
     for (BaseGameSetting<T>* setting : gameSettings) setting->OnChange.RemoveListeners(this);
@@ -73,9 +74,7 @@ class GreaterEqualMilestoneCheck final : public BaseMilestoneChecker {
     return std::clamp(static_cast<float>(Value()) / static_cast<float>(targetValue), 0.0f, 1.0f);
   }
 
-  std::string ProgressString() const override {
-    return fmt::format(Sum ? "{} / {}" : "{}/{}", Value(), targetValue);
-  }
+  std::string ProgressString() const override { return fmt::format(Sum ? "{} / {}" : "{}/{}", Value(), targetValue); }
 
   /// The setting's value, or the sum.
   T Value() const {

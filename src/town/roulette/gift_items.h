@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/data/enum_names.h"
 #include "core/animation/animator_constants.h"
-#include "engine/animation/animator.h"
+#include "core/data/enum_names.h"
 #include "core/pooling/lifecycle_interfaces.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 
 namespace tavrin {
