@@ -100,7 +100,7 @@ TEST_F(RewardScreensTest, MilestonesShowTheirProgressPayWhenFinishedAndSortOnThe
   EXPECT_EQ(milestones[1]->Status(), MilestoneStatus::Unfinished);
 }
 
-TEST_F(RewardScreensTest, AMilestoneWhosePrizeCannotBePaidStaysUnclaimed) {
+TEST_F(RewardScreensTest, AMilestoneWhosePrizeCannotBePaidStaysUnclaimedAndAnEmptyPanelIsHarmless) {
   struct HeartMilestone final : IntRewardMilestone {
     HeartMilestone(IntGameSetting& count)
         : IntRewardMilestone({"Hearts", "Milestone.MainLine.Title", "Milestone.MainLine.Subtitle"},
@@ -120,6 +120,11 @@ TEST_F(RewardScreensTest, AMilestoneWhosePrizeCannotBePaidStaysUnclaimed) {
                                                            "HeartMilestone")));
   EXPECT_EQ(milestone.Status(), MilestoneStatus::Finished);
   panel.ResetObject();
+
+  MilestonesUI& empty = AddMilestonesPanel(AwardsScreen(), {});
+  empty.Init();
+  empty.SortMilestoneBoxes();
+  empty.ResetObject();
 }
 
 TEST_F(RewardScreensTest, ChallengesUnlockByPlayerLevelAndShowACompletionOnTheAwardsScreen) {

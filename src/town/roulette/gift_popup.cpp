@@ -63,7 +63,7 @@ Template<GiftPopupUI> GiftPopupTemplate(GiftsPack pack) {
              .hero = Picture("ui/roulette/parcel", 300),
              .festive = true,
              .body = Column(
-                 {Body(Keys::Popup_GiftRoulette_Description, 46), window,
+                 {Body(Keys::Popup_GiftRoulette_Description, 46), Gap(16), window,
                   Layers({720, 170},
                          {PrimaryButton("Stop", Keys::Popup_GiftRoulette_Stop).Silent().Into(stop),
                           Row({SecondaryButton("Reroll", Keys::Popup_GiftRoulette_Reroll).Into(reroll),
