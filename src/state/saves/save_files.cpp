@@ -1,5 +1,7 @@
 #include "state/saves/save_files.h"
 #include "state/awards/badge_manager.h"
+#include "state/milestones/milestone_catalogue.h"
+#include "state/milestones/milestone_saved_value.h"
 #include "state/progress/progress_settings.h"
 #include "state/progress/star_chest_manager.h"
 #include "state/progress/xp_manager.h"
@@ -64,6 +66,10 @@ SaveFiles::SaveFiles() {
   for (const auto& badge : BadgeDatabase::Get().Badges()) {
     progress->Add("award." + badge->ID() + ".level", badge->level);
     progress->Add("award." + badge->ID() + ".progress", badge->progress);
+  }
+  for (const auto& milestone : Milestones().Milestones()) {
+    progress->Add<MilestoneSavedValue>("milestone." + milestone->Name(), *milestone,
+                                       InternalMergeMethod::MergeInternally);
   }
 }
 
