@@ -143,7 +143,7 @@ Template<AwardLevelUpPopup> AwardLevelUpPopupTemplate() {
              .tapAnywhere = "Continue",
              .sound = "ui/star_reward"});
         config.closeButton = view.anywhere;
-        const Clip tap = Clip().Move(UIRect::Of(*hand), {{0, {60, -70}}, {0.35f, {40, -50}}, {0.7f, {60, -70}}}).Loop();
+        const Clip tap = Clip().Move(UIRect::Of(*hand), {{0, {0, 0}}, {0.35f, {-20, 24}}, {0.7f, {0, 0}}}).Loop();
         config.fingerTap = &hand->Add<Animator>(AnimatorController().Switch(
             AnimatorConstants::Shown, {.off = Clip().Active(*hand, false), .on = tap, .fade = 0}));
         config.fingerTap->SetRealTime(true);

@@ -81,7 +81,7 @@ Template<GiftBoxButton> GiftBoxButtonTemplate() {
             UIRect &boxRect = UIRect::Of(*box), &lidRect = UIRect::Of(*lid);
             const Clip open = Clip()
                                   .Rotate(*box, {{0, 0}, {0.1f, -6}, {0.2f, 6}, {0.3f, -6}, {0.4f, 6}, {0.5f, 0}})
-                                  .MoveY(lidRect, {{0.5f, 326}, {0.8f, 480, Ease::OutBack}, {1.4f, 480}, {1.8f, 326}})
+                                  .MoveY(lidRect, {{0.5f, 0}, {0.8f, 150, Ease::OutBack}, {1.4f, 150}, {1.8f, 0}})
                                   .Rotate(*lid, {{0.5f, 0}, {0.8f, -18}, {1.4f, -18}, {1.8f, 0}})
                                   .Active(*sparkles, {{0, false}, {0.8f, true}, {1.8f, false}});
             const Clip wiggle = Clip().Scale(boxRect.GetObject(), {{0, 1}, {0.12f, 1.08f}, {0.3f, 0.96f}, {0.45f, 1}});
