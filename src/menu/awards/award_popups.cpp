@@ -124,14 +124,16 @@ Template<AwardLevelUpPopup> AwardLevelUpPopupTemplate() {
   return {
       "AwardLevelup", [](Object& root) -> AwardLevelUpPopup& {
         AwardLevelUpPopup::Config config{.selectedBadge = &Awards().selectedBadge};
-        Object* hand = nullptr;
+        Object *hand = nullptr, *handHolder = nullptr;
         const Piece levels =
             Row({Number("", 96).Tinted(kQuietInk).Into(config.oldLevelLabel),
                  Icon("ui/glyph/right", 88).Tinted(kQuietInk), Number("", 132).Into(config.newLevelLabel).Pops(0.5f)},
                 36);
         const Piece footer = Headline(Keys::Common_Label_TapToContinue, 56)
                                  .Animated(Pulse)
-                                 .With(Picture("ui/hand", 150).At(Anchor::Right, {60, -70}).Into(hand));
+                                 .With(Layers({150, 180}, {Picture("ui/hand", 150).Into(hand)})
+                                           .At(Anchor::Right, {70, -80})
+                                           .Into(handHolder));
         PopupView view = Dialog(
             root,
             {.title = Keys::Popup_AwardLevelup_Title,
@@ -144,7 +146,8 @@ Template<AwardLevelUpPopup> AwardLevelUpPopupTemplate() {
              .sound = "ui/star_reward"});
         config.closeButton = view.anywhere;
         const Clip tap = Clip().Move(UIRect::Of(*hand), {{0, {0, 0}}, {0.35f, {-20, 24}}, {0.7f, {0, 0}}}).Loop();
-        config.fingerTap = &hand->Add<Animator>(AnimatorController().Switch(
+        // The hand's holder drives it, since an animator cannot wake its own object.
+        config.fingerTap = &handHolder->Add<Animator>(AnimatorController().Switch(
             AnimatorConstants::Shown, {.off = Clip().Active(*hand, false), .on = tap, .fade = 0}));
         config.fingerTap->SetRealTime(true);
         view.show.At(0.3f, &AwardLevelUpPopup::ShowTapAnimation);
