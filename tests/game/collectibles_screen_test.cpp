@@ -157,7 +157,14 @@ TEST_F(CollectiblesScreenTest, ASwipeMovesTheBoxesByOneAndATapOpensTheOneInTheMi
               NotificationTriggerFactory::Get(NotificationDotIDs::CollectionTab).Triggered());
   Wait(1);
   Shot("collection_gift_opened");
+
+  // Leaving in the middle of an opening gives nothing and unblocks the menu.
+  Click("Collectibles/GiftBox.Patterns");
+  Wait(0.5);
   screen.ResetObject();
+  Wait(1);
+  EXPECT_FALSE(IsShowing(PopupScreen::Block_UI_Input));
+  EXPECT_EQ(std::ranges::count(ThemeUnlocks().patternThemeUnlocked.GetValue().Flags(), true), owned + 1);
 }
 
 TEST_F(CollectiblesScreenTest, AStripWithoutBoxesAndAGridWithoutColumnsStillWork) {

@@ -24,6 +24,8 @@ void GiftBoxButton::Init(GiftBoxScroll& scroll, const GiftBoxData& value) {
 }
 
 void GiftBoxButton::ResetObject() {
+  // A box taken away while it opens gives nothing, and must not leave the menu blocked.
+  if (openWaitTween.IsActive()) Hide(PopupScreen::Block_UI_Input);
   openWaitTween.Kill();
   config.button->OnClick().RemoveListeners(this);
   if (parent) parent->OnSelectedChanged.RemoveListeners(this);
@@ -145,8 +147,9 @@ void GiftBoxScroll::Init(std::vector<GiftBoxData> childrenData) {
 }
 
 void GiftBoxScroll::ResetObject() {
-  for (const Handle<GiftBoxButton>& child : childrenGraphicArray) {
-    if (child) child->ResetObject();
+  // The boxes came from the pool, so they go back to it rather than being destroyed.
+  for (const Handle<GiftBoxButton>& child : std::exchange(childrenGraphicArray, {})) {
+    if (child) SpawnManager::Despawn(*child);
   }
   UIScroll::ResetObject();
   if (selectionHandler) selectionHandler->OnSelectedChanged.RemoveListeners(this);
