@@ -124,6 +124,8 @@ TEST_F(CollectiblesScreenTest, ASwipeMovesTheBoxesByOneAndATapOpensTheOneInTheMi
   EXPECT_EQ(SelectedBox(screen), "GiftBox.Seasons");
   EXPECT_THAT(Texts(), Contains("Seasons Box Rewards"));
   EXPECT_EQ(Part<GiftBoxPreviewUI>(screen).PreviewList().size(), 4u);
+  // The preview shows the themes that the player lacks, locked.
+  EXPECT_FALSE(CanClick("Collectibles/Autumn"));
   Shot("collection_gift_boxes");
 
   const Vector2 middle = PlaceOf("Collectibles/GiftBox.Seasons");

@@ -173,7 +173,7 @@ Template<ColorThemeButton> ColorThemeButtonTemplate() {
             ThemeUnlockSettings& masks = ThemeUnlocks();
             TileParts parts = BuildTile(root, picture, masks.colorThemeUnlocked, masks.newColorThemeUnlocked);
             parts.config.previewImage = preview;
-            parts.backdrop->SetColor(Color::Hex(0xFFF7E6));
+            parts.backdrop->SetColor(Color::Hex(0xF6E8C8));
             return root.Add<ColorThemeButton>(parts.config, std::move(swatches));
           }};
 }
