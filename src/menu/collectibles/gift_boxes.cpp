@@ -74,7 +74,7 @@ Template<GiftBoxButton> GiftBoxButtonTemplate() {
             // The box stands on its shadow, and its lid sits a little down over its top.
             const Piece picture = Layers(
                 {360, 400},
-                {Picture("ui/shape/shadow", 40).Width(300).At(Anchor::Bottom, {0, 24}),
+                {Picture("ui/shape/shadow", 40).Width(300).At(Anchor::Bottom, {0, 52}),
                  Picture("story/gift/red_box", 250).At(Anchor::Bottom, {0, 165}).Into(config.baseImage).Into(box),
                  Picture("story/gift/red_lid", 120).At(Anchor::Bottom, {0, 326}).Into(config.bowImages).Into(lid),
                  Sparkles({360, 400}).Hidden().Into(sparkles)});
