@@ -29,4 +29,7 @@ class AwardScreen final : public MainMenuPanelScreen {
   AutoScrollMenu& autoScroll;
 };
 
+/// The screen, with a card for each badge of the run's database, under `parent`.
+AwardScreen& AddAwardScreen(Object& parent, Camera& camera);
+
 }  // namespace tavrin

@@ -5,10 +5,11 @@
 
 namespace tavrin {
 
-/// The player's themes. It is not among the screens that the menu starts.
+/// The player's themes, and the gift boxes that give more. It is not among the screens that the menu starts.
 class CollectablesScreen final : public MainMenuPanelScreen {
  public:
-  /// `contents` holds the colour themes, the pattern themes, and what clears their marks of being new.
+  /// `contents` holds the colour themes, the pattern themes and what clears their marks of being new; then the tabs
+  /// and the gift boxes.
   CollectablesScreen(const PanelParts& panel, InitList contents)
       : MainMenuPanelScreen(panel), contents(std::move(contents)) {}
 
@@ -25,5 +26,8 @@ class CollectablesScreen final : public MainMenuPanelScreen {
  private:
   InitList contents;
 };
+
+/// The screen, with its two tabs, under `parent`.
+CollectablesScreen& AddCollectablesScreen(Object& parent, Camera& camera);
 
 }  // namespace tavrin

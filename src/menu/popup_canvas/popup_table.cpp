@@ -1,5 +1,6 @@
 #include "menu/popup_canvas/popup_table.h"
 
+#include "menu/awards/award_popups.h"
 #include "menu/popup_canvas/block_ui_input_popup.h"
 #include "menu/popups/challenge/challenge_score_screen.h"
 #include "menu/popups/covers/action_loading_popup.h"
@@ -89,6 +90,8 @@ std::vector<PopupTemplate> PopupTable() {
       {PopupScreen::StarterPack_1, StarterPackPopupTemplate()},
 
       // Awards, settings and requests.
+      {PopupScreen::AwardInfo, AwardPopupTemplate()},
+      {PopupScreen::AwardLevelup, AwardLevelUpPopupTemplate()},
       {PopupScreen::ChallengeScoreScreen, ChallengeScoreScreenTemplate()},
       {PopupScreen::RateUs, RateUsPopupTemplate()},
       {PopupScreen::LanguageSelector, LanguageSelectorPopupTemplate()},

@@ -7,14 +7,6 @@
 namespace tavrin::kit {
 namespace {
 
-Piece SwitchPicture() {
-  // The knob slides along the width of its parent.
-  const Piece rail = Layers({88, 88}, {Picture("ui/toggle/knob").Named("Knob").At(Anchor::Left, {0, -4})});
-  return Picture("ui/toggle/track").Named("Switch").With(rail).Then([](Object& object) {
-    object.Add<Toggle>({.switchTransform = &UIRect::Of(*object.FindChild("Knob")), .background = &object.Get<Image>()});
-  });
-}
-
 /// Shows which tab is open.
 class TabHighlight final : public BaseTabElement {
  public:
@@ -30,6 +22,14 @@ class TabHighlight final : public BaseTabElement {
 };
 
 }  // namespace
+
+Piece SwitchPicture() {
+  // The knob slides along the width of its parent.
+  const Piece rail = Layers({88, 88}, {Picture("ui/toggle/knob").Named("Knob").At(Anchor::Left, {0, -4})});
+  return Picture("ui/toggle/track").Named("Switch").With(rail).Then([](Object& object) {
+    object.Add<Toggle>({.switchTransform = &UIRect::Of(*object.FindChild("Knob")), .background = &object.Get<Image>()});
+  });
+}
 
 Piece ToggleSwitch(std::string name) { return Tappable(std::move(name), SwitchPicture()); }
 

@@ -10,6 +10,9 @@ namespace tavrin::kit {
 /// Of the glyphs that stand beside controls.
 inline constexpr Color kGlyphColor = Color::Hex(0x2F5FA8);
 
+/// The picture of a switch and its `Toggle`, for a button of one's own.
+Piece SwitchPicture();
+
 // Each of these three is one `Button` with a `Toggle` in it, for a `BaseToggleButton` to bind.
 
 Piece ToggleSwitch(std::string name);
