@@ -17,6 +17,8 @@ TEST(Campaign, IsLongAndVaried) {
   const Catalog catalog = ReadCatalog(kProject.LevelFolder());
   EXPECT_GE(catalog.levels.size(), 1500);
   EXPECT_GE(catalog.packs.size(), 120);
+  // The tutorial's five lessons each have a level of their own.
+  EXPECT_EQ(catalog.packs.at(0).levels.size(), 5);
   std::set<BoardSize> sizes;
   std::set<std::size_t> ribbons;
   std::vector<int> means;

@@ -74,10 +74,12 @@ TEST(LevelProof, NamesRepeatsAndMechanicsThatComeBeforeTheirLesson) {
   const Track mirrored = Along(3, "20 10 00 01 11 21 22 12 02");
   const Catalog catalog{{shipped("a", Board({Snake()}), {0, 0}), shipped("b", Board({mirrored}), {1, 0}),
                          shipped("c", Board({Snake()}, {Between(Walls, "00", "01")}), {2, 0}),
-                         shipped("d", Board({Snake()}, {On(Passengers, "11", 1)}), {3, 0})}};
-  EXPECT_THAT(FindCampaignFlaws(catalog, {{Passengers, {4, 0}}, {Walls, {2, 0}}, {Doors, {9, 0}}}),
-              ElementsAre("b: it is a turned, mirrored or recoloured", HasSubstr("d: Passengers enter here, but"),
-                          "no pack has Doors"));
+                         shipped("d", Board({Snake()}, {On(Passengers, "11", 1)}), {3, 0}),
+                         shipped("e", Board({Snake()}, {On(ColoredBlocks, "11", 1)}), {46, 0})}};
+  EXPECT_THAT(
+      FindCampaignFlaws(catalog, {{Passengers, {4, 0}}, {Walls, {2, 0}}, {ColoredBlocks, {46, 0}}, {Doors, {9, 0}}}),
+      ElementsAre("b: it is a turned, mirrored or recoloured", HasSubstr("d: Passengers enter here, but"),
+                  "e: ColoredBlocks enter here, but that is after pack 45", "no pack has Doors"));
 }
 
 TEST(LevelProof, AWorkerThatFailsIsNoPass) {

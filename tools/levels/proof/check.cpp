@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kLargestLessonBoard = 16;
 constexpr int kPacksBetweenLessons = 3;
+/// By here the player has met every mechanic; the packs after it mix them.
+constexpr int kLastLessonPack = 45;
 
 bool IsLesson(const ShippedLevel& level, const FirstAppearances& firstAppearances) {
   const auto isHere = [&](const auto& entry) { return entry.second == level.place; };
@@ -22,6 +24,7 @@ bool IsLesson(const ShippedLevel& level, const FirstAppearances& firstAppearance
 Flaw FindEntranceFlaw(Mechanic mechanic, Place met, const Puzzle& puzzle, const FirstAppearances& firstAppearances) {
   const Place lesson = firstAppearances.at(mechanic);
   if (met != lesson) return fmt::format("their lesson is at pack {}, level {}", lesson.packIndex, lesson.levelIndex);
+  if (met.packIndex > kLastLessonPack) return fmt::format("that is after pack {}", kLastLessonPack);
   if (puzzle.Mechanics() != MechanicSet{mechanic}) return "not alone";
   if (CountOf(puzzle.blocks) > kLargestLessonBoard) return "on too large a board";
   for (const auto& [other, place] : firstAppearances) {
