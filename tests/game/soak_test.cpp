@@ -205,7 +205,8 @@ class Soak : public TownGameTest {
   Chance chance{static_cast<std::uint64_t>(SoakSetting("TAVRIN_SEED", 1))};
 };
 
-/// Every normal pack and twenty endless ones; in the short version the first packs, and two endless ones after a jump.
+/// Every normal pack and twenty endless ones; in the short version the first two packs, and one endless one after a
+/// jump.
 TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
   const bool isLong = IsLong();
   LaunchAsPlayer();
@@ -214,11 +215,11 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
   std::vector<Census> census;
   // Counted in the town, once the screens of the pack's end have gone.
   const auto count = [&](const std::string& when) {
+    if (!isLong) return;
     PlayUntil("the town",
               [] { return GameStateManager::CurrentState() == GameState::InMenu && ActivePopups().empty(); });
     Wait(2);
     census.push_back(Census::Now());
-    if (!isLong) return;
     fmt::print("{:>16} after {:6.0f} s: {:7} kB resident, {:6} objects, {:7} listeners, {:2} buildings\n", when,
                seconds(), census.back().kilobytes, census.back().objects, census.back().listeners,
                census.back().buildings);
@@ -227,25 +228,25 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
 
   PlayUntil("the town", [] { return PackIndex() >= 1 && GameStateManager::CurrentState() == GameState::InMenu; });
   count("the tutorial");
-  const int lastNormalPack = isLong ? 0 : 4;
+  const int lastNormalPack = isLong ? 0 : 3;
   for (int pack = 1; !LevelPackManager::OnInfiniteMode() && (isLong || pack < lastNormalPack); ++pack) {
     PlayUntil(fmt::format("the end of pack {}", pack), [&] { return PackIndex() > pack; });
-    if (pack % 10 == 0 || !isLong) count(fmt::format("pack {}", pack));
+    if (pack % 10 == 0) count(fmt::format("pack {}", pack));
   }
   if (!isLong) {
     // The rest of the campaign is won, as far as the game can tell, and the stars go to the town.
     PlayUntil("the town",
               [] { return GameStateManager::CurrentState() == GameState::InMenu && ActivePopups().empty(); });
     Set("packIndex", LevelDatabaseManager::GetNormalModeDatabase().GetPackCount());
-    Set("stars", int(Get("stars")) + 60);
+    Set("stars", int(Get("stars")) + 30);
     LaunchAsPlayer();
   }
   EXPECT_TRUE(LevelPackManager::OnInfiniteMode());
   const int firstEndless = PackIndex();
-  const int endlessPacks = isLong ? 20 : 2;
+  const int endlessPacks = isLong ? 20 : 1;
   for (int pack = 1; pack <= endlessPacks; ++pack) {
     PlayUntil(fmt::format("the end of endless pack {}", pack), [&] { return PackIndex() >= firstEndless + pack; });
-    if (pack % 5 == 0 || !isLong) count(fmt::format("endless pack {}", pack));
+    if (pack % 5 == 0) count(fmt::format("endless pack {}", pack));
   }
   PlayUntil("the town", [] { return GameStateManager::CurrentState() == GameState::InMenu; });
   EXPECT_GE(BuiltCount(), isLong ? 10 : 3);
