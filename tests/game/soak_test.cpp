@@ -249,6 +249,8 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
     if (pack % 5 == 0) count(fmt::format("endless pack {}", pack));
   }
   PlayUntil("the town", [] { return GameStateManager::CurrentState() == GameState::InMenu; });
+  Wait(2);
+  Shot("soak_bot_town");
   EXPECT_GE(BuiltCount(), isLong ? 10 : 3);
   EXPECT_GE(Get("coins"), 0);
 
@@ -282,6 +284,7 @@ TEST_F(Soak, AMonkeyBreaksNothing) {
     }
   }
 
+  Shot("soak_monkey_left");
   // The game plays on, in this run and after a restart.
   Do("service all normal");
   driver->SetFocus(true);
