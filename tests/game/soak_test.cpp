@@ -8,7 +8,6 @@
 
 #include "engine/run/listener_census.h"
 #include "engine/scene/lifecycle.h"
-#include "gameplay/flow/level_timer.h"
 #include "state/application/game_state_manager.h"
 #include "state/progress/level_database_manager.h"
 #include "state/progress/level_pack_manager.h"
