@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# kill_test.sh DRIVER ROUNDS: kills the game at random moments while it saves, and then takes its disk space away.
-# Each next start must work, and find the coins of a moment ago.
+# kill_test.sh DRIVER ROUNDS: kills the game at random moments while it saves, and then plays on a full disk and on a
+# read-only one. Each next start must work, and find the coins of a moment ago. It prints the most coins that a kill lost.
 set -euo pipefail
 driver=$1 rounds=$2
 work=$(mktemp -d)
@@ -16,9 +16,19 @@ saved_coins() {
   grep -q '"errors":\[\]' "$work/start" || fail "the start logged errors: $(tail -n 1 "$work/start")"
   last_value <"$work/start"
 }
+# plays_on DISK COMMAND...: the command runs the driver on the data folder, on a disk of that kind. It must answer
+# every command, while it plays for two seconds and earns a coin.
+plays_on() {
+  local disk=$1 answers
+  shift
+  answers=$(printf 'wait 5\nset coins %s\nwait 2\nget coins\n' $((coins + 1)) | "$@" "$driver" "$work/data" 2>&1) || true
+  [ "$(grep -c '"ok":true' <<<"$answers")" = 4 ] || fail "the game did not go on with $disk: $(tail -n 5 <<<"$answers")"
+}
 
 coins=$(saved_coins)
+most_lost=0
 for round in $(seq "$rounds"); do
+  : >"$work/answers"
   # A coin more for every quarter of a second, for as long as the game lasts.
   awk -v coins="$coins" 'BEGIN { print "wait 5"; for (;;) { print "set coins " ++coins; print "wait 0.25" } }' |
     "$driver" --data "$work/data" --now 1800000000 >"$work/answers" &
@@ -31,17 +41,25 @@ for round in $(seq "$rounds"); do
   wait 2>/dev/null || true
 
   had=$(last_value <"$work/answers")
-  : >"$work/answers"
   found=$(saved_coins)
   # A save waits a second, and the one before may still be on its way to the disk.
   [ "$found" -ge $((had - 10)) ] && [ "$found" -ge "$coins" ] && [ "$found" -le $((had + 1)) ] ||
     fail "round $round: the game had $had coins and came back with $found"
+  [ $((had - found)) -le "$most_lost" ] || most_lost=$((had - found))
   coins=$found
 done
+echo "$rounds kills: at most $most_lost coins lost, a quarter of a second of play each"
 
-(
-  ulimit -f 0
-  trap '' XFSZ
-  printf 'wait 5\nset coins 1\nwait 2\n' | play 2>&1
-) | grep -c '"ok":true' | grep -qx 3 || fail "the game did not go on with a full disk"
+plays_on "a full disk" bash -c 'ulimit -f 0; trap "" XFSZ; exec "$0" --data "$1" --now 1800000000'
 [ "$(saved_coins)" = "$coins" ] || fail "a full disk damaged the save"
+
+# A private mount needs no more than a user namespace. Without one this part is skipped, and says so.
+if unshare -rm true 2>/dev/null; then
+  plays_on "a read-only disk" unshare -rm bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
+                                                  exec "$0" --data "$1" --now 1800000000'
+  [ "$(saved_coins)" = "$coins" ] || fail "a read-only disk damaged the save"
+  echo "a full disk and a read-only one: the game played on, and the save came through"
+else
+  echo "a full disk: the game played on, and the save came through; skipped the read-only disk, since this system" \
+    "lets no one make a private mount"
+fi

@@ -48,6 +48,13 @@ void Judge(ILevelSave& level) {
   }
 }
 
+/// A run for the targets whose inputs may share one, since making it is most of the work of an input. It lasts until
+/// the exit.
+void EnsureRun() {
+  static const Run* const shared = new Run({});
+  (void)shared;
+}
+
 const std::map<std::string_view, Target> kTargets = {
     {"save",
      {[](ByteSpan input) {
@@ -95,8 +102,8 @@ const std::map<std::string_view, Target> kTargets = {
     // The first byte chooses the key.
     {"remote",
      {[](ByteSpan input) {
-        const Run run({});
-        const ConfigValueList values = AllConfigValues();
+        EnsureRun();
+        static const ConfigValueList values = AllConfigValues();
         BaseConfigValue& value = *values[ByteReader(input).Take(1)[0] % values.size()];
         value.ApplyJson(std::string(AsText(input.subspan(1))));
         value.ToJson();

@@ -1,9 +1,16 @@
 #include "engine/run/event.h"
 
 #include <algorithm>
+#include <atomic>
 #include <ranges>
 
+#include "engine/run/listener_census.h"
+
 namespace tavrin {
+
+namespace {
+std::atomic<std::int64_t> heldListeners = 0;
+}  // namespace
 
 /// One dispatch under way. While there is any, removed listeners keep their places and are only marked.
 struct ListenerList::Walk {
@@ -22,7 +29,10 @@ struct ListenerList::Walk {
 
 ListenerList::~ListenerList() {
   for (Walk* walk = innermostWalk; walk; walk = walk->outer) walk->list = nullptr;
+  heldListeners -= static_cast<std::int64_t>(listeners.size());
 }
+
+std::int64_t HeldListenerCount() { return heldListeners; }
 
 void ListenerList::Add(Listener listener) {
   // Before the list grows, drop those whose objects went without unsubscribing.
@@ -31,6 +41,7 @@ void ListenerList::Add(Listener listener) {
     Compact();
   }
   listeners.push_back(std::move(listener));
+  ++heldListeners;
 }
 
 void ListenerList::RemoveLast(Lifeline owner, const Listener::Method& method) {
@@ -83,8 +94,8 @@ void ListenerList::Retire(Listener& listener) {
 void ListenerList::Compact() {
   if (innermostWalk || !needsCompacting) return;
   needsCompacting = false;
-  std::erase_if(listeners,
-                [](const Listener& listener) { return listener.lastDispatch != 0 || listener.owner.IsCut(); });
+  heldListeners -= static_cast<std::int64_t>(std::erase_if(
+      listeners, [](const Listener& listener) { return listener.lastDispatch != 0 || listener.owner.IsCut(); }));
 }
 
 }  // namespace tavrin

@@ -15,7 +15,14 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, notMade);
   if (notMade) throw std::system_error(notMade, unusable);
 
-  file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const std::filesystem::path lock = folder / "lock";
+  file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // On a read-only disk the game still plays; its saves fail until there is room again. A lock held for reading
+  // keeps a second game out all the same, and without the file no game can write there anyway.
+  if (file < 0 && (errno == EROFS || errno == EACCES)) {
+    file = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) return;
+  }
   if (file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0) return;
 
   const int error = errno;
@@ -26,6 +33,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   throw std::system_error(error, std::generic_category(), unusable);
 }
 
-DataFolderLock::~DataFolderLock() { close(file); }
+DataFolderLock::~DataFolderLock() {
+  if (file >= 0) close(file);
+}
 
 }  // namespace tavrin

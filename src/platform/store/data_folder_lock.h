@@ -8,7 +8,8 @@ namespace tavrin {
 /// process dies.
 class DataFolderLock final {
  public:
-  /// Makes the folder if need be. Throws, with a line for the player, if it cannot or if another game has it.
+  /// Makes the folder if need be. Throws, with a line for the player, if it cannot or if another game has it. A folder
+  /// that can only be read is taken as it is.
   explicit DataFolderLock(const std::filesystem::path& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
