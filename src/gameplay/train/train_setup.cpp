@@ -19,6 +19,12 @@ void TrainCarriageSetup::Setup(ILevelSave& level) {
   }
 }
 
+void TrainSetup::Reserve(std::size_t /*blocks*/, std::size_t ribbons) {
+  SpawnManager::Reserve(TrainTemplate(), ribbons);
+  SpawnManager::Reserve(TrainCarriageTemplate(), ribbons);
+  SpawnManager::Reserve(TrainConnectorTemplate(), ribbons);
+}
+
 void TrainSetup::Setup(ILevelSave& level) {
   TrainRegistry& registry = InGameReferenceManager::TrainRegistry();
   for (IRibbonSave& ribbon : level.Tavrin()) {

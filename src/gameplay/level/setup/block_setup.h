@@ -28,6 +28,8 @@ class TemplateSetup : public BaseSetupLevel {
  public:
   explicit TemplateSetup(Template<T> recipe) : recipe(std::move(recipe)) {}
 
+  void Reserve(std::size_t blocks, std::size_t /*ribbons*/) override { SpawnManager::Reserve(recipe, blocks); }
+
  protected:
   Template<T> recipe;
 };
@@ -38,6 +40,10 @@ class BlockSetup final : public TemplateSetup<Block> {
   using TemplateSetup::TemplateSetup;
 
   void Setup(ILevelSave& level) override;
+  void Reserve(std::size_t blocks, std::size_t ribbons) override {
+    TemplateSetup::Reserve(blocks, ribbons);
+    mechanicsSetup.Reserve(blocks, ribbons);
+  }
   Block& CreateBlock(Vector2Int gridPosition) const;
 
   SetupSteps mechanicsSetup;

@@ -30,6 +30,11 @@ class RibbonSetup final : public TemplateSetup<Ribbon> {
  public:
   using TemplateSetup::TemplateSetup;
   void Setup(ILevelSave& level) override;
+  /// A ribbon's parts are counted as if they were a block's.
+  void Reserve(std::size_t /*blocks*/, std::size_t ribbons) override {
+    SpawnManager::Reserve(recipe, ribbons);
+    mechanicsSetup.Reserve(ribbons, ribbons);
+  }
 
   SetupSteps mechanicsSetup;
 };

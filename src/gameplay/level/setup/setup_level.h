@@ -12,6 +12,9 @@ class ISetupLevel {
  public:
   virtual ~ISetupLevel() = default;
   virtual void Setup(ILevelSave& level) = 0;
+  /// Has the pools build ahead what a board of that many blocks and ribbons would spawn: `blocks` copies of each
+  /// part of a block, and `ribbons` of each part of a ribbon.
+  virtual void Reserve(std::size_t /*blocks*/, std::size_t /*ribbons*/) {}
 };
 
 /// One step of building a level. It lasts for the run, and what it spawns belongs to the level. It works on its
@@ -29,6 +32,9 @@ class SetupSteps final : public ISetupLevel {
   void Setup(ILevelSave& level) override {
     for (const auto& step : steps) step->Setup(level);
   }
+  void Reserve(std::size_t blocks, std::size_t ribbons) override {
+    for (const auto& step : steps) step->Reserve(blocks, ribbons);
+  }
 
  private:
   std::vector<std::unique_ptr<BaseSetupLevel>> steps;
@@ -44,6 +50,7 @@ class SetupLevel final : public Component {
     setups.Setup(*level);
     levelSaveGameSetting.SetValue(level);
   }
+  void Reserve(std::size_t blocks, std::size_t ribbons) { setups.Reserve(blocks, ribbons); }
 
  private:
   SetupSteps setups;
