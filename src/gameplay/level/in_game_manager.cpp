@@ -127,7 +127,7 @@ void InGameManager::DespawnPooledObjects() {
   lastLevelSaveReference = {};
 }
 
-void InGameManager::ReserveBoard() { References::SetupLevel().Reserve(kReservedBlocks, kReservedRibbons); }
+void InGameManager::ReserveBoard() { References::SetupLevel().Reserve(kReservedBlocks, kReservedFew); }
 
 void InGameManager::CheckCosmicStrip() {
   if (LevelPackManager::GetLatestLevelPackInfo().packIndex != 0) return;

@@ -42,7 +42,8 @@ class InGameManager final : public Component, public virtual IReset {
   /// does not build them all in the frame in which it starts. Larger boards build the rest then.
   void ReserveBoard();
   static constexpr std::size_t kReservedBlocks = 24;
-  static constexpr std::size_t kReservedRibbons = 4;
+  /// Of each ribbon's part, and of each mechanic that not every block has.
+  static constexpr std::size_t kReservedFew = 4;
 
   LevelInformationGameSetting& currentLevelInfo;
   TutorialLevelsList tutorialLevelList;

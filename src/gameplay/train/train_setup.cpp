@@ -19,10 +19,10 @@ void TrainCarriageSetup::Setup(ILevelSave& level) {
   }
 }
 
-void TrainSetup::Reserve(std::size_t /*blocks*/, std::size_t ribbons) {
-  SpawnManager::Reserve(TrainTemplate(), ribbons);
-  SpawnManager::Reserve(TrainCarriageTemplate(), ribbons);
-  SpawnManager::Reserve(TrainConnectorTemplate(), ribbons);
+void TrainSetup::Reserve(std::size_t /*blocks*/, std::size_t few) {
+  SpawnManager::Reserve(TrainTemplate(), few);
+  SpawnManager::Reserve(TrainCarriageTemplate(), few);
+  SpawnManager::Reserve(TrainConnectorTemplate(), few);
 }
 
 void TrainSetup::Setup(ILevelSave& level) {

@@ -15,7 +15,7 @@ class TrainSetup final : public BaseSetupLevel {
  public:
   void Setup(ILevelSave& level) override;
   /// A train for each ribbon, with a carriage for one passenger.
-  void Reserve(std::size_t blocks, std::size_t ribbons) override;
+  void Reserve(std::size_t blocks, std::size_t few) override;
 
  private:
   TrainCarriageSetup carriageSetup;

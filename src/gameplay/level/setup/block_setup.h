@@ -28,7 +28,7 @@ class TemplateSetup : public BaseSetupLevel {
  public:
   explicit TemplateSetup(Template<T> recipe) : recipe(std::move(recipe)) {}
 
-  void Reserve(std::size_t blocks, std::size_t /*ribbons*/) override { SpawnManager::Reserve(recipe, blocks); }
+  void Reserve(std::size_t /*blocks*/, std::size_t few) override { SpawnManager::Reserve(recipe, few); }
 
  protected:
   Template<T> recipe;
@@ -40,9 +40,9 @@ class BlockSetup final : public TemplateSetup<Block> {
   using TemplateSetup::TemplateSetup;
 
   void Setup(ILevelSave& level) override;
-  void Reserve(std::size_t blocks, std::size_t ribbons) override {
-    TemplateSetup::Reserve(blocks, ribbons);
-    mechanicsSetup.Reserve(blocks, ribbons);
+  void Reserve(std::size_t blocks, std::size_t few) override {
+    SpawnManager::Reserve(recipe, blocks);
+    mechanicsSetup.Reserve(blocks, few);
   }
   Block& CreateBlock(Vector2Int gridPosition) const;
 

@@ -30,10 +30,10 @@ class RibbonSetup final : public TemplateSetup<Ribbon> {
  public:
   using TemplateSetup::TemplateSetup;
   void Setup(ILevelSave& level) override;
-  /// A ribbon's parts are counted as if they were a block's.
-  void Reserve(std::size_t /*blocks*/, std::size_t ribbons) override {
-    SpawnManager::Reserve(recipe, ribbons);
-    mechanicsSetup.Reserve(ribbons, ribbons);
+  /// Every ribbon has each of its parts, and a board has few ribbons.
+  void Reserve(std::size_t /*blocks*/, std::size_t few) override {
+    SpawnManager::Reserve(recipe, few);
+    mechanicsSetup.Reserve(few, few);
   }
 
   SetupSteps mechanicsSetup;
