@@ -107,6 +107,20 @@ TEST_F(Pooling, AReserveIsBuiltOverFramesAndHandedOutAsIfGivenBack) {
   EXPECT_EQ(built, 6);
 }
 
+TEST_F(Pooling, AReserveThatCannotBeBuiltIsDroppedAndTheRestGoOn) {
+  const Template<Tally> broken("Broken", [](Object&) -> Tally& { throw std::runtime_error("No such picture"); });
+  int built = 0;
+  const Template<Tally> sound("Tally", [&built](Object& root) -> Tally& {
+    ++built;
+    return root.Add<Tally>();
+  });
+  SpawnManager::Reserve(broken, 4);
+  SpawnManager::Reserve(sound, 2);
+  Frames(5);
+  EXPECT_THAT(Console::TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such picture")));
+  EXPECT_EQ(built, 2);
+}
+
 }  // namespace
 
 }  // namespace tavrin

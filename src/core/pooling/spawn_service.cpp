@@ -106,9 +106,17 @@ void PooledSpawnService::BuildReserved() {
       reservations.pop_front();
       continue;
     }
-    // Built on the inactive shelf, it is never enabled before its first spawn.
+    // Built on the inactive shelf, it is never enabled before its first spawn. A template that fails is not tried
+    // again: its spawns will report it.
     Object& shelf = ShelfOf(pool, next.name);
-    Component& main = next.build(&shelf);
+    Component* made = nullptr;
+    try {
+      made = &next.build(&shelf);
+    } catch (...) {
+      reservations.pop_front();
+      throw;
+    }
+    Component& main = *made;
     Member& member = RootOf(main, &shelf).Add<Member>(pool, main);
     member.isKept = true;
     pool.kept.emplace_back(&member);

@@ -71,7 +71,6 @@ class PooledSpawnService final : public ISpawnService, public Tracked {
   void Reserve(const Template<T>& main, std::size_t count) {
     Enqueue({main.Name(), [main](Object* under) -> Component& { return main.InstantiateComponent(under); }, count});
   }
-  bool IsReserving() const { return !reservations.empty(); }
 
   /// Resets that one component; it resets whatever else it owns.
   void Despawn(Component& main) override;
