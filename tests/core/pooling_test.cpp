@@ -73,6 +73,54 @@ TEST_F(Pooling, OneSignalGivesALevelBackAndADestroyedObjectLeavesThePool) {
   EXPECT_EQ(&SpawnManager::Spawn(PieceTemplate()), pieces[1].Get());
 }
 
+/// Counts how often it has been enabled.
+struct Tally final : Component {
+  void OnEnabled() override { ++enabled; }
+  int enabled = 0;
+};
+
+TEST_F(Pooling, AReserveIsBuiltOverFramesAndHandedOutAsIfGivenBack) {
+  int built = 0;
+  const Template<Tally> recipe("Tally", [&built](Object& root) -> Tally& {
+    ++built;
+    return root.Add<Tally>();
+  });
+  SpawnManager::Reserve(recipe, 5);
+  SpawnManager::Reserve(recipe, 2);
+  Frames(1);
+  EXPECT_GT(built, 0);
+  EXPECT_LT(built, 5);
+  Frames(10);
+  EXPECT_EQ(built, 5);
+
+  Object& board = Object::Create("Board");
+  std::set<Tally*> handedOut;
+  for (int i = 0; i < 5; ++i) {
+    Tally& tally = SpawnManager::Spawn(recipe, {1, 0}, &board);
+    EXPECT_EQ(tally.enabled, 1);
+    EXPECT_EQ(tally.GetObject().Parent(), &board);
+    handedOut.insert(&tally);
+  }
+  EXPECT_EQ(handedOut.size(), 5u);
+  EXPECT_EQ(built, 5);
+  SpawnManager::Spawn(recipe);
+  EXPECT_EQ(built, 6);
+}
+
+TEST_F(Pooling, AReserveThatCannotBeBuiltIsDroppedAndTheRestGoOn) {
+  const Template<Tally> broken("Broken", [](Object&) -> Tally& { throw std::runtime_error("No such picture"); });
+  int built = 0;
+  const Template<Tally> sound("Tally", [&built](Object& root) -> Tally& {
+    ++built;
+    return root.Add<Tally>();
+  });
+  SpawnManager::Reserve(broken, 4);
+  SpawnManager::Reserve(sound, 2);
+  Frames(5);
+  EXPECT_THAT(Console::TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such picture")));
+  EXPECT_EQ(built, 2);
+}
+
 }  // namespace
 
 }  // namespace tavrin

@@ -18,6 +18,12 @@ class SpawnManager final {
     return Service().Spawn(obj, position, parent);
   }
 
+  /// Builds copies ahead, over the frames to come: see `PooledSpawnService::Reserve`.
+  template <class T>
+  static void Reserve(const Template<T>& obj, std::size_t count) {
+    Service().Reserve(obj, count);
+  }
+
   static void Despawn(Component& obj) { Service().Despawn(obj); }
   static void Despawn(Object& obj) { Service().Despawn(obj); }
 

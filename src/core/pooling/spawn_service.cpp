@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "engine/run/run.h"
+
 namespace tavrin {
 namespace {
+
+/// Few enough that a frame bears them beside its own work.
+constexpr int kReservedPerFrame = 3;
 
 /// The root of a new copy: the component that stands for a template may sit on a child.
 Object& RootOf(const Component& main, const Object* parent) {
@@ -75,14 +80,49 @@ void PooledSpawnService::TakeBack(Object& object) {
   }
   if (std::exchange(member->isKept, true)) return;
 
-  Pool& pool = member->pool;
+  object.SetActive(false);
+  object.SetParent(&ShelfOf(member->pool, object.Name()));
+  member->pool.kept.emplace_back(member);
+}
+
+Object& PooledSpawnService::ShelfOf(Pool& pool, const std::string& name) {
   if (!pool.shelf) {
-    pool.shelf = Object::Create(object.Name() + " pool");
+    pool.shelf = Object::Create(name + " pool");
     pool.shelf->SetActive(false);
   }
-  object.SetActive(false);
-  object.SetParent(pool.shelf.Get());
-  pool.kept.emplace_back(member);
+  return *pool.shelf;
+}
+
+void PooledSpawnService::Enqueue(Reservation reservation) {
+  if (reservations.empty()) Run::On(Phase::Effects).AddListener(this, &PooledSpawnService::BuildReserved);
+  reservations.push_back(std::move(reservation));
+}
+
+void PooledSpawnService::BuildReserved() {
+  for (int built = 0; built < kReservedPerFrame && !reservations.empty();) {
+    const Reservation& next = reservations.front();
+    Pool& pool = pools[next.name];
+    if (pool.kept.size() >= next.count) {
+      reservations.pop_front();
+      continue;
+    }
+    // Built on the inactive shelf, it is never enabled before its first spawn. A template that fails is not tried
+    // again: its spawns will report it.
+    Object& shelf = ShelfOf(pool, next.name);
+    Component* made = nullptr;
+    try {
+      made = &next.build(&shelf);
+    } catch (...) {
+      reservations.pop_front();
+      throw;
+    }
+    Component& main = *made;
+    Member& member = RootOf(main, &shelf).Add<Member>(pool, main);
+    member.isKept = true;
+    pool.kept.emplace_back(&member);
+    ++built;
+  }
+  if (reservations.empty()) Run::On(Phase::Effects).RemoveListener(this, &PooledSpawnService::BuildReserved);
 }
 
 }  // namespace tavrin

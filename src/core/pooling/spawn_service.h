@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -62,8 +63,15 @@ class EngineSpawnService final : public ISpawnService {
 ///
 /// An object leaves its parent within `Despawn`. Giving it back a second time only resets it again. One that no pool
 /// made is reset and destroyed.
-class PooledSpawnService final : public ISpawnService {
+class PooledSpawnService final : public ISpawnService, public Tracked {
  public:
+  /// Builds copies of the template, a few in each frame, until its pool keeps `count`. They wait as given-back ones
+  /// do, so that the first spawns of a scene need not build them all in one frame.
+  template <class T>
+  void Reserve(const Template<T>& main, std::size_t count) {
+    Enqueue({main.Name(), [main](Object* under) -> Component& { return main.InstantiateComponent(under); }, count});
+  }
+
   /// Resets that one component; it resets whatever else it owns.
   void Despawn(Component& main) override;
   /// Resets each component of the object itself, in their order.
@@ -77,10 +85,20 @@ class PooledSpawnService final : public ISpawnService {
     std::vector<Handle<Member>> kept;
   };
 
+  struct Reservation {
+    std::string name;
+    std::function<Component&(Object* parent)> build;
+    std::size_t count;
+  };
+
   Component& Provide(const Request& request) override;
   void TakeBack(Object& object);
+  static Object& ShelfOf(Pool& pool, const std::string& name);
+  void Enqueue(Reservation reservation);
+  void BuildReserved();
 
   std::map<std::string, Pool, std::less<>> pools;
+  std::deque<Reservation> reservations;
 };
 
 }  // namespace tavrin

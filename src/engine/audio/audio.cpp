@@ -78,7 +78,7 @@ void Audio::Begin(Voice& voice) {
   Clip& clip = *voice.clip;
   voice.position = 0;
   clip.exists = Guarded([&] {
-    if (!clip.seconds) clip.seconds = SoundFile(clip.file).Seconds();
+    if (!clip.seconds) clip.seconds = SoundSeconds(clip.file);
     if (device) voice.onDevice = device->Play(clip.file, voice.loop, SettingsOf(voice));
   });
   clipStarted.Dispatch(clip.name);

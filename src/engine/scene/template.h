@@ -19,9 +19,10 @@ template <class T>
 class Template final {
  public:
   Template() = default;
-  Template(std::string name, std::function<T&(Object&)> build) : name(std::move(name)), build(std::move(build)) {}
+  Template(std::string name, std::function<T&(Object&)> build)
+      : name(std::move(name)), build(std::move(build)), asComponent(&AsComponent) {}
   template <std::derived_from<T> Derived>
-  Template(const Template<Derived>& other) : name(other.name), build(other.build) {}
+  Template(const Template<Derived>& other) : name(other.name), build(other.build), asComponent(&AsComponent) {}
 
   explicit operator bool() const { return static_cast<bool>(build); }
   const std::string& Name() const { return name; }
@@ -31,13 +32,18 @@ class Template final {
     BuildObject(name, parent, [&](Object& root) { result = &build(root); });
     return *result;
   }
+  /// The same, where `T` need not be known in full.
+  Component& InstantiateComponent(Object* parent = nullptr) const { return asComponent(Instantiate(parent)); }
 
  private:
   template <class>
   friend class Template;
 
+  static Component& AsComponent(T& made) { return dynamic_cast<Component&>(made); }
+
   std::string name;
   std::function<T&(Object&)> build;
+  Component& (*asComponent)(T&) = nullptr;
 };
 
 }  // namespace tavrin

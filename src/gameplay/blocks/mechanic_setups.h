@@ -27,12 +27,25 @@ class SwivelWall;
 /// Adds all the steps below. They need the blocks and the exits, and come before the ribbons.
 void AddPuzzleMechanics(SetupSteps& steps);
 
+/// Whether nearly every block of a board has a `T`.
+template <class T>
+constexpr bool kOnEveryBlock = false;
+template <>
+inline constexpr bool kOnEveryBlock<BlackDot> = true;
+template <>
+inline constexpr bool kOnEveryBlock<BlockErrorAnimator> = true;
+template <>
+inline constexpr bool kOnEveryBlock<BlockGridGraphic> = true;
+
 /// The step that places the mechanics of one kind, each on the block that the level's record calls for.
 template <class T>
 class MechanicSetup final : public TemplateSetup<T> {
  public:
   using TemplateSetup<T>::TemplateSetup;
   void Setup(ILevelSave& level) override;
+  void Reserve(std::size_t blocks, std::size_t few) override {
+    SpawnManager::Reserve(this->recipe, kOnEveryBlock<T> ? blocks : few);
+  }
 };
 
 using WallSetup = MechanicSetup<BlockMechanics::Wall>;

@@ -58,6 +58,7 @@ void InGameManager::SceneStartPointInit() {
   Signal::Get<StartLevelSignal>().AddListener(this, &InGameManager::StartLevel);
   Signal::Get<ResetLevelSignal>().AddListener(this, &InGameManager::DespawnPooledObjects);
   Signal::Get<SplashScreenClosedSignal>().AddListener(this, &InGameManager::CheckCosmicStrip);
+  Signal::Get<SplashScreenClosedSignal>().AddListener(this, &InGameManager::ReserveBoard);
   Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
 }
 
@@ -125,6 +126,8 @@ void InGameManager::DespawnPooledObjects() {
   lastLevelSaveReference.Unload();
   lastLevelSaveReference = {};
 }
+
+void InGameManager::ReserveBoard() { References::SetupLevel().Reserve(kReservedBlocks, kReservedFew); }
 
 void InGameManager::CheckCosmicStrip() {
   if (LevelPackManager::GetLatestLevelPackInfo().packIndex != 0) return;

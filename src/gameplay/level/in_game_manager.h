@@ -38,6 +38,12 @@ class InGameManager final : public Component, public virtual IReset {
   Routine PlayStartAnimation();
   void DespawnPooledObjects();
   void CheckCosmicStrip();
+  /// Once the town is open, the pools build a board's worth of objects over its idle frames, so that the first level
+  /// does not build them all in the frame in which it starts. Larger boards build the rest then.
+  void ReserveBoard();
+  static constexpr std::size_t kReservedBlocks = 24;
+  /// Of each ribbon's part, and of each mechanic that not every block has.
+  static constexpr std::size_t kReservedFew = 4;
 
   LevelInformationGameSetting& currentLevelInfo;
   TutorialLevelsList tutorialLevelList;

@@ -19,6 +19,12 @@ void TrainCarriageSetup::Setup(ILevelSave& level) {
   }
 }
 
+void TrainSetup::Reserve(std::size_t /*blocks*/, std::size_t few) {
+  SpawnManager::Reserve(TrainTemplate(), few);
+  SpawnManager::Reserve(TrainCarriageTemplate(), few);
+  SpawnManager::Reserve(TrainConnectorTemplate(), few);
+}
+
 void TrainSetup::Setup(ILevelSave& level) {
   TrainRegistry& registry = InGameReferenceManager::TrainRegistry();
   for (IRibbonSave& ribbon : level.Tavrin()) {

@@ -14,6 +14,8 @@ class TrainCarriageSetup final : public BaseSetupLevel {
 class TrainSetup final : public BaseSetupLevel {
  public:
   void Setup(ILevelSave& level) override;
+  /// A train for each ribbon, with a carriage for one passenger.
+  void Reserve(std::size_t blocks, std::size_t few) override;
 
  private:
   TrainCarriageSetup carriageSetup;

@@ -2,9 +2,88 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace tavrin {
+namespace {
+
+/// No page of an Ogg stream is longer: its header, 255 lacing values and 255 segments of 255 bytes.
+constexpr std::size_t kLongestPage = 27 + 255 + 255 * 255;
+constexpr std::uint8_t kFirstPage = 0x02;
+constexpr std::uint8_t kLastPage = 0x04;
+
+template <class Number>
+Number ReadLittleEndian(std::span<const char> bytes) {
+  Number value = 0;
+  for (std::size_t i = sizeof(Number); i-- > 0;) value = (value << 8) | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
+/// One page's header, if `bytes` begins with a whole one.
+struct OggPage {
+  std::uint8_t flags = 0;
+  std::int64_t granule = 0;
+  std::uint32_t serial = 0;
+  std::size_t headerSize = 0;
+  std::size_t size = 0;
+
+  static std::optional<OggPage> At(std::span<const char> bytes) {
+    if (bytes.size() < 27 || std::string_view(bytes.data(), 4) != "OggS" || bytes[4] != 0) return std::nullopt;
+    OggPage page{.flags = static_cast<std::uint8_t>(bytes[5]),
+                 .granule = ReadLittleEndian<std::int64_t>(bytes.subspan(6, 8)),
+                 .serial = ReadLittleEndian<std::uint32_t>(bytes.subspan(14, 4)),
+                 .headerSize = 27 + std::size_t{static_cast<std::uint8_t>(bytes[26])}};
+    if (bytes.size() < page.headerSize) return std::nullopt;
+    page.size = page.headerSize;
+    for (std::size_t i = 27; i < page.headerSize; ++i) page.size += static_cast<std::uint8_t>(bytes[i]);
+    return page;
+  }
+};
+
+/// The length of a whole mono or stereo Vorbis stream that starts at sample 0, or none if it is anything else.
+std::optional<double> VorbisSeconds(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const auto fileSize = static_cast<std::size_t>(in.tellg());
+
+  // The first page holds the identification header alone: its channels and its sample rate.
+  std::array<char, 27 + 255 + 30> buffer{};
+  const std::span<const char> head = std::span(buffer).first(std::min(buffer.size(), fileSize));
+  in.seekg(0);
+  if (!in.read(buffer.data(), std::ssize(head))) return std::nullopt;
+  const std::optional<OggPage> first = OggPage::At(head);
+  if (!first || first->flags != kFirstPage || first->granule != 0 || first->size > head.size()) return std::nullopt;
+  const std::span<const char> identification = head.subspan(first->headerSize, first->size - first->headerSize);
+  if (identification.size() < 16 || std::string_view(identification.data(), 7) != "\x01vorbis" ||
+      ReadLittleEndian<std::uint32_t>(identification.subspan(7, 4)) != 0) {
+    return std::nullopt;
+  }
+  const auto channels = static_cast<std::uint8_t>(identification[11]);
+  const auto sampleRate = ReadLittleEndian<std::uint32_t>(identification.subspan(12, 4));
+  if (channels < 1 || channels > 2 || sampleRate == 0) return std::nullopt;
+
+  // The last page ends the file, and its granule position is the number of frames.
+  const std::size_t tailSize = std::min(fileSize, kLongestPage);
+  std::vector<char> tail(tailSize);
+  in.seekg(static_cast<std::streamoff>(fileSize - tailSize));
+  if (!in.read(tail.data(), static_cast<std::streamsize>(tailSize))) return std::nullopt;
+  for (std::size_t at = tailSize - std::min<std::size_t>(tailSize, 27) + 1; at-- > 0;) {
+    const std::optional<OggPage> page = OggPage::At(std::span(tail).subspan(at));
+    if (!page || at + page->size != tailSize) continue;
+    if (page->serial != first->serial || !(page->flags & kLastPage) || page->granule <= 0) return std::nullopt;
+    return static_cast<double>(page->granule) / sampleRate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 struct SoundFile::Decoder {
   SF_INFO info{};
@@ -32,6 +111,11 @@ std::size_t SoundFile::Read(std::span<std::int16_t> samples, bool loop) {
     filled += read(samples.subspan(filled));
   }
   return filled;
+}
+
+double SoundSeconds(const std::filesystem::path& path) {
+  if (const std::optional<double> seconds = VorbisSeconds(path)) return *seconds;
+  return SoundFile(path).Seconds();
 }
 
 }  // namespace tavrin

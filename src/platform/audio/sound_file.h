@@ -28,4 +28,8 @@ class SoundFile final {
   std::unique_ptr<Decoder> decoder;
 };
 
+/// How long a sound lasts. For Ogg Vorbis it is read from the stream's first and last pages, without setting up a
+/// decoder; anything else is opened as a `SoundFile`, and throws as that does.
+double SoundSeconds(const std::filesystem::path& path);
+
 }  // namespace tavrin

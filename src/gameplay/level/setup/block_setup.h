@@ -28,6 +28,8 @@ class TemplateSetup : public BaseSetupLevel {
  public:
   explicit TemplateSetup(Template<T> recipe) : recipe(std::move(recipe)) {}
 
+  void Reserve(std::size_t /*blocks*/, std::size_t few) override { SpawnManager::Reserve(recipe, few); }
+
  protected:
   Template<T> recipe;
 };
@@ -38,6 +40,10 @@ class BlockSetup final : public TemplateSetup<Block> {
   using TemplateSetup::TemplateSetup;
 
   void Setup(ILevelSave& level) override;
+  void Reserve(std::size_t blocks, std::size_t few) override {
+    SpawnManager::Reserve(recipe, blocks);
+    mechanicsSetup.Reserve(blocks, few);
+  }
   Block& CreateBlock(Vector2Int gridPosition) const;
 
   SetupSteps mechanicsSetup;

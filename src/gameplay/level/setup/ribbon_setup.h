@@ -30,6 +30,11 @@ class RibbonSetup final : public TemplateSetup<Ribbon> {
  public:
   using TemplateSetup::TemplateSetup;
   void Setup(ILevelSave& level) override;
+  /// Every ribbon has each of its parts, and a board has few ribbons.
+  void Reserve(std::size_t /*blocks*/, std::size_t few) override {
+    SpawnManager::Reserve(recipe, few);
+    mechanicsSetup.Reserve(few, few);
+  }
 
   SetupSteps mechanicsSetup;
 };

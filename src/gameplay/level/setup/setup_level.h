@@ -12,6 +12,9 @@ class ISetupLevel {
  public:
   virtual ~ISetupLevel() = default;
   virtual void Setup(ILevelSave& level) = 0;
+  /// Has the pools build a board's worth of what it spawns ahead: `blocks` copies of what every block has, and `few`
+  /// of anything else.
+  virtual void Reserve(std::size_t /*blocks*/, std::size_t /*few*/) {}
 };
 
 /// One step of building a level. It lasts for the run, and what it spawns belongs to the level. It works on its
@@ -29,6 +32,9 @@ class SetupSteps final : public ISetupLevel {
   void Setup(ILevelSave& level) override {
     for (const auto& step : steps) step->Setup(level);
   }
+  void Reserve(std::size_t blocks, std::size_t few) override {
+    for (const auto& step : steps) step->Reserve(blocks, few);
+  }
 
  private:
   std::vector<std::unique_ptr<BaseSetupLevel>> steps;
@@ -44,6 +50,7 @@ class SetupLevel final : public Component {
     setups.Setup(*level);
     levelSaveGameSetting.SetValue(level);
   }
+  void Reserve(std::size_t blocks, std::size_t few) { setups.Reserve(blocks, few); }
 
  private:
   SetupSteps setups;
