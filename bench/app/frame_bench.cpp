@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
@@ -13,6 +12,7 @@
 #include "state/wallet/wallet_settings.h"
 #include "support/allocations.h"
 #include "support/busiest_board.h"
+#include "support/cpu_time.h"
 #include "town/scene/game_world_references.h"
 #include "town/scene/world_scroller.h"
 
@@ -86,12 +86,6 @@ void FrameInTheFinishedTown(benchmark::State& state) {
   game.MeasureFrames(state);
 }
 BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(2000);
-
-double ThreadCpuMs() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// Keeps the slowest frame that passes through it, in CPU before the GPU, as a player's taps would run them.
 class FrameTimer final {

@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "core/scenes/game_scenes_manager.h"
-#include "gameplay/level/gameplay_scene.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/setup/ribbon_setup.h"
-#include "state/application/input_manager.h"
-#include "state/themes/theme_manager.h"
 #include "support/allocations.h"
+#include "support/gameplay_scene.h"
 
 namespace tavrin {
 namespace {
@@ -14,12 +11,7 @@ namespace {
 /// The gameplay scene, and a 5x7 level of four ribbons with passengers and walls.
 struct LargestBoard {
   LargestBoard() {
-    for (const char* name : {ScenesNames::Common, ScenesNames::MainMenu, ScenesNames::GameWorld}) Scenes::Create(name);
-    Object::Create("InputManager").Add<InputManager>().Init();
-    Object::Create("ThemeManager").Add<ThemeManager>().Init();
-    Scenes::Register(ScenesNames::Gameplay, BuildGameplayScene);
-    Scenes::LoadNow(ScenesNames::Gameplay);
-    ScenesStartPointManager::Init();
+    OpenGameplayScene();
 
     // Each ribbon runs along one row and back along the next; the last has only one.
     for (int y = 0; y < 7; y += 2) {

@@ -27,29 +27,52 @@ std::vector<Position> OpenPositions() {
   return positions;
 }
 
+/// Times one search a position, over all the positions of an iteration, and keeps each position's fastest run.
+class SearchClock final {
+ public:
+  explicit SearchClock(std::size_t positions) : fastest(positions, 1e9) {}
+
+  /// Runs `search` on the position at `index`, and adds its time to the iteration's.
+  auto Time(std::size_t index, const auto& search) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = search();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fastest[index] = std::min(fastest[index], seconds);
+    total += seconds;
+    return result;
+  }
+
+  /// Ends an iteration: its time is that of all its searches together.
+  void EndIteration(benchmark::State& state) {
+    state.SetIterationTime(total);
+    total = 0;
+  }
+
+  double WorstMs() const { return std::ranges::max(fastest) * 1000; }
+
+ private:
+  std::vector<double> fastest;
+  double total = 0;
+};
+
 /// The time is that of all the positions together. The worst is the slowest position's fastest run, since another
 /// process may take the core during any one.
 void ExitCheckOnOpenBoards(benchmark::State& state, bool pruning) {
   const std::vector<Position> positions = OpenPositions();
-  std::vector<double> fastest(positions.size(), 1e9);
+  SearchClock clock(positions.size());
   solver::PathFinder finder;
   finder.SetPruning(pruning);
   int accepted = 0;
   for (auto _ : state) {
-    double total = 0;
     accepted = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
       finder.Init(positions[i].level);
-      const auto start = std::chrono::steady_clock::now();
-      accepted += finder.Search(RibbonColor::Ribbon1, positions[i].route, {});
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      fastest[i] = std::min(fastest[i], seconds);
-      total += seconds;
+      accepted += clock.Time(i, [&] { return finder.Search(RibbonColor::Ribbon1, positions[i].route, {}); });
     }
-    state.SetIterationTime(total);
+    clock.EndIteration(state);
   }
   state.counters["accepted"] = accepted;
-  state.counters["worst_ms"] = std::ranges::max(fastest) * 1000;
+  state.counters["worst_ms"] = clock.WorstMs();
 }
 BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, pruned, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, unpruned, false)
@@ -78,26 +101,22 @@ void ExitCheckOnShippedLevels(benchmark::State& state) {
     }
   }
 
-  std::vector<double> fastest(positions.size(), 1e9);
+  SearchClock clock(positions.size());
   solver::PathFinder finder;
   std::vector<Orientation> swivels;
   for (auto _ : state) {
-    double total = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
       Level& level = positions[i].level;
       swivels.clear();
       for (const auto& swivel : level.swivelWalls) swivels.push_back(swivel.Rotation());
       finder.Init(level);
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(finder.Search(positions[i].color, positions[i].route, swivels));
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      fastest[i] = std::min(fastest[i], seconds);
-      total += seconds;
+      benchmark::DoNotOptimize(
+          clock.Time(i, [&] { return finder.Search(positions[i].color, positions[i].route, swivels); }));
     }
-    state.SetIterationTime(total);
+    clock.EndIteration(state);
   }
   state.counters["positions"] = static_cast<double>(positions.size());
-  state.counters["worst_ms"] = std::ranges::max(fastest) * 1000;
+  state.counters["worst_ms"] = clock.WorstMs();
 }
 BENCHMARK(ExitCheckOnShippedLevels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,18 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scenes/game_scenes_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "gameplay/level/gameplay_scene.h"
 #include "gameplay/level/in_game_input_handler.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/level_cleared_test.h"
 #include "gameplay/level/setup/ribbon_setup.h"
-#include "state/application/input_manager.h"
 #include "state/levels/level_json.h"
 #include "state/progress/progress_settings.h"
-#include "state/themes/theme_manager.h"
+#include "support/gameplay_scene.h"
 #include "support/run_test.h"
 
 namespace glm {
@@ -131,17 +128,10 @@ class BoardPlayer : public Base {
   Vector2 finger;
 };
 
-/// The gameplay scene alone, with only the managers that it needs. It starts in a few milliseconds.
+/// The gameplay scene alone, with only the managers that it needs.
 class BoardTest : public BoardPlayer<RunTest> {
  protected:
-  BoardTest() {
-    for (const char* name : {ScenesNames::Common, ScenesNames::MainMenu, ScenesNames::GameWorld}) Scenes::Create(name);
-    Object::Create("InputManager").Add<InputManager>().Init();
-    Object::Create("ThemeManager").Add<ThemeManager>().Init();
-    Scenes::Register(ScenesNames::Gameplay, BuildGameplayScene);
-    Scenes::LoadNow(ScenesNames::Gameplay);
-    ScenesStartPointManager::Init();
-  }
+  BoardTest() { OpenGameplayScene(); }
 
   /// Starts the level as free play. No frame passes.
   static void BeginLevel(Level level) {

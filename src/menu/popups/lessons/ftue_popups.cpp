@@ -108,8 +108,8 @@ void FTUE_2_1_Popup::ResetObject() {
 
 void FTUE_2_1_Popup::Show() {
   if (!IsFollowingLevel()) {
-    Signal::Get<LevelPackFailedSignal>().AddListener(this, [this] { PopupBase::Hide(); });
-    Signal::Get<LevelPackRevivedSignal>().AddListener(this, [this] { PopupBase::Show(); });
+    Signal::Get<LevelPackFailedSignal>().AddListener(this, [this] { SetAside(); });
+    Signal::Get<LevelPackRevivedSignal>().AddListener(this, [this] { BringBack(); });
     SendFtueStart("LevelTimer");
   }
   InLevelLessonPopup::Show();

@@ -26,6 +26,9 @@ class InLevelLessonPopup : public PopupBase {
  protected:
   /// From `Show` to `Hide`.
   bool IsFollowingLevel() const { return followingLevel; }
+  /// Takes the words off the board, or puts them back, while the level is still followed.
+  void SetAside() { PopupBase::Hide(); }
+  void BringBack() { PopupBase::Show(); }
   virtual void LevelCompleted() { Hide(); }
 
  private:
