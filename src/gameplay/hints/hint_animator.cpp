@@ -194,7 +194,11 @@ Template<HintAnimator> HintAnimatorTemplate() {
                                            .rotatedTransform = &turned,
                                            .extraDiamonds = {&second.GetObject(), &third.GetObject()},
                                            .coloredParticles = {&start, &marker, &second, &third},
-                                           .sound = &AddBoardSound(root, "board/hint_tone")});
+                                           .sound = &AddBoardSound(root, "board/hint_tone"),
+                                           // A brisk walk: a long path would drag at half a second a cell.
+                                           .pathVFXSequenceDelay = 0.2f,
+                                           .pathVFXRestartDelay = 1.1f,
+                                           .reduceVolumeByPerLoop = 0.4f});
           }};
 }
 

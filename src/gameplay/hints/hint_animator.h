@@ -29,10 +29,10 @@ class HintAnimator final : public BaseBlockMechanics {
     AudioSource* sound = nullptr;
     /// Seconds after the start effect, between two cells, and between two passes.
     float pathVFXStartDelay = 0.5f;
-    float pathVFXSequenceDelay = 0.2f;
-    float pathVFXRestartDelay = 1.1f;
+    float pathVFXSequenceDelay = 0.5f;
+    float pathVFXRestartDelay = 0.5f;
     ShakeConfig startCameraShake{{.time = 0.25f, .strength = 0.06f}};
-    float reduceVolumeByPerLoop = 0.4f;
+    float reduceVolumeByPerLoop = 0.2f;
   };
 
   explicit HintAnimator(Config config) : config(std::move(config)) {}

@@ -56,6 +56,8 @@ void GameplayStartPoint::OnStart() {
 
 void BuildGameplayScene(Scene& scene) {
   InGameReferenceManager::Config references;
+  // The board's own timing: a newly made setting fades the blocks in over half a second.
+  references.animationSettings.block.spawnAnim_FadeOut.time = 0.3f;
   references.inGameCamera = &AddCamera(scene.AddObject("Camera"));
 
   // Both grids stand at the origin, so that cell (x, y) is the world's point (x, y).
@@ -73,7 +75,7 @@ void BuildGameplayScene(Scene& scene) {
   Object& level = scene.AddObject("Level");
   references.gameManager = &level.Add<InGameManager>(Progress().currentLevel, TutorialLevelsList::Load());
   references.setupLevel = &level.Add<SetupLevel>(LevelSteps(), Progress().levelSave);
-  references.mainInputHandler = &level.Add<InGameInputHandler>(InGameInputHandler::Config{});
+  references.mainInputHandler = &level.Add<InGameInputHandler>(InGameInputHandler::Config{.tapRadius = 0.3f});
   references.levelClearedTest = &level.Add<MainLevelClearedTest>(Progress().currentLevel);
   references.levelSolution = &level.Add<LevelSolution>();
   references.levelTimer = &level.Add<LevelTimer>();

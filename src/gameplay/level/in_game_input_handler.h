@@ -39,7 +39,7 @@ class InGameInputHandler final : public Component, public virtual IReset {
  public:
   struct Config {
     /// In cells. It adds to the size of every target.
-    float tapRadius = 0.3f;
+    float tapRadius = 0.5f;
     LayerMask mask = MaskOf(ObjectLayer::BoardTap);
   };
 

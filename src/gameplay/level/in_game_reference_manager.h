@@ -30,7 +30,7 @@ class TutorialScreenInitializer;
 /// The timings of a level's start.
 struct InGameAnimationSettings {
   struct Block {
-    TweenParamSet spawnAnim_FadeOut{0.3f, Ease::Linear};
+    TweenParamSet spawnAnim_FadeOut{0.5f, Ease::Linear};
   };
   struct Ribbon {
     /// The board takes no input until this is over.

@@ -126,7 +126,14 @@ std::vector<FolliageSpawner::Config> FolliageMoods() {
                                                           {PackDifficulty::VeryHard, "frost"}};
   std::vector<FolliageSpawner::Config> configs;
   for (const auto& [difficulty, mood] : moods) {
-    FolliageSpawner::Config config{.packDifficulty = difficulty, .hasFlowers = difficulty != PackDifficulty::VeryHard};
+    // The board's own planting: a thick wood kept close around the blocks.
+    FolliageSpawner::Config config{.packDifficulty = difficulty,
+                                   .hasFlowers = difficulty != PackDifficulty::VeryHard,
+                                   .minDistanceFromOthers = 1.3f,
+                                   .spawnPadding = {0, 0},
+                                   .spawnRange = {2, 5},
+                                   .terrainFolliageCount = {20, 26},
+                                   .nearGridFolliageCount = {10, 14}};
     for (int kind = 1; kind <= 3; ++kind) {
       config.templates.push_back(GridTreeTemplate(fmt::format("board/scenery/{}_tree_{}", mood, kind)));
       config.templates.push_back(GridBushTemplate(fmt::format("board/scenery/{}_bush_{}", mood, kind)));

@@ -17,12 +17,12 @@ class FolliageSpawner final : public BaseSetupLevel {
     PackDifficulty packDifficulty = PackDifficulty::Normal;
     bool hasFlowers = true;
     int sortingOffset = 0;
-    float minDistanceFromOthers = 1.3f;
+    float minDistanceFromOthers = 3;
     /// Plants on the terrain keep one more cell than this from the blocks, and go at most `spawnRange` beyond that.
-    Vector2Int spawnPadding;
-    Vector2Int spawnRange{2, 5};
-    RangeInt terrainFolliageCount{20, 26};
-    RangeInt nearGridFolliageCount{10, 14};
+    Vector2Int spawnPadding{5, 10};
+    Vector2Int spawnRange{5, 10};
+    RangeInt terrainFolliageCount{5, 5};
+    RangeInt nearGridFolliageCount{2, 4};
   };
 
   FolliageSpawner(const GridGraphicSetup& gridSetup, Config config) : gridSetup(gridSetup), config(std::move(config)) {}
