@@ -12,9 +12,10 @@ void EffectsScreen::Init() {
 
 EffectsScreen& AddEffectsScreen(Object& parent, Camera& camera) {
   Canvas& canvas = AddMenuCanvas(parent, "Effects", camera, MenuLayer::Effects);
+  LevelRewardAnimation& reward = AddLevelRewardAnimation(canvas.GetObject());
   InitList effects;
-  effects.Add(AddLevelRewardAnimation(canvas.GetObject()));
   effects.Add(AddHeartLostEffect(canvas.GetObject()));
+  effects.Add(reward);
   return canvas.GetObject().Add<EffectsScreen>(canvas, std::move(effects));
 }
 
