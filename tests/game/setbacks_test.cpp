@@ -108,6 +108,10 @@ TEST_F(SetbacksTest, AnEarlyMissionIsRevivedForFreeAndItsRewardsFlyHome) {
   EXPECT_THAT(driver->Buttons(), IsEmpty()) << "nothing can be done until the time has arrived";
   AwaitClock();
   EXPECT_EQ(References::LevelTimer().AllocatedTime(), kStageSeconds + kReviveSeconds);
+  EXPECT_THAT(Texts(), Contains(fmt::format("00:{:02}", static_cast<int>(References::LevelTimer().TimeLeft()))))
+      << "the clock shows the new time as soon as play goes on";
+  EXPECT_THAT(Texts(), Not(Contains("00:00")));
+  Shot("setbacks_revived");
 
   Progress().levelTimes.SetValue({.defaultLevelTime = {.normalTime = 100}});
   while (!LevelPackManager::IsCurrentPackCompleted()) {
