@@ -101,6 +101,7 @@ TEST_F(SetbacksTest, AnEarlyMissionIsRevivedForFreeAndItsRewardsFlyHome) {
 
   AwaitPopup(OutOfTime);
   See("out_of_time_free");
+  EXPECT_THAT(Texts(), Not(Contains("Mission 3"))) << "the bar steps aside for the popup's coin counter";
   EXPECT_FALSE(CanClick("OutOfTime/Pay"));
   Click("OutOfTime/Free");
   See("extra_time", 1);
@@ -245,6 +246,7 @@ TEST_F(SetbacksTest, HeartsComeForCoinsForAnAdAndWithTime) {
   // A heart that grows back under the coin pack is not followed by "Out of hearts" again.
   Click("GameWorld/NoHearts");
   See("out_of_hearts", 1.2);
+  EXPECT_EQ(std::ranges::count(Texts(), "10"), 1) << "the town's coin counter steps aside for the popup's own";
   Click("OutOfHearts/Pay");
   Do("skip 600");
   AwaitPopup(StartLevelPack);
