@@ -12,7 +12,8 @@ namespace tavrin {
 class Camera;
 
 /// Centres the camera of its object on the level, and zooms by the level's width. A board too tall for that zoom is
-/// shown smaller, so that it stays clear of the HUD.
+/// shown smaller, so that it stays clear of the HUD: its cells and exits, and the first cell of track beyond each start
+/// or exit that leads up or down.
 class FixCameraForLevel final : public Component, public virtual IReset {
  public:
   /// Width over height of the screen that the zooms are given for.
@@ -28,6 +29,9 @@ class FixCameraForLevel final : public Component, public virtual IReset {
 
   /// Through the centres of the origin, the blocks and the exits.
   static Rect GetLevelBound(ILevelSave& level);
+  /// What must stay clear of the HUD: the bounds, grown by the cell of track beyond each start and exit that leads
+  /// up or down. Those that lead sideways run off the screen's edges anyway.
+  static Rect GetReach(ILevelSave& level, Rect bounds, float cellSize);
   /// The smallest size of enough columns, or else the largest.
   static GridSize GetGridSizeBasedOnWidth(float width);
 
@@ -40,9 +44,12 @@ class FixCameraForLevel final : public Component, public virtual IReset {
   /// Half the height of the view at `BASE_ASPECT`, in cells.
   std::map<GridSize, float> zooms;
   float tabletPadding = 0;
-  /// What the HUD takes at the top and again at the bottom, in pixels of a screen of 1080x1920.
-  float hudHeight = 0;
+  /// What the HUD takes at the top, with the progress dots, and at the bottom, with the hint button, in pixels of a
+  /// screen of 1080x1920.
+  float hudTop = 0;
+  float hudBottom = 0;
   Rect bounds;
+  Rect reach;
 };
 
 }  // namespace tavrin
