@@ -28,7 +28,7 @@ Rect ScreenRectOf(const Object& object) {
   return Rect{corner, corner}.Including(toScreen(local.max));
 }
 
-/// Of each size of board that ships, the level that reaches furthest up and down beyond its cells.
+/// Of each size of board that ships, the level with the most starts and exits that lead up or down.
 std::map<std::pair<int, int>, Level> TallestOfEachSize() {
   std::map<std::pair<int, int>, std::pair<int, Level>> tallest;
   for (const char* folder : {"campaign/packs", "campaign/pools", "infinite", "challenges"}) {
@@ -106,7 +106,7 @@ TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
 }
 
 // Run it with TAVRIN_SIZE=WxH for other screens, such as 1080x2400 and 1536x2048.
-TEST_F(BoardGameTest, EveryBoardAndTheTrackAtItsEndsLieBetweenTheBars) {
+TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
   LaunchPastSplash();
   Signal::Get<StartLevelSignal>().Dispatch({5, 1, LevelType::Normal});
   Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
@@ -127,18 +127,18 @@ TEST_F(BoardGameTest, EveryBoardAndTheTrackAtItsEndsLieBetweenTheBars) {
     const Vector2 cell(References::BlockGrid().CellSize());
     float top = -1e9f;
     float bottom = 1e9f;
-    const auto cover = [&](Vector2Int place) {
-      const Vector2 center = References::BlockGrid().Convert(place);
-      top = std::max(top, camera.WorldToScreenPoint(center + cell * 0.5f).y);
-      bottom = std::min(bottom, camera.WorldToScreenPoint(center - cell * 0.5f).y);
+    const auto cover = [&](Vector2 center, Vector2 size) {
+      top = std::max(top, camera.WorldToScreenPoint(center + size * 0.5f).y);
+      bottom = std::min(bottom, camera.WorldToScreenPoint(center - size * 0.5f).y);
     };
-    for (const BlockSaveClass& block : level.blocks) cover(block.GridPosition());
+    const auto coverCell = [&](Vector2Int place) { cover(References::BlockGrid().Convert(place), cell); };
+    for (const BlockSaveClass& block : level.blocks) coverCell(block.GridPosition());
     for (const RibbonSaveClass& ribbon : level.ribbons) {
-      cover(ribbon.ExitCell());
-      for (const auto& [end, away] : {std::pair{ribbon.Points().front(), ribbon.StartDirection()},
-                                      std::pair{ribbon.ExitCell(), ribbon.ExitDirection()}}) {
-        if (away == Direction::Up || away == Direction::Down) cover(end + ToVectorInt(away));
-      }
+      coverCell(ribbon.ExitCell());
+      // The head of the train that waits beyond the start.
+      const Vector2 away(ToVectorInt(ribbon.StartDirection()));
+      if (away.y != 0)
+        cover(References::BlockGrid().Convert(ribbon.Points().front()) + away * cell * 0.75f, cell * 0.5f);
     }
     const std::string name = fmt::format("{}x{}", size.first, size.second);
     EXPECT_LE(top, dots.min.y) << name << " runs under the progress dots";

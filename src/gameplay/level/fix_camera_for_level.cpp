@@ -50,16 +50,10 @@ Rect FixCameraForLevel::GetLevelBound(ILevelSave& level) {
 }
 
 Rect FixCameraForLevel::GetReach(ILevelSave& level, Rect bounds, float cellSize) {
-  const auto include = [&](Vector2Int cell, Direction away) {
-    if (away != Direction::Up && away != Direction::Down) return;
-    const Vector2 beyond(cell + ToVectorInt(away));
-    const Vector2 half(cellSize / 2);
-    bounds = bounds.Including(beyond - half).Including(beyond + half);
-  };
   for (IRibbonSave& ribbon : level.Tavrin()) {
-    if (ribbon.Points().empty()) continue;
-    include(ribbon.Points().front(), ribbon.StartDirection());
-    include(ribbon.ExitCell(), ribbon.ExitDirection());
+    const Direction away = ribbon.StartDirection();
+    if (ribbon.Points().empty() || (away != Direction::Up && away != Direction::Down)) continue;
+    bounds = bounds.Including(Vector2(ribbon.Points().front() + ToVectorInt(away)) * cellSize);
   }
   return bounds;
 }

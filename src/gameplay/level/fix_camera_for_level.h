@@ -12,8 +12,8 @@ namespace tavrin {
 class Camera;
 
 /// Centres the camera of its object on the level, and zooms by the level's width. A board too tall for that zoom is
-/// shown smaller, so that it stays clear of the HUD: its cells and exits, and the first cell of track beyond each start
-/// or exit that leads up or down.
+/// shown smaller, so that it stays clear of the HUD: its cells, its exits, and the head of each train that waits below
+/// or above its start.
 class FixCameraForLevel final : public Component, public virtual IReset {
  public:
   /// Width over height of the screen that the zooms are given for.
@@ -29,8 +29,8 @@ class FixCameraForLevel final : public Component, public virtual IReset {
 
   /// Through the centres of the origin, the blocks and the exits.
   static Rect GetLevelBound(ILevelSave& level);
-  /// What must stay clear of the HUD: the bounds, grown by the cell of track beyond each start and exit that leads
-  /// up or down. Those that lead sideways run off the screen's edges anyway.
+  /// What must stay clear of the HUD: the bounds, grown by half the cell beyond each start that leads up or down,
+  /// where the train's head waits. Track that leads sideways runs off the screen's edges anyway.
   static Rect GetReach(ILevelSave& level, Rect bounds, float cellSize);
   /// The smallest size of enough columns, or else the largest.
   static GridSize GetGridSizeBasedOnWidth(float width);
