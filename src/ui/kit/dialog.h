@@ -64,8 +64,8 @@ struct DialogConfig {
 /// Fills `root` with a dimmer and a panel that springs up, and that shrinks where the screen is too short for it.
 PopupView Dialog(Object& root, const DialogConfig& config);
 
-/// True while a dialog's own counters are up, from its opening until it has closed. What the screen behind shows in
-/// that place steps aside meanwhile, so that the two do not lie one over the other.
+/// True while a dialog with counters of its own is showing, from its opening until it begins to close. What the screen
+/// behind shows in that place steps aside meanwhile, so that the two do not lie one over the other.
 BoolGameSetting& DialogWalletShown();
 
 struct OverlayConfig {
