@@ -1,5 +1,13 @@
+#include <map>
+
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/render/camera.h"
+#include "gameplay/board/block_grid.h"
+#include "gameplay/hud/in_game_ui.h"
+#include "state/levels/level_sources.h"
 #include "state/progress/level_pack_manager.h"
 #include "support/board_game_test.h"
 
@@ -7,6 +15,47 @@ namespace tavrin {
 namespace {
 
 using testing::HasSubstr;
+
+/// Its upright bounds in screen points.
+Rect ScreenRectOf(const Object& object) {
+  const Rect local = object.Get<UIRect>().LocalRect();
+  const Canvas* canvas = object.FindInParents<Canvas>();
+  const auto toScreen = [&](Vector2 point) {
+    const Vector2 world = object.TransformPoint(point);
+    return canvas ? canvas->WorldToScreen().Point(world) : world;
+  };
+  const Vector2 corner = toScreen(local.min);
+  return Rect{corner, corner}.Including(toScreen(local.max));
+}
+
+/// Of each size of board that ships, the level with the most starts and exits that lead up or down.
+std::map<std::pair<int, int>, Level> TallestOfEachSize() {
+  std::map<std::pair<int, int>, std::pair<int, Level>> tallest;
+  for (const char* folder : {"campaign/packs", "campaign/pools", "infinite", "challenges"}) {
+    for (const LevelSourceFile& file : ReadLevelSources(TAVRIN_LEVEL_SOURCES, folder)) {
+      for (const RatedLevel& rated : file.levels) {
+        Rect cells{};
+        bool first = true;
+        for (const BlockSaveClass& block : rated.level.blocks) {
+          const Vector2 place(block.GridPosition());
+          cells = first ? Rect{place, place} : cells.Including(place);
+          first = false;
+        }
+        int lanes = 0;
+        for (const RibbonSaveClass& ribbon : rated.level.ribbons) {
+          for (const Direction away : {ribbon.StartDirection(), ribbon.ExitDirection()})
+            lanes += away == Direction::Up || away == Direction::Down;
+        }
+        const std::pair size{static_cast<int>(cells.Width()) + 1, static_cast<int>(cells.Height()) + 1};
+        if (auto [entry, added] = tallest.try_emplace(size, lanes, rated.level); !added && entry->second.first < lanes)
+          entry->second = {lanes, rated.level};
+      }
+    }
+  }
+  std::map<std::pair<int, int>, Level> levels;
+  for (const auto& [size, entry] : tallest) levels.emplace(size, entry.second);
+  return levels;
+}
 
 TEST_F(BoardGameTest, TheDriverStartsALevelThatIsSolvedAtThePixelsItReports) {
   const std::string level =
@@ -53,6 +102,48 @@ TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
     Shot(mechanic);
     Solve();
     EXPECT_TRUE(IsCleared()) << mechanic;
+  }
+}
+
+// Run it with TAVRIN_SIZE=WxH for other screens, such as 1080x2400 and 1536x2048.
+TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
+  LaunchPastSplash();
+  Signal::Get<StartLevelSignal>().Dispatch({5, 1, LevelType::Normal});
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  Wait(1);
+  const Object& hud = References::InGameUI().GetObject();
+  const Rect dots = ScreenRectOf(*hud.FindChild("Dots"));
+  const Rect hint = ScreenRectOf(*hud.FindChild("Hint"));
+  ASSERT_GT(dots.min.y, hint.max.y) << "the screen's y runs up";
+  ASSERT_GT(hint.max.y, 0);
+  Shot("fit_bars");
+
+  const auto levels = TallestOfEachSize();
+  EXPECT_EQ(levels.size(), 14);
+  for (const auto& [size, level] : levels) {
+    References::InGameManager().StartFreePlay(std::make_shared<Level>(level));
+    Wait(0.6);
+    const Camera& camera = References::MainCamera();
+    const Vector2 cell(References::BlockGrid().CellSize());
+    float top = -1e9f;
+    float bottom = 1e9f;
+    const auto cover = [&](Vector2 center, Vector2 size) {
+      top = std::max(top, camera.WorldToScreenPoint(center + size * 0.5f).y);
+      bottom = std::min(bottom, camera.WorldToScreenPoint(center - size * 0.5f).y);
+    };
+    const auto coverCell = [&](Vector2Int place) { cover(References::BlockGrid().Convert(place), cell); };
+    for (const BlockSaveClass& block : level.blocks) coverCell(block.GridPosition());
+    for (const RibbonSaveClass& ribbon : level.ribbons) {
+      coverCell(ribbon.ExitCell());
+      // The head of the train that waits beyond the start.
+      const Vector2 away(ToVectorInt(ribbon.StartDirection()));
+      if (away.y != 0)
+        cover(References::BlockGrid().Convert(ribbon.Points().front()) + away * cell * 0.75f, cell * 0.5f);
+    }
+    const std::string name = fmt::format("{}x{}", size.first, size.second);
+    EXPECT_LE(top, dots.min.y) << name << " runs under the progress dots";
+    EXPECT_GE(bottom, hint.max.y) << name << " runs under the hint button";
+    Shot("fit_" + name);
   }
 }
 

@@ -101,6 +101,7 @@ TEST_F(SetbacksTest, AnEarlyMissionIsRevivedForFreeAndItsRewardsFlyHome) {
 
   AwaitPopup(OutOfTime);
   See("out_of_time_free");
+  EXPECT_THAT(Texts(), Not(Contains("Mission 3"))) << "the bar steps aside for the popup's coin counter";
   EXPECT_FALSE(CanClick("OutOfTime/Pay"));
   Click("OutOfTime/Free");
   See("extra_time", 1);
@@ -108,6 +109,10 @@ TEST_F(SetbacksTest, AnEarlyMissionIsRevivedForFreeAndItsRewardsFlyHome) {
   EXPECT_THAT(driver->Buttons(), IsEmpty()) << "nothing can be done until the time has arrived";
   AwaitClock();
   EXPECT_EQ(References::LevelTimer().AllocatedTime(), kStageSeconds + kReviveSeconds);
+  EXPECT_THAT(Texts(), Contains(fmt::format("00:{:02}", static_cast<int>(References::LevelTimer().TimeLeft()))))
+      << "the clock shows the new time as soon as play goes on";
+  EXPECT_THAT(Texts(), Not(Contains("00:00")));
+  Shot("setbacks_revived");
 
   Progress().levelTimes.SetValue({.defaultLevelTime = {.normalTime = 100}});
   while (!LevelPackManager::IsCurrentPackCompleted()) {
@@ -241,6 +246,7 @@ TEST_F(SetbacksTest, HeartsComeForCoinsForAnAdAndWithTime) {
   // A heart that grows back under the coin pack is not followed by "Out of hearts" again.
   Click("GameWorld/NoHearts");
   See("out_of_hearts", 1.2);
+  EXPECT_EQ(std::ranges::count(Texts(), "10"), 1) << "the town's coin counter steps aside for the popup's own";
   Click("OutOfHearts/Pay");
   Do("skip 600");
   AwaitPopup(StartLevelPack);

@@ -208,6 +208,15 @@ TEST_F(TownTest, TheClockTowerShowsTheLocalTime) {
   EXPECT_FLOAT_EQ(World().FindChild("minute_hand")->LocalRotation(), -240);
 }
 
+TEST_F(TownTest, TheMissionButtonFollowsThePackIndex) {
+  LaunchInTown(2);
+  EXPECT_THAT(Texts(), Contains("Mission 3"));
+  Set("packIndex", 6);
+  Wait(0.1);
+  EXPECT_THAT(Texts(), Contains("Mission 7"));
+  EXPECT_THAT(Texts(), testing::Not(Contains("Mission 3")));
+}
+
 TEST_F(TownTest, TrafficComesAtEveryCountAndDoesNotPileUp) {
   LaunchInTown(2);
   const auto travellers = [] {

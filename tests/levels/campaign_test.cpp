@@ -7,6 +7,7 @@
 #include "levels/files/catalog.h"
 #include "levels/files/records.h"
 #include "levels/generator/fill.h"
+#include "levels/generator/time_limits.h"
 
 namespace tavrin::levels {
 namespace {
@@ -54,6 +55,39 @@ TEST(Campaign, ItsFirstPacksComeFromTheirSeedsOnAnyNumberOfThreads) {
       const auto& [puzzle, difficulty] = shelves[level.place->packIndex].levels.at(level.place->levelIndex);
       EXPECT_EQ((RatedLevel{ToLevel(puzzle), difficulty}.ToJson()), level.rated.ToJson()) << level.where;
     }
+  }
+}
+
+TEST(Campaign, CheckNamesEachPackWhoseTimeLimitHasDrifted) {
+  using testing::ElementsAre;
+  const std::vector<Shelf> shelves = kProject.ReadShelves();
+  ASSERT_EQ(shelves.size(), 120 + 12) << "the packs and the infinite pools";
+  ASSERT_EQ(shelves.at(44).kind, Shelf::Kind::SchemePack);
+  const auto normalPack = [](int pack) {
+    return fmt::format("pack {} (Normal): the time limit is 140 s, but its levels call for 130 s", pack);
+  };
+  const struct {
+    const char* what;
+    std::function<void(LevelPackDifficultyTime&)> edit;
+    testing::Matcher<std::vector<std::string>> flaws;
+  } cases[] = {
+      {"as shipped", [](LevelPackDifficultyTime&) {}, testing::IsEmpty()},
+      {"a range edited by hand",
+       [](LevelPackDifficultyTime& limits) { limits.rangedLevelTime.at(2)->levelTime.normalTime += 10; },
+       ElementsAre(normalPack(21), normalPack(22), normalPack(23), normalPack(25), normalPack(26), normalPack(27),
+                   normalPack(28))},
+      {"a default edited by hand", [](LevelPackDifficultyTime& limits) { limits.defaultLevelTime.hardTime = 5; },
+       ElementsAre("infinite packs (Hard): the time limit is 5 s, but its levels call for 210 s")},
+      {"the last range lost", [](LevelPackDifficultyTime& limits) { limits.rangedLevelTime.pop_back(); },
+       testing::AllOf(
+           testing::SizeIs(10),
+           testing::Contains("pack 110 (Bonus): the time limit is 280 s, but its levels call for 120 s"),
+           testing::Contains("pack 119 (VeryHard): the time limit is 190 s, but its levels call for 320 s"))},
+  };
+  for (const auto& [what, edit, flaws] : cases) {
+    LevelPackDifficultyTime limits = kProject.ReadTimeLimits();
+    edit(limits);
+    EXPECT_THAT(FindTimeLimitFlaws(limits, shelves), flaws) << what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "levels/files/catalog.h"
 #include "levels/files/records.h"
 #include "levels/generator/fill.h"
+#include "levels/generator/time_limits.h"
 #include "levels/model/search.h"
 #include "levels/pictures/pictures.h"
 #include "levels/proof/check.h"
@@ -40,7 +41,8 @@ void Generate(const Project& project, int jobs, std::ostream& progress) {
 
 bool Check(const Project& project, int jobs, std::ostream& out) {
   const Catalog catalog = ReadCatalog(project.LevelFolder());
-  const std::vector<std::string> flaws = CheckCatalog(catalog, project.ReadFirstAppearances(), jobs);
+  std::vector<std::string> flaws = CheckCatalog(catalog, project.ReadFirstAppearances(), jobs);
+  std::ranges::move(FindTimeLimitFlaws(project.ReadTimeLimits(), project.ReadShelves()), std::back_inserter(flaws));
   for (const std::string& flaw : flaws) out << flaw << '\n';
   out << fmt::format("{} levels, {} packs: {}\n", catalog.levels.size(), catalog.packs.size(),
                      flaws.empty() ? "all proved" : fmt::format("{} failed", flaws.size()));

@@ -92,7 +92,12 @@ void LevelTimerUI::ExtraTimePerLevel() {
   StartRoutines();
 }
 
-void LevelTimerUI::ExtraTime() { config.animator->SetTrigger(ANIM_USED_BOOSTER); }
+void LevelTimerUI::ExtraTime() {
+  config.animator->SetTrigger(ANIM_USED_BOOSTER);
+  // The routines would show the time only at their next step, and after a revive that is half a second of 00:00 in
+  // play. The timer has its new seconds already, because it listened first.
+  if (active && !levelCompleted) ShowTimeLeft();
+}
 
 void LevelTimerUI::OnLevelPackComplete() {
   levelCompleted = true;
@@ -114,10 +119,19 @@ Routine LevelTimerUI::UpdateLabel() {
 
 Routine LevelTimerUI::UpdateProgressBar() {
   while (active && !levelCompleted) {
-    const LevelTimer& timer = InGameReferenceManager::LevelTimer();
-    SetFill(InverseLerp(0, timer.AllocatedTime(), timer.TimeLeft()));
+    ShowFill();
     co_await TimedWaitCacher::PointOneSecond;
   }
+}
+
+void LevelTimerUI::ShowTimeLeft() {
+  SetTimeLeft(InGameReferenceManager::LevelTimer().TimeLeft());
+  ShowFill();
+}
+
+void LevelTimerUI::ShowFill() {
+  const LevelTimer& timer = InGameReferenceManager::LevelTimer();
+  SetFill(InverseLerp(0, timer.AllocatedTime(), timer.TimeLeft()));
 }
 
 void LevelTimerUI::SetTimeLeft(float seconds) {

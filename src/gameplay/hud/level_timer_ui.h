@@ -48,6 +48,8 @@ class LevelTimerUI final : public Component, public virtual IReset {
   void StartRoutines();
   Routine UpdateLabel();
   Routine UpdateProgressBar();
+  void ShowTimeLeft();
+  void ShowFill();
   void SetTimeLeft(float seconds);
   void SetTimeLabel(int minutes, int seconds);
   void SetFill(float fill);

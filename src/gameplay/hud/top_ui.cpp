@@ -61,6 +61,7 @@ void TopUI::Init() {
   GameStateChanged(GameStateManager::CurrentState());
   Signal::Get<GameStateSignal>().AddListener(this, &TopUI::GameStateChanged);
   Signal::Get<LevelCompletedSignal>().AddListener(this, &TopUI::LevelCompleted);
+  DialogWalletShown().OnChange.AddListener(this, &TopUI::WalletChanged);
 }
 
 void TopUI::ResetObject() {
@@ -69,10 +70,18 @@ void TopUI::ResetObject() {
   config.levelTimerUI->ResetObject();
   config.pelkoAnimation->ResetObject();
   Signal::RemoveListeners<GameStateSignal, LevelCompletedSignal>(this);
+  DialogWalletShown().OnChange.RemoveListeners(this);
+  steppedAside = false;
 }
 
 void TopUI::GameStateChanged(GameState state) {
-  state == GameState::Playing || state == GameState::Paused ? Show() : Hide();
+  const bool inPlay = state == GameState::Playing || state == GameState::Paused;
+  steppedAside = inPlay && DialogWalletShown().GetValue();
+  inPlay && !steppedAside ? Show() : Hide();
+}
+
+void TopUI::WalletChanged() {
+  if (DialogWalletShown().GetValue() || steppedAside) GameStateChanged(GameStateManager::CurrentState());
 }
 
 void TopUI::LevelCompleted() {

@@ -61,12 +61,15 @@ class TopUI final : public RectComponent, public virtual IReset {
 
  private:
   void GameStateChanged(GameState state);
+  void WalletChanged();
   void LevelCompleted();
   void MoveTo(Vector2 position);
 
   Config config;
   Tween tween;
   bool unlocked = false;
+  /// It would be shown, but a dialog's counters stand where it is.
+  bool steppedAside = false;
 };
 
 TopUI& AddTopUI(Object& parent);

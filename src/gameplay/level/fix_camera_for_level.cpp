@@ -23,12 +23,15 @@ FixCameraForLevel::FixCameraForLevel(Camera& camera, const ILevelSaveGameSetting
     zooms[*size] = zoom.AtLeast(1.0f);
   }
   tabletPadding = tuning["tabletPadding"].AtLeast(0.0f);
-  hudHeight = tuning["hudHeight"].Within(0.0f, kReferenceHeight / 3);
+  hudTop = tuning["hudTop"].Within(0.0f, kReferenceHeight / 3);
+  hudBottom = tuning["hudBottom"].Within(0.0f, kReferenceHeight / 3);
 }
 
 void FixCameraForLevel::Init() {
   const Rect centers = GetLevelBound(*level.GetValue());
-  bounds = Rect::Around(centers.Center(), centers.Size() + InGameReferenceManager::BlockGrid().CellSize());
+  const float cellSize = InGameReferenceManager::BlockGrid().CellSize();
+  bounds = Rect::Around(centers.Center(), centers.Size() + cellSize);
+  reach = GetReach(*level.GetValue(), bounds, cellSize);
   GetObject().SetPosition(bounds.Center());
   FixZoom();
   Screen::OnResized().AddListener(this, &FixCameraForLevel::FixZoom);
@@ -46,6 +49,15 @@ Rect FixCameraForLevel::GetLevelBound(ILevelSave& level) {
   return box;
 }
 
+Rect FixCameraForLevel::GetReach(ILevelSave& level, Rect bounds, float cellSize) {
+  for (IRibbonSave& ribbon : level.Tavrin()) {
+    const Direction away = ribbon.StartDirection();
+    if (ribbon.Points().empty() || (away != Direction::Up && away != Direction::Down)) continue;
+    bounds = bounds.Including(Vector2(ribbon.Points().front() + ToVectorInt(away)) * cellSize);
+  }
+  return bounds;
+}
+
 GridSize FixCameraForLevel::GetGridSizeBasedOnWidth(float width) {
   for (const auto& entry : kEnumNames<GridSize>) {
     if (static_cast<float>(ToVector2Int(entry.value).x) >= width) return entry.value;
@@ -56,10 +68,14 @@ GridSize FixCameraForLevel::GetGridSizeBasedOnWidth(float width) {
 void FixCameraForLevel::FixZoom() {
   const float tallness = BASE_ASPECT / Screen::Aspect();
   const float byTable = GetCorrectCameraSize(GetGridSizeBasedOnWidth(bounds.Width())) * tallness;
-  // The interface grows with the width of a tall screen, and with the height of a wide one.
-  const float freeShare = 1 - 2 * hudHeight / (kReferenceHeight * std::max(tallness, 1.0f));
-  camera.SetOrthographicSize(
-      std::max({byTable, bounds.Height() / 2 / freeShare, bounds.Width() / 2 / Screen::Aspect()}));
+  // The interface grows with the width of a tall screen, and with the height of a wide one. Of the half of the view
+  // above the camera, all but what the top bar takes is free, and likewise below it.
+  const float hudShare = 2 / (kReferenceHeight * std::max(tallness, 1.0f));
+  const float aboveFree = 1 - hudTop * hudShare;
+  const float belowFree = 1 - hudBottom * hudShare;
+  const Vector2 center = bounds.Center();
+  const float byHeight = std::max((reach.max.y - center.y) / aboveFree, (center.y - reach.min.y) / belowFree);
+  camera.SetOrthographicSize(std::max({byTable, byHeight, bounds.Width() / 2 / Screen::Aspect()}));
 }
 
 float FixCameraForLevel::GetCorrectCameraSize(GridSize size) const {

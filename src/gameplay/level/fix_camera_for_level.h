@@ -12,7 +12,8 @@ namespace tavrin {
 class Camera;
 
 /// Centres the camera of its object on the level, and zooms by the level's width. A board too tall for that zoom is
-/// shown smaller, so that it stays clear of the HUD.
+/// shown smaller, so that it stays clear of the HUD: its cells, its exits, and the head of each train that waits below
+/// or above its start.
 class FixCameraForLevel final : public Component, public virtual IReset {
  public:
   /// Width over height of the screen that the zooms are given for.
@@ -28,6 +29,9 @@ class FixCameraForLevel final : public Component, public virtual IReset {
 
   /// Through the centres of the origin, the blocks and the exits.
   static Rect GetLevelBound(ILevelSave& level);
+  /// What must stay clear of the HUD: the bounds, grown by half the cell beyond each start that leads up or down,
+  /// where the train's head waits. Track that leads sideways runs off the screen's edges anyway.
+  static Rect GetReach(ILevelSave& level, Rect bounds, float cellSize);
   /// The smallest size of enough columns, or else the largest.
   static GridSize GetGridSizeBasedOnWidth(float width);
 
@@ -40,9 +44,12 @@ class FixCameraForLevel final : public Component, public virtual IReset {
   /// Half the height of the view at `BASE_ASPECT`, in cells.
   std::map<GridSize, float> zooms;
   float tabletPadding = 0;
-  /// What the HUD takes at the top and again at the bottom, in pixels of a screen of 1080x1920.
-  float hudHeight = 0;
+  /// What the HUD takes at the top, with the progress dots, and at the bottom, with the hint button, in pixels of a
+  /// screen of 1080x1920.
+  float hudTop = 0;
+  float hudBottom = 0;
   Rect bounds;
+  Rect reach;
 };
 
 }  // namespace tavrin

@@ -6,6 +6,7 @@
 #include "menu/town_hud/hud_settings.h"
 #include "state/application/game_state_manager.h"
 #include "state/progress/level_pack_manager.h"
+#include "state/progress/progress_settings.h"
 #include "state/wallet/hearts_manager.h"
 #include "ui/kit/kit.h"
 
@@ -35,11 +36,13 @@ void PlayButton::Init() {
   TownHud().playButton.SetValue(GetObject());
   HeartGatedButton::Init();
   Signal::Get<MenuScreenSignal>().AddListener(this, &PlayButton::GameScreenChanged);
+  Progress().packIndex.OnChange.AddListener(this, [this] { GameStateChanged(GameStateManager::CurrentState()); });
 }
 
 void PlayButton::ResetObject() {
   HeartGatedButton::ResetObject();
   Signal::RemoveListeners<MenuScreenSignal>(this);
+  Progress().packIndex.OnChange.RemoveListeners(this);
 }
 
 void PlayButton::Clicked() { Show(PopupScreen::StartLevelPack); }

@@ -113,7 +113,11 @@ GameplayUI::MenuScreen& AddTownHud(Object& parent) {
                                                  &town.playingNewAreaAnimation, &TownHud().playingRewardAnimation};
   elements.Add(HideDuring(playSlot, animations, {.y = -200}));
   elements.Add(HideDuring(offerSlot, animations, {.x = 200}));
-  elements.Add(HideDuring(stars, {&TownHud().allGoalsCompleted}, {.y = 120}));
+  // A dialog with counters of its own puts them where these are.
+  BoolGameSetting& walletShown = DialogWalletShown();
+  elements.Add(HideDuring(coins, {&walletShown}, {.y = 120}));
+  elements.Add(HideDuring(hearts, {&walletShown}, {.y = 120}));
+  elements.Add(HideDuring(stars, {&TownHud().allGoalsCompleted, &walletShown}, {.y = 120}));
   elements.Add(hud.Add<HideWhenAllGoalsCompleted>(TownHud().allGoalsCompleted));
 
   config.animator = &hud.Add<Animator>(AnimatorController().Switch(

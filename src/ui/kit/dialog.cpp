@@ -15,6 +15,37 @@ constexpr float kBannerRise = 64;
 constexpr float kHeroOverlap = 30;
 constexpr float kWalletHeight = 150;
 
+struct DialogWallets {
+  BoolGameSetting shown;
+  /// Popups with counters may stand one over the other.
+  int active = 0;
+};
+
+/// Counts the time in which its popup is showing into `DialogWalletShown`: from its opening to the start of its
+/// closing, so that what was put away comes back while the popup leaves.
+class WalletPresence final : public Component {
+ public:
+  explicit WalletPresence(Object& popup) : popup(popup) {}
+
+ private:
+  void OnUpdate() override {
+    const auto* base = popup.Find<PopupBase>();
+    Count(base && base->Showing());
+  }
+  void OnDisabled() override { Count(false); }
+
+  void Count(bool showing) {
+    if (showing == counted) return;
+    counted = showing;
+    DialogWallets& wallets = PerRun<DialogWallets>();
+    wallets.active += showing ? 1 : -1;
+    if (wallets.shown.GetValue() != (wallets.active > 0)) wallets.shown.SetValue(wallets.active > 0);
+  }
+
+  Object& popup;
+  bool counted = false;
+};
+
 /// What stands above the panel. It comes first, so the banner covers its foot.
 Piece Crown(const DialogConfig& config) {
   const float heroHeight = config.hero ? config.hero.GetPlacement().size.y - kHeroOverlap : 0;
@@ -97,12 +128,14 @@ PopupView Dialog(Object& root, const DialogConfig& config) {
   Object& window =
       Column({Crown(config), MainPanel(config, view), footer}, 0).Named("Window").Width(config.width).AddTo(fitter);
   fitter.Add<ShrinkToFit>(UIRect::Of(window), Vector2(config.title ? 90 : 30, 48));
-  if (config.wallet) config.wallet.Inside(Anchor::Top, {0, -48}).AddTo(*view.frame);
+  if (config.wallet) config.wallet.Inside(Anchor::Top, {0, -48}).AddTo(*view.frame).Add<WalletPresence>(root);
 
   if (view.close) view.closeSound = &AddUiSound(root, "ui/close");
   view.formatTitle = dynamic_cast<LocalizedFormatText*>(view.title);
   AnimateDialog(view, window, window.Child(0));
   return view;
 }
+
+BoolGameSetting& DialogWalletShown() { return PerRun<DialogWallets>().shown; }
 
 }  // namespace tavrin::kit

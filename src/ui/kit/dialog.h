@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/game_setting.h"
 #include "engine/audio/audio_source.h"
 #include "ui/kit/faces.h"
 #include "ui/kit/texts.h"
@@ -62,6 +63,10 @@ struct DialogConfig {
 
 /// Fills `root` with a dimmer and a panel that springs up, and that shrinks where the screen is too short for it.
 PopupView Dialog(Object& root, const DialogConfig& config);
+
+/// True while a dialog with counters of its own is showing, from its opening until it begins to close. What the screen
+/// behind shows in that place steps aside meanwhile, so that the two do not lie one over the other.
+BoolGameSetting& DialogWalletShown();
 
 struct OverlayConfig {
   /// Each lies in the middle of the screen or where it places itself.

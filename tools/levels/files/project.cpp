@@ -7,12 +7,15 @@
 #include "platform/files/whole_file.h"
 #include "state/levels/level_json.h"
 #include "state/levels/level_scheme.h"
+#include "state/levels/level_sources.h"
 
 namespace tavrin::levels {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kTimeLimitsFile = "assets/tuning/level_times.json";
 
 Place ReadPlace(const JsonField& json) { return {json["packIndex"].AtLeast(0), json["levelIndex"].AtLeast(0)}; }
 
@@ -113,7 +116,40 @@ void Project::WriteLevels(std::span<const Shelf> shelves) const {
         fs::remove(entry);
     }
   }
-  WriteWholeFile(root / "assets/tuning/level_times.json", AsBytes(TextOf(TimeLimitsFor(shelves))));
+  WriteWholeFile(root / kTimeLimitsFile, AsBytes(TextOf(TimeLimitsFor(shelves))));
+}
+
+std::vector<Shelf> Project::ReadShelves() const {
+  const auto levelsOf = [](const LevelSourceFile& file) {
+    std::vector<RatedPuzzle> levels;
+    for (const RatedLevel& rated : file.levels) levels.push_back({ToPuzzle(rated.level), rated.difficulty});
+    return levels;
+  };
+  std::map<std::string, std::vector<RatedPuzzle>> pools;
+  for (const LevelSourceFile& file : ReadLevelSources(LevelFolder(), kPoolFolder))
+    pools[fs::path(file.name).filename().string()] = levelsOf(file);
+
+  std::vector<Shelf> shelves;
+  for (const LevelSourceFile& file : ReadLevelSources(LevelFolder(), kPackFolder)) {
+    const std::string name = fs::path(file.name).filename().string();
+    Shelf& shelf = shelves.emplace_back(Shelf{.kind = Shelf::Kind::Pack, .name = name});
+    shelf.packDifficulty = file.header["difficulty"].As<PackDifficulty>();
+    if (!file.header.Find("scheme")) {
+      shelf.levels = levelsOf(file);
+    } else if (const auto pool = pools.find(name); pool != pools.end()) {
+      shelf.kind = Shelf::Kind::SchemePack;
+      shelf.levels = pool->second;
+    } else {
+      file.header.Fail("the scheme pack has no pool of its own");
+    }
+  }
+  for (const LevelSourceFile& file : ReadLevelSources(LevelFolder(), kInfiniteFolder))
+    shelves.push_back(Shelf{.kind = Shelf::Kind::InfinitePool, .name = file.name, .levels = levelsOf(file)});
+  return shelves;
+}
+
+LevelPackDifficultyTime Project::ReadTimeLimits() const {
+  return JsonField::Load(root / kTimeLimitsFile).As<LevelPackDifficultyTime>();
 }
 
 void Project::WriteChart(std::string_view svg) const {

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <span>
+#include <vector>
 
+#include "core/game/pack_times.h"
 #include "levels/generator/plan.h"
 
 namespace tavrin::levels {
@@ -23,6 +25,10 @@ class Project final {
 
   /// Replaces all packs and pools, and the time limits that follow from them.
   void WriteLevels(std::span<const Shelf> shelves) const;
+  /// The packs, in their order, and the infinite pools, with the levels that were written: what the time limits follow
+  /// from. A scheme pack holds the levels of its pool. The challenge pools are left out.
+  std::vector<Shelf> ReadShelves() const;
+  LevelPackDifficultyTime ReadTimeLimits() const;
   void WriteChart(std::string_view svg) const;
 
  private:

@@ -51,4 +51,26 @@ LevelPackDifficultyTime TimeLimitsFor(std::span<const Shelf> shelves) {
   return limits;
 }
 
+std::vector<std::string> FindTimeLimitFlaws(const LevelPackDifficultyTime& written, std::span<const Shelf> shelves) {
+  const LevelPackDifficultyTime wanted = TimeLimitsFor(shelves);
+  std::vector<std::string> flaws;
+  const auto compare = [&](std::string_view what, int has, int wants) {
+    if (has != wants)
+      flaws.push_back(fmt::format("{}: the time limit is {} s, but its levels call for {} s", what, has, wants));
+  };
+  for (std::size_t index = 0; index < shelves.size(); ++index) {
+    const Shelf& shelf = shelves[index];
+    if (!shelf.IsPack()) continue;
+    const int packIndex = static_cast<int>(index);
+    compare(fmt::format("pack {} ({})", packIndex, ToString(shelf.packDifficulty)),
+            written.GetTime(packIndex, shelf.packDifficulty), wanted.GetTime(packIndex, shelf.packDifficulty));
+  }
+  for (const PackDifficulty difficulty :
+       {PackDifficulty::Bonus, PackDifficulty::Normal, PackDifficulty::Hard, PackDifficulty::VeryHard}) {
+    compare(fmt::format("infinite packs ({})", ToString(difficulty)), written.defaultLevelTime.GetTime(difficulty),
+            wanted.defaultLevelTime.GetTime(difficulty));
+  }
+  return flaws;
+}
+
 }  // namespace tavrin::levels

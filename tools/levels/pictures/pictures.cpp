@@ -36,6 +36,15 @@ class Svg final {
   void Label(int x, int y, std::string_view words, const char* ink = "#333") {
     Add(R"(<text x="{}" y="{}" fill="{}">{}</text>)", x, y, ink, words);
   }
+  /// Centred on (x, y); a title that is turned reads upwards.
+  void Title(int x, int y, std::string_view words, bool turned = false) {
+    if (turned) {
+      Add(R"svg(<text x="{}" y="{}" fill="#333" text-anchor="middle" transform="rotate(-90 {} {})">{}</text>)svg", x, y,
+          x, y, words);
+    } else {
+      Add(R"(<text x="{}" y="{}" fill="#333" text-anchor="middle">{}</text>)", x, y, words);
+    }
+  }
   std::string Finish() const { return text + "</svg>\n"; }
 
  private:
@@ -120,6 +129,8 @@ std::string DrawContactSheet(std::span<const PlayedPack> packs) {
 
 std::string DrawDifficultyChart(std::span<const PlayedPack> packs) {
   constexpr int kMargin = 36;
+  // Room for the titles of the axes: left of the difficulty numbers, and below the pack numbers.
+  constexpr int kTitleRoom = 20;
   constexpr int kPitch = 7;
   constexpr int kScale = 3;
   int hardest = 0;
@@ -128,15 +139,18 @@ std::string DrawDifficultyChart(std::span<const PlayedPack> packs) {
   }
   const int width = kPitch * static_cast<int>(packs.size());
   const int floor = kMargin + kScale * hardest;
-  Svg svg(width + 2 * kMargin, floor + kMargin);
+  const int start = kTitleRoom + kMargin;
+  Svg svg(width + start + kMargin, floor + kMargin + kTitleRoom);
   for (int difficulty = 0; difficulty <= hardest; difficulty += 20) {
-    svg.Box(kMargin, floor - kScale * difficulty, width, 1, "#ddd");
-    svg.Label(8, floor - kScale * difficulty + 4, std::to_string(difficulty));
+    svg.Box(start, floor - kScale * difficulty, width, 1, "#ddd");
+    svg.Label(kTitleRoom + 8, floor - kScale * difficulty + 4, std::to_string(difficulty));
   }
+  svg.Title(kTitleRoom - 6, (kMargin + floor) / 2, "difficulty", true);
+  svg.Title(start + width / 2, floor + 18 + kTitleRoom, "pack");
   for (const auto& [difficulty, name] : kEnumNames<PackDifficulty>) {
-    svg.Label(kMargin + 60 * static_cast<int>(difficulty), 20, name, kPackInks[static_cast<int>(difficulty)]);
+    svg.Label(start + 60 * static_cast<int>(difficulty), 20, name, kPackInks[static_cast<int>(difficulty)]);
   }
-  int left = kMargin;
+  int left = start;
   for (const PlayedPack& pack : packs) {
     int sum = 0;
     for (const RatedPuzzle& level : pack.levels) sum += level.difficulty;
