@@ -15,6 +15,7 @@ void FrameOf2000TweenedSprites(benchmark::State& state) {
   Object& root = Object::Create("Root");
   root.Add<Camera>({.background = Color::Black()});
   for (int i = 0; i < 2000; ++i) {
+    // NOLINTNEXTLINE(bugprone-integer-division): rows of 40 sprites, so the row's number is whole on purpose.
     const Vector2 position(static_cast<float>(i % 40) / 8 - 2.5f, static_cast<float>(i / 40) / 6 - 4);
     const bool isCoin = i % 10 == 0;
     Object& object = AddSprite(root, isCoin ? "ui/icon/coin" : "board/cell/tile",
