@@ -19,6 +19,7 @@
 #include "state/levels/level_structure.h"
 #include "state/serialization/compression.h"
 #include "support/busiest_board.h"
+#include "town/leaderboard/leaderboard_data.h"
 
 namespace tavrin {
 namespace {
@@ -55,12 +56,39 @@ void EnsureRun() {
   (void)shared;
 }
 
+/// The save files of the shared run. Before each input they are brought back to what a new run holds, so that no
+/// input sees what an earlier one loaded; a reset that misses a saved value aborts.
+class FreshSaveFiles {
+ public:
+  FreshSaveFiles() : files(AllSaveFiles()) {
+    for (const auto& file : files) {
+      file->Init([] {});
+      fresh.push_back(file->GetValue().As<Bytes>());
+    }
+  }
+
+  std::span<const std::unique_ptr<SaveFile>> Reset() {
+    // The rivals are the one value whose start does not set it back: a new run has none.
+    LeaderboardData().SetValueSilently(LeadboardData());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      files[i]->ResetObject();
+      files[i]->Init([] {});
+      if (files[i]->GetValue().As<Bytes>() != fresh[i]) std::abort();
+    }
+    return files;
+  }
+
+ private:
+  std::vector<std::unique_ptr<SaveFile>> files;
+  std::vector<std::optional<Bytes>> fresh;
+};
+
 const std::map<std::string_view, Target> kTargets = {
     {"save",
      {[](ByteSpan input) {
-        const Run run({});
-        for (const auto& file : AllSaveFiles()) {
-          file->Init([] {});
+        EnsureRun();
+        static FreshSaveFiles* const saves = new FreshSaveFiles;
+        for (const auto& file : saves->Reset()) {
           Guarded([&] { file->Merge(StoredValue::Of(Bytes(input.begin(), input.end()))); });
           file->GetValue();
         }

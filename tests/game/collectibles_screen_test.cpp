@@ -11,8 +11,6 @@ namespace tavrin {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 using References = MainMenuReferenceManager;
 
 /// The menu with the collection on view. The menu itself does not offer it yet.
