@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "core/pooling/spawn_service.h"
 #include "engine/run/listener_census.h"
 #include "engine/scene/lifecycle.h"
 #include "state/application/game_state_manager.h"
@@ -32,16 +33,34 @@ long ResidentKilobytes() {
   return resident * 4;
 }
 
-/// What grows when something leaks.
+/// What grows when something leaks. The pools fill up to what the largest boards need, and the town's traffic comes
+/// and goes through them, so the objects that the pools hold and the listeners of those are also counted apart.
 struct Census {
   long kilobytes = 0;
   int objects = 0;
+  int unpooledObjects = 0;
   std::int64_t listeners = 0;
+  std::int64_t unpooledListeners = 0;
   int buildings = 0;
+  int pack = 0;
 
   static Census Now() {
-    return {ResidentKilobytes(), PerRun<Lifecycle>().ObjectCount(), HeldListenerCount(),
-            GetGoalsCompletedCount(CurrentArea())};
+    int pooledObjects = 0;
+    std::vector<Lifeline> pooled;
+    PerRun<PooledSpawnService>().ForEachPooledObject([&](const Object& object) {
+      ++pooledObjects;
+      pooled.push_back(LifelineOf(object));
+      object.ForEach<Component>([&](const Component& component) { pooled.push_back(LifelineOf(component)); });
+    });
+    const int objects = PerRun<Lifecycle>().ObjectCount();
+    return {.kilobytes = ResidentKilobytes(),
+            .objects = objects,
+            .unpooledObjects = objects - pooledObjects,
+            .listeners = HeldListenerCount(),
+            .unpooledListeners = LiveListenerCount(
+                [&](const Lifeline& owner) { return std::ranges::find(pooled, owner) != pooled.end(); }),
+            .buildings = GetGoalsCompletedCount(CurrentArea()),
+            .pack = static_cast<int>(SettingRegistry::Get("packIndex"))};
   }
 };
 
@@ -219,9 +238,12 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
               [] { return GameStateManager::CurrentState() == GameState::InMenu && ActivePopups().empty(); });
     Wait(2);
     census.push_back(Census::Now());
-    fmt::print("{:>16} after {:6.0f} s: {:7} kB resident, {:6} objects, {:7} listeners, {:2} buildings\n", when,
-               seconds(), census.back().kilobytes, census.back().objects, census.back().listeners,
-               census.back().buildings);
+    const Census& now = census.back();
+    fmt::print(
+        "{:>16} after {:4.0f} s: {:6} kB resident, {:5} objects ({:5} outside the pools), {:5} listeners ({:5} "
+        "outside), {:2} buildings\n",
+        when, seconds(), now.kilobytes, now.objects, now.unpooledObjects, now.listeners, now.unpooledListeners,
+        now.buildings);
     std::fflush(stdout);
   };
 
@@ -230,7 +252,7 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
   const int lastNormalPack = isLong ? 0 : 3;
   for (int pack = 1; !LevelPackManager::OnInfiniteMode() && (isLong || pack < lastNormalPack); ++pack) {
     PlayUntil(fmt::format("the end of pack {}", pack), [&] { return PackIndex() > pack; });
-    if (pack % 10 == 0) count(fmt::format("pack {}", pack));
+    if (pack % (BuiltCount() >= 10 ? 2 : 10) == 0) count(fmt::format("pack {}", pack));
   }
   if (!isLong) {
     // The rest of the campaign is won, as far as the game can tell, and the stars go to the town.
@@ -245,7 +267,7 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
   const int endlessPacks = isLong ? 20 : 1;
   for (int pack = 1; pack <= endlessPacks; ++pack) {
     PlayUntil(fmt::format("the end of endless pack {}", pack), [&] { return PackIndex() >= firstEndless + pack; });
-    if (pack % 5 == 0) count(fmt::format("endless pack {}", pack));
+    if (pack % 2 == 0) count(fmt::format("endless pack {}", pack));
   }
   PlayUntil("the town", [] { return GameStateManager::CurrentState() == GameState::InMenu; });
   Wait(2);
@@ -265,6 +287,13 @@ TEST_F(Soak, ABotPlaysEveryPackAndBuildsTheTown) {
   EXPECT_LT(highest(&Census::objects, half, whole.size()), highest(&Census::objects, 0, half) * 1.05 + 50);
   EXPECT_LT(highest(&Census::listeners, half, whole.size()), highest(&Census::listeners, 0, half) * 1.1 + 100);
   EXPECT_LT(highest(&Census::kilobytes, half, whole.size()), highest(&Census::kilobytes, 0, half) * 1.1);
+  // Outside the pools the objects hold still but for a rare small step, and the listeners sway by about a dozen as the
+  // town comes and goes. The later half may pass the earlier one by a third of the packs that it spans: one object or
+  // one listener that each pack leaves behind goes past that.
+  const double slack = (whole.back().pack - whole[half - 1].pack) / 3.0;
+  EXPECT_LE(highest(&Census::unpooledObjects, half, whole.size()), highest(&Census::unpooledObjects, 0, half) + slack);
+  EXPECT_LE(highest(&Census::unpooledListeners, half, whole.size()),
+            highest(&Census::unpooledListeners, 0, half) + slack);
 }
 
 /// Seeded random input: TAVRIN_SOAK is how many inputs, and TAVRIN_SEED the seed.

@@ -1,8 +1,10 @@
 #include "core/pooling/spawn_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/run/run.h"
+#include "engine/scene/scenes.h"
 
 namespace tavrin {
 namespace {
@@ -15,6 +17,15 @@ Object& RootOf(const Component& main, const Object* parent) {
   Object* root = &main.GetObject();
   while (root->Parent() && root->Parent() != parent) root = root->Parent();
   return *root;
+}
+
+/// Visits `object` and what is below it, if it is a member or a shelf of a pool, or lies below one.
+template <class Member>
+void VisitPooled(const Object& object, bool isPooled, const std::vector<const Object*>& shelves,
+                 const std::function<void(const Object&)>& visit) {
+  isPooled = isPooled || std::ranges::find(shelves, &object) != shelves.end() || object.Find<Member>();
+  if (isPooled) visit(object);
+  for (const auto& child : object.Children()) VisitPooled<Member>(*child, isPooled, shelves, visit);
 }
 
 }  // namespace
@@ -83,6 +94,16 @@ void PooledSpawnService::TakeBack(Object& object) {
   object.SetActive(false);
   object.SetParent(&ShelfOf(member->pool, object.Name()));
   member->pool.kept.emplace_back(member);
+}
+
+void PooledSpawnService::ForEachPooledObject(const std::function<void(const Object&)>& visit) const {
+  std::vector<const Object*> shelves;
+  for (const auto& [name, pool] : pools) {
+    if (pool.shelf) shelves.push_back(pool.shelf.Get());
+  }
+  for (const auto& scene : Scenes::All()) {
+    for (const auto& top : scene->Root().Children()) VisitPooled<Member>(*top, false, shelves, visit);
+  }
 }
 
 Object& PooledSpawnService::ShelfOf(Pool& pool, const std::string& name) {

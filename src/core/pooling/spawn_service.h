@@ -77,6 +77,11 @@ class PooledSpawnService final : public ISpawnService, public Tracked {
   /// Resets each component of the object itself, in their order.
   void Despawn(Object& main) override;
 
+  /// Calls `visit` once for each object, children and shelves included, that belongs to a pool: kept in it, or handed
+  /// out and not yet given back. The pools grow to what the largest scenes have needed, and what is handed out comes
+  /// and goes, so a count that looks for leaks leaves these out. It walks every scene.
+  void ForEachPooledObject(const std::function<void(const Object&)>& visit) const;
+
  private:
   class Member;
   struct Pool {

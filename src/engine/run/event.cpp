@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <ranges>
+#include <unordered_set>
 
 #include "engine/run/listener_census.h"
 
@@ -10,6 +12,17 @@ namespace tavrin {
 
 namespace {
 std::atomic<std::int64_t> heldListeners = 0;
+
+/// Every list that has held a listener, for the census. A list may come and go on any thread, hence the guard; the
+/// registry is never destroyed, so that the lists of static events may leave it at the exit.
+struct Registry {
+  std::mutex guard;
+  std::unordered_set<const ListenerList*> lists;
+};
+Registry& Lists() {
+  static auto* registry = new Registry();
+  return *registry;
+}
 }  // namespace
 
 /// One dispatch under way. While there is any, removed listeners keep their places and are only marked.
@@ -30,15 +43,34 @@ struct ListenerList::Walk {
 ListenerList::~ListenerList() {
   for (Walk* walk = innermostWalk; walk; walk = walk->outer) walk->list = nullptr;
   heldListeners -= static_cast<std::int64_t>(listeners.size());
+  if (isListed) {
+    Registry& registry = Lists();
+    const std::scoped_lock lock(registry.guard);
+    registry.lists.erase(this);
+  }
 }
 
 std::int64_t HeldListenerCount() { return heldListeners; }
+
+std::int64_t LiveListenerCount(const std::function<bool(const Lifeline& owner)>& leaveOut) {
+  Registry& registry = Lists();
+  const std::scoped_lock lock(registry.guard);
+  std::int64_t count = 0;
+  for (const ListenerList* list : registry.lists) count += list->ListenerCount(leaveOut);
+  return count;
+}
 
 void ListenerList::Add(Listener listener) {
   // Before the list grows, drop those whose objects went without unsubscribing.
   if (listeners.size() == listeners.capacity()) {
     needsCompacting = true;
     Compact();
+  }
+  if (!isListed) {
+    Registry& registry = Lists();
+    const std::scoped_lock lock(registry.guard);
+    registry.lists.insert(this);
+    isListed = true;
   }
   listeners.push_back(std::move(listener));
   ++heldListeners;
@@ -66,9 +98,10 @@ void ListenerList::RemoveAllListeners() {
   Compact();
 }
 
-int ListenerList::ListenerCount() const {
-  return static_cast<int>(std::ranges::count_if(
-      listeners, [](const Listener& listener) { return listener.lastDispatch == 0 && !listener.owner.IsCut(); }));
+int ListenerList::ListenerCount(const std::function<bool(const Lifeline& owner)>& leaveOut) const {
+  return static_cast<int>(std::ranges::count_if(listeners, [&](const Listener& listener) {
+    return listener.lastDispatch == 0 && !listener.owner.IsCut() && !(leaveOut && leaveOut(listener.owner));
+  }));
 }
 
 void ListenerList::CallAll(const void* payload) {

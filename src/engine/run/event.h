@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -26,8 +27,8 @@ class ListenerList {
   }
   void RemoveAllListeners();
 
-  /// Those that a dispatch would call now.
-  int ListenerCount() const;
+  /// Those that a dispatch would call now, but for those whose owners `leaveOut` names.
+  int ListenerCount(const std::function<bool(const Lifeline& owner)>& leaveOut = {}) const;
 
  protected:
   struct Listener {
@@ -57,6 +58,8 @@ class ListenerList {
   Walk* innermostWalk = nullptr;
   std::uint64_t dispatchNumber = 1;
   bool needsCompacting = false;
+  /// Whether the census knows of it. A copy starts unknown, as it starts empty.
+  bool isListed = false;
 };
 
 /// The one listener list, behind signals, settings, buttons and the frame's phases.
