@@ -306,8 +306,8 @@ TEST_F(Soak, AMonkeyBreaksNothing) {
       ASSERT_GE(Get(currency), 0) << currency << " after input " << input;
     }
     if (input % 50000 == 49999) {
-      fmt::print("{} inputs, {} kB resident, {} objects\n", input + 1, ResidentKilobytes(),
-                 PerRun<Lifecycle>().ObjectCount());
+      fmt::print("seed {}: {} inputs, {} kB resident, {} objects\n", SoakSetting("TAVRIN_SEED", 1), input + 1,
+                 ResidentKilobytes(), PerRun<Lifecycle>().ObjectCount());
       std::fflush(stdout);
     }
   }
