@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace tavrin {
@@ -22,7 +23,8 @@ fs::path DefaultDataFolder() {
 }
 
 TemporaryFolder::TemporaryFolder() {
-  std::string name = (fs::temp_directory_path() / "tavrin-XXXXXX").string();
+  // mkdtemp replaces the six X's that end the template with characters of its own.
+  std::string name = (fs::temp_directory_path() / ("tavrin-" + std::string(6, 'X'))).string();
   if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
   path = name;
 }
