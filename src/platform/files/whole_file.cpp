@@ -1,6 +1,8 @@
 #include "platform/files/whole_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,10 +34,16 @@ class OpenFile final {
     if (file >= 0) system.Close(file);
   }
 
-  Bytes ReadAll() const {
+  /// Measures the file first, so that one too large is refused unread.
+  Bytes ReadAll(std::size_t largest) const {
     constexpr std::size_t kChunk = 64 * 1024;
+    struct stat status{};
+    if (fstat(file, &status) != 0) Fail("measure", path);
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) TooLarge(largest);
     Bytes contents;
     while (true) {
+      // It may grow meanwhile, or not know its size.
+      if (contents.size() > largest) TooLarge(largest);
       const std::size_t size = contents.size();
       contents.resize(size + kChunk);
       const long count = read(file, contents.data() + size, kChunk);
@@ -43,6 +51,10 @@ class OpenFile final {
       contents.resize(size + static_cast<std::size_t>(std::max(count, 0L)));
       if (count == 0) return contents;
     }
+  }
+
+  [[noreturn]] void TooLarge(std::size_t largest) const {
+    throw FileTooLarge(fmt::format("{} holds more than {} bytes", path.string(), largest));
   }
 
   void WriteAll(ByteSpan bytes) const {
@@ -74,10 +86,10 @@ int FileOperations::Sync(int file) const { return fsync(file); }
 int FileOperations::Close(int file) const { return close(file); }
 int FileOperations::Rename(const char* from, const char* to) const { return std::rename(from, to); }
 
-std::optional<Bytes> ReadWholeFile(const fs::path& path) {
+std::optional<Bytes> ReadWholeFile(const fs::path& path, std::size_t largest) {
   if (!fs::exists(path)) return std::nullopt;
   const FileOperations system;
-  return OpenFile(system, path, O_RDONLY).ReadAll();
+  return OpenFile(system, path, O_RDONLY).ReadAll(largest);
 }
 
 void WriteWholeFile(const fs::path& path, ByteSpan contents, const FileOperations& system) {

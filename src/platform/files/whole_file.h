@@ -1,14 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/files/bytes.h"
 
 namespace tavrin {
 
-/// Nothing if there is no such file; throws if there is one that cannot be read.
-std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
+/// Thrown, before anything is read, by a reader that is given a file larger than it takes.
+struct FileTooLarge final : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Nothing if there is no such file; throws if there is one that cannot be read, and `FileTooLarge` if it holds more
+/// than `largest` bytes.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path,
+                                   std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 /// The system calls by which a file is replaced, with their usual results. Tests override them to make each fail.
 class FileOperations {

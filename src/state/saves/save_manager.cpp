@@ -19,8 +19,10 @@ SaveManager::~SaveManager() = default;
 
 void SaveManager::Init() {
   for (const auto& holder : saveFiles) {
-    holder->OnFileSaved.AddListener(
-        this, [this](bool success, const SaveFile* file) { OnFileSaved.Dispatch(success, file); });
+    holder->OnFileSaved.AddListener(this, [this](bool success, const SaveFile* file) {
+      ShowTrouble();
+      OnFileSaved.Dispatch(success, file);
+    });
     holder->OnFileLoaded.AddListener(
         this, [this](bool success, const SaveFile* file) { OnFileLoaded.Dispatch(success, file); });
     holder->Init();
@@ -37,6 +39,14 @@ bool SaveManager::Flush() {
   }
   OnFileSaved.RemoveListeners(&duringFlush);
   return written;
+}
+
+void SaveManager::ShowTrouble() const {
+  SaveTrouble first = SaveTrouble::None;
+  for (const auto& holder : saveFiles) {
+    if (first == SaveTrouble::None) first = holder->Trouble();
+  }
+  if (Saving().trouble.GetValue() != first) Saving().trouble.SetValue(first);
 }
 
 void SaveManager::ResetObject() {
