@@ -85,13 +85,13 @@ void SaveFileHolder::FinishWrite() {
   if (!write.valid()) return;
   try {
     write.get();
-    if (std::exchange(trouble, SaveTrouble::None) != SaveTrouble::None) {
-      Console::Log(fmt::format("The save file {} is written again", saveFile->ID()));
-    }
-    ReportWrite(true);
   } catch (const std::exception& error) {
-    WriteFailed(error);
+    return WriteFailed(error);
   }
+  if (std::exchange(trouble, SaveTrouble::None) != SaveTrouble::None) {
+    Console::Log(fmt::format("The save file {} is written again", saveFile->ID()));
+  }
+  ReportWrite(true);
 }
 
 void SaveFileHolder::WriteFailed(const std::exception& error) {

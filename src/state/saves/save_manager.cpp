@@ -1,5 +1,7 @@
 #include "state/saves/save_manager.h"
 
+#include <algorithm>
+
 #include "core/data/json_field.h"
 #include "engine/run/application.h"
 #include "state/saves/save_file_holder.h"
@@ -42,11 +44,10 @@ bool SaveManager::Flush() {
 }
 
 void SaveManager::ShowTrouble() const {
-  SaveTrouble first = SaveTrouble::None;
-  for (const auto& holder : saveFiles) {
-    if (first == SaveTrouble::None) first = holder->Trouble();
-  }
-  if (Saving().trouble.GetValue() != first) Saving().trouble.SetValue(first);
+  const auto failing =
+      std::ranges::find_if(saveFiles, [](const auto& holder) { return holder->Trouble() != SaveTrouble::None; });
+  const SaveTrouble trouble = failing == saveFiles.end() ? SaveTrouble::None : (*failing)->Trouble();
+  if (Saving().trouble.GetValue() != trouble) Saving().trouble.SetValue(trouble);
 }
 
 void SaveManager::ResetObject() {
