@@ -1,16 +1,6 @@
 #include "state/saves/save_file.h"
 
-#include <fmt/format.h>
-
 namespace tavrin {
-
-void BaseSavedValue::LogTypeCastError(std::string_view typeName) const {
-  LogSetAside(fmt::format("it holds no {}", typeName));
-}
-
-void BaseSavedValue::LogSetAside(std::string_view reason) const {
-  Console::Warning(fmt::format("The saved value {} is left out, and keeps its first value: {}", ID(), reason));
-}
 
 SaveFileData::SaveFileData(std::span<const std::unique_ptr<BaseSavedValue>> values) {
   for (const auto& value : values) AddOrSet(*value);
