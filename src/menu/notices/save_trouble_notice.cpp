@@ -2,6 +2,7 @@
 
 #include "engine/time/tween.h"
 #include "menu/scene/menu_canvas.h"
+#include "state/application/game_state_manager.h"
 #include "state/saves/save_trouble.h"
 #include "ui/kit/kit.h"
 
@@ -12,7 +13,9 @@ using namespace kit;
 namespace {
 
 /// Just below the bars at the top of the town and of the board.
-constexpr Vector2 kPlace{0, -236};
+constexpr Vector2 kUnderTopBar{0, -236};
+/// The other screens of the menu have Pelko's word and their heading up there.
+constexpr Vector2 kOverBottomMenu{0, kBottomMenuHeight + 24};
 constexpr float kFadeSeconds = 0.3f;
 
 std::string_view ReasonOf(SaveTrouble trouble) {
@@ -44,6 +47,7 @@ class SaveTroubleNotice final : public Component {
   }
 
   void OnUpdate() override {
+    FollowTheScreen();
     const SaveTrouble now = Saving().trouble.GetValue();
     if (now == shown) return;
     shown = now;
@@ -58,8 +62,25 @@ class SaveTroubleNotice final : public Component {
                .OnComplete([notice, now] { notice->SetActive(now != SaveTrouble::None); });
   }
 
+  void FollowTheScreen() {
+    const bool onPanel = GameStateManager::CurrentState() == GameState::InMenu &&
+                         MenuScreenManager::CurrentScreen() != MenuScreen::GameWorld;
+    if (onPanel == low) return;
+    low = onPanel;
+    UIRect& rect = UIRect::Of(*config.notice);
+    const Placement place =
+        low ? Placement::Inside(Anchor::Bottom, kOverBottomMenu) : Placement::Inside(Anchor::Top, kUnderTopBar);
+    Placement placement = rect.GetPlacement();
+    placement.anchorMin = place.anchorMin;
+    placement.anchorMax = place.anchorMax;
+    placement.pivot = place.pivot;
+    placement.position = place.position;
+    rect.SetPlacement(placement);
+  }
+
   Config config;
   SaveTrouble shown = SaveTrouble::None;
+  bool low = false;
   Tween fade;
 };
 
@@ -73,7 +94,7 @@ void AddSaveTroubleNotice(Object& parent, Camera& camera) {
   const Piece reason = Text(Keys::Common_SaveTrouble_CannotWrite, style);
   Surface("ui/panel_dark", {28, 18, 40, 18}, Row({Icon("ui/icon/warning", 64), reason.Into(config.reason)}, 18))
       .Named("Notice")
-      .Inside(Anchor::Top, kPlace)
+      .Inside(Anchor::Top, kUnderTopBar)
       .Into(config.notice)
       .Into(config.group)
       .AddTo(canvas);
