@@ -14,7 +14,7 @@ namespace {
 
 /// Just below the bars at the top of the town and of the board.
 constexpr Vector2 kUnderTopBar{0, -236};
-/// The other screens of the menu have Pelko's word and their heading up there.
+/// The other screens of the menu have their heading and Pelko's word up there.
 constexpr Vector2 kOverBottomMenu{0, kBottomMenuHeight + 24};
 constexpr float kFadeSeconds = 0.3f;
 
@@ -76,6 +76,8 @@ class SaveTroubleNotice final : public Component {
     placement.pivot = place.pivot;
     placement.position = place.position;
     rect.SetPlacement(placement);
+    // There it lies over a list's buttons, which it must not press. On the board it lets every touch through.
+    rect.SetCatchesTouches(low);
   }
 
   Config config;
