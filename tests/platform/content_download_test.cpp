@@ -138,6 +138,11 @@ TEST_F(ContentDownloadTest, WithoutTheManifestACachedCopyIsUsedOnlyWhileItsSumsM
 TEST_F(ContentDownloadTest, ACachedCopyFarTooLargeIsSetAsideUnread) {
   ASSERT_EQ(Download(server.Url()), 1);
   const auto bundle = cache / "Levels.bundle";
+  // Only a stale copy, which the download replaces.
+  std::filesystem::resize_file(bundle, std::filesystem::file_size(bundle) + 100);
+  EXPECT_EQ(Download(server.Url()), 1);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(cache / "Levels.bundle.unreadable"));
   for (const std::uintmax_t size : {std::uintmax_t{8} << 30, std::uintmax_t{4} << 30}) {
     // Sparse: it takes no room, and would take seconds and gigabytes to read.
     std::filesystem::resize_file(bundle, size);

@@ -60,13 +60,13 @@ class CachedCopy final {
     }
   }
 
-  /// The copy, if it holds what `expected` says. A copy of another size is not read, and one larger than that is set
-  /// aside, since nothing can make it right. One known unchanged since it was proven to hold it is not summed again.
+  /// The copy, if it holds what `expected` says. A copy of another size is not read, and one far larger than any
+  /// earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed again.
   std::optional<Bytes> Read(const Sums& expected) const {
     std::error_code missing;
     const auto size = static_cast<std::int64_t>(fs::file_size(bundle, missing));
     if (missing) return std::nullopt;
-    if (size > expected.size) {
+    if (size > 2 * expected.size + kSlack) {
       SetAside(size);
       return std::nullopt;
     }
@@ -103,6 +103,8 @@ class CachedCopy final {
 
  private:
   static constexpr std::int64_t kLargestSums = 4096;
+  /// How much larger than twice its size a copy can grow between two editions of its group and still be a copy.
+  static constexpr std::int64_t kSlack = 1 << 20;
 
   void StoreSums(const Sums& expected) const {
     const nlohmann::json json = {
