@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include "platform/files/folders.h"
+#include "platform/services/event_journal.h"
 #include "platform/store/data_folder_lock.h"
 
 namespace tavrin {
@@ -152,6 +153,22 @@ TEST(WholeFile, AFileIsMeasuredBeforeItIsRead) {
   std::filesystem::resize_file(file, std::uintmax_t{8} << 30);
   EXPECT_THROW(ReadWholeFile(file, 100), OversizedFile);
   EXPECT_EQ(ReadWholeFile(folder.Path() / "none", 100), std::nullopt);
+}
+
+TEST(WholeFile, TheJournalAndTheLockNeverGoThroughAPlantedLink) {
+  const TemporaryFolder folder;
+  const auto outside = folder.Path() / "outside";
+  WriteWholeFile(outside, AsBytes("precious"));
+  const auto data = folder.Path() / "data";
+  std::filesystem::create_directories(data / "services");
+  std::filesystem::create_symlink(outside, data / "services" / "events.jsonl");
+  std::filesystem::create_symlink(folder.Path() / "made", data / "lock");
+
+  const ManualWallClock clock(WallTime{});
+  EventJournal(data / "services" / "events.jsonl", clock).Append({{"name", "planted"}});
+  EXPECT_THROW(DataFolderLock{data}, std::system_error);
+  EXPECT_EQ(AsText(ReadWholeFile(outside).value()), "precious");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "made"));
 }
 
 TEST(DataFolderLock, AdmitsOneGameAtATime) {
