@@ -85,9 +85,7 @@ void FileStore::Save(const std::string& password, const FileOperations& system) 
     Append(file, piece);
   }
   // What could not be read back is not written.
-  if (file.size() > kLargestFile) {
-    throw FileTooLarge(fmt::format("{} would hold {} bytes, more than {}", path.string(), file.size(), kLargestFile));
-  }
+  if (const auto size = static_cast<std::int64_t>(file.size()); size > kLargestFile) throw OversizedFile(path, size);
   WriteWholeFile(path, file, system);
 }
 

@@ -15,7 +15,7 @@ namespace tavrin {
 class FileStore final {
  public:
   /// Far more than a store is meant to hold. A larger file is refused unread, and never written.
-  static constexpr std::size_t kLargestFile = 1 << 20;
+  static constexpr std::int64_t kLargestFile = 1 << 20;
 
   /// Touches no file yet. Throws unless `name` is a plain file name.
   FileStore(const std::filesystem::path& folder, const std::string& name);
