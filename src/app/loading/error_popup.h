@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/object.h"
+#include "engine/time/task.h"
 
 namespace tavrin {
 class Animator;
@@ -21,6 +22,9 @@ class ErrorPopup final : public Component {
     Button* retryButton = nullptr;
     Button* exitButton = nullptr;
     Button* updateGameButton = nullptr;
+    /// On the update panel, once its link could not be opened.
+    Object* cannotOpenNote = nullptr;
+    Button* updateExitButton = nullptr;
   };
   explicit ErrorPopup(Config config) : config(config) {}
 
@@ -33,7 +37,7 @@ class ErrorPopup final : public Component {
   void Show(const Object& panel);
   void ClickedRetry();
   void ClickedExit();
-  void ClickedUpdateGame();
+  Task<> ClickedUpdateGame();
 
   Config config;
   std::function<void()> clickedRetry;
