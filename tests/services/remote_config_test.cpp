@@ -82,6 +82,7 @@ TEST_F(RemoteConfigTest, GarbageIsLoggedAndChangesNothing) {
       {R"({"LevelTimeConfig": {"rangedLevelTime": [null, {"levelTime": {"bonusTime": -1}}]}})",
        "rangedLevelTime[1].levelTime.bonusTime"},
       {R"({"AdsConfig": {"minSecBetweenInterstitials": -900}})", "minSecBetweenInterstitials"},
+      {R"({"GlobalLeaderboardRemoteConfig": {"scoreIncreaseAbove100": -5}})", "scoreIncreaseAbove100"},
       {R"({"LocalNotificationConfig": {"minMinutesBetweenNotifications": -1}})", "minMinutesBetweenNotifications"},
   };
   for (const auto& [file, error] : cases) {

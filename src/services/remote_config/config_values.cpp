@@ -74,6 +74,12 @@ void CheckRanges(const AdSettings& ads, const JsonField& json) {
   RequireAtLeast(json, "minMissionsBetweenAds", ads.minMissionsBetweenAds, 0);
 }
 
+/// Its intervals may be 0 or less, which stops the steps.
+void CheckRanges(const GlobalLeaderboardConfig& config, const JsonField& json) {
+  RequireAtLeast(json, "scoreIncreaseBelow100", config.scoreIncreaseBelow100, 0);
+  RequireAtLeast(json, "scoreIncreaseAbove100", config.scoreIncreaseAbove100, 0);
+}
+
 void CheckRanges(const TimeConfig& times, const JsonField& json) {
   RequireAtLeast(json, "bonusTime", times.bonusTime, 0);
   RequireAtLeast(json, "normalTime", times.normalTime, 0);
