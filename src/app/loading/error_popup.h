@@ -4,13 +4,18 @@
 
 #include "engine/scene/object.h"
 #include "engine/time/task.h"
+#include "platform/content/content_download.h"
 
 namespace tavrin {
 class Animator;
 class Button;
+class TextLabel;
 }  // namespace tavrin
 
 namespace tavrin::LoadingScene {
+
+/// What the internet-error panel says for each cause.
+std::string_view InternetErrorText(DownloadFault cause);
 
 /// Tells the player that a download failed, or that this version of the game is too old.
 class ErrorPopup final : public Component {
@@ -22,6 +27,8 @@ class ErrorPopup final : public Component {
     Button* retryButton = nullptr;
     Button* exitButton = nullptr;
     Button* updateGameButton = nullptr;
+    /// What the internet-error panel says: why the data could not be loaded.
+    TextLabel* internetErrorText = nullptr;
     /// On the update panel, once its link could not be opened.
     Object* cannotOpenNote = nullptr;
     Button* updateExitButton = nullptr;
@@ -29,7 +36,8 @@ class ErrorPopup final : public Component {
   explicit ErrorPopup(Config config) : config(config) {}
 
   void Init();
-  void Show_InternetError(std::function<void()> clickedRetryCallback);
+  /// The panel names the cause: the connection, damaged data, or the disk.
+  void Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause = DownloadFault::Connection);
   void Show_UpdateGame();
   void Hide();
 
