@@ -72,6 +72,14 @@ TEST_F(BoardGameTest, TheDriverStartsALevelThatIsSolvedAtThePixelsItReports) {
   Wait(0.2);
   const auto board = Do("state")["board"];
   EXPECT_EQ(nlohmann::json(board["level"]), nlohmann::json::parse(level));
+  // A step to [1, 0], where there is no block, is refused and heard.
+  const auto& start = board["cells"][0];
+  ListenToSounds();
+  Do(fmt::format("press {} {}", start["x"].dump(), start["y"].dump()));
+  Do(fmt::format("move {} {}", board["cells"][2]["x"].dump(), start["y"].dump()));
+  Do("release");
+  EXPECT_EQ(TimesHeard("board/blocked"), 1);
+  EXPECT_EQ(Do("state")["board"]["ribbons"][0]["points"].dump(), "[[0,0]]");
   std::string verb = "press";
   for (const auto& cell : board["cells"]) {
     Do(fmt::format("{} {} {}", std::exchange(verb, "move"), cell["x"].dump(), cell["y"].dump()));

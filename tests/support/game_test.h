@@ -12,6 +12,7 @@
 #include "core/settings/setting_registry.h"
 #include "core/signals/application_signals.h"
 #include "drive/commands.h"
+#include "engine/audio/audio.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/run/console.h"
 #include "engine/scene/scenes.h"
@@ -94,6 +95,18 @@ class GameTest : public testing::Test {
   static nlohmann::json Get(std::string_view setting) { return SettingRegistry::Get(setting); }
   static void Set(std::string_view setting, const nlohmann::json& value) { SettingRegistry::Set(setting, value); }
 
+  /// From now until the program quits, the name of each sound is added to `heard` as it begins.
+  void ListenToSounds() {
+    heard.clear();
+    Audio::ClipStarted().AddListener([this](const std::string& clip) { heard.push_back(clip); });
+  }
+  /// How often `clip` was heard since the last look, which forgets what was heard.
+  int TimesHeard(std::string_view clip) {
+    const auto times = static_cast<int>(std::ranges::count(heard, clip));
+    heard.clear();
+    return times;
+  }
+
   /// Saves the frame as `name`.png if the environment names a folder in TAVRIN_SHOTS.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("TAVRIN_SHOTS")) Do("shot " + std::string(folder) + "/" + name + ".png");
@@ -115,6 +128,7 @@ class GameTest : public testing::Test {
                         .seed = 1,
                         .now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12}};
   std::optional<Driver> driver;
+  std::vector<std::string> heard;
 };
 
 }  // namespace tavrin

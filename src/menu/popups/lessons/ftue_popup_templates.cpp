@@ -27,6 +27,7 @@ struct Speech {
                          .Inside(corner, offset)
                          .Into(rect));
     view = Overlay(root, {.content = behind, .dim = 0, .blocks = false, .sound = "board/notice"});
+    CountAsPelko(pelko->GetObject(), root);
   }
 
   /// The bubble springs up with these words.
