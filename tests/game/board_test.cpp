@@ -9,6 +9,7 @@
 #include "gameplay/hud/in_game_ui.h"
 #include "state/levels/level_sources.h"
 #include "state/progress/level_pack_manager.h"
+#include "state/progress/progress_settings.h"
 #include "support/board_game_test.h"
 
 namespace tavrin {
@@ -113,6 +114,18 @@ TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
   }
 }
 
+/// The cells that a level's tracks have beyond their start and their exit, and which the buttons keep clear of.
+std::vector<Vector2Int> TrackCells(const Level& level, int count) {
+  std::vector<Vector2Int> cells;
+  for (const RibbonSaveClass& ribbon : level.ribbons) {
+    for (int step = 1; step <= count; ++step) {
+      cells.push_back(ribbon.Points().front() + ToVectorInt(ribbon.StartDirection()) * step);
+      cells.push_back(ribbon.ExitCell() + ToVectorInt(ribbon.ExitDirection()) * step);
+    }
+  }
+  return cells;
+}
+
 // Run it with TAVRIN_SIZE=WxH for other screens, such as 1080x2400 and 1536x2048.
 TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
   LaunchPastSplash();
@@ -129,7 +142,8 @@ TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
   const auto levels = TallestOfEachSize();
   EXPECT_EQ(levels.size(), 14);
   for (const auto& [size, level] : levels) {
-    References::InGameManager().StartFreePlay(std::make_shared<Level>(level));
+    // In that pack, with its whole HUD.
+    References::InGameManager().StartFreePlay(std::make_shared<Level>(level), 0, 5);
     Wait(0.6);
     const Camera& camera = References::MainCamera();
     const Vector2 cell(References::BlockGrid().CellSize());
@@ -151,8 +165,53 @@ TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
     const std::string name = fmt::format("{}x{}", size.first, size.second);
     EXPECT_LE(top, dots.min.y) << name << " runs under the progress dots";
     EXPECT_GE(bottom, hint.max.y) << name << " runs under the hint button";
+
+    // The buttons may stand beside the board, and between its tracks, but on none of them.
+    ASSERT_TRUE(hud.FindChild("Hint")->IsActiveInHierarchy());
+    const std::pair<const char*, Rect> buttons[] = {{"hint", ScreenRectOf(*hud.FindChild("Hint"))},
+                                                    {"restart", ScreenRectOf(*hud.FindChild("Restart"))}};
+    const auto keepClear = [&](Vector2Int place, const char* what) {
+      const Vector2 center = References::BlockGrid().Convert(place);
+      const Vector2 corner = camera.WorldToScreenPoint(center - cell * 0.5f);
+      const Rect box = Rect{corner, corner}.Including(camera.WorldToScreenPoint(center + cell * 0.5f));
+      for (const auto& [button, rect] : buttons) {
+        EXPECT_FALSE(rect.Overlaps(box)) << name << ": the " << button << " button stands on " << what << " ["
+                                         << place.x << ", " << place.y << "]";
+      }
+    };
+    for (const BlockSaveClass& block : level.blocks) keepClear(block.GridPosition(), "the cell");
+    for (const RibbonSaveClass& ribbon : level.ribbons) keepClear(ribbon.ExitCell(), "the exit");
+    for (const Vector2Int& place : TrackCells(level, 3)) keepClear(place, "the track at");
     Shot("fit_" + name);
   }
+}
+
+// The same. The dots show only in a mission, whose first board has a track that leads up from the middle.
+TEST_F(BoardGameTest, TheProgressDotsStandBesideEveryTrackThatLeadsUp) {
+  LaunchPastSplash();
+  Signal::Get<StartLevelSignal>().Dispatch({3, 0, LevelType::Normal});
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  Wait(1);
+  const Rect dots = ScreenRectOf(*References::InGameUI().GetObject().FindChild("Dots"));
+  const Camera& camera = References::MainCamera();
+  const float cell = References::BlockGrid().CellSize();
+  int tracksUp = 0;
+  for (const IRibbonSave& ribbon : Progress().levelSave.GetValue()->Tavrin()) {
+    const std::pair<Vector2Int, Direction> ends[] = {{ribbon.Points().front(), ribbon.StartDirection()},
+                                                     {ribbon.ExitCell(), ribbon.ExitDirection()}};
+    for (const auto& [end, away] : ends) {
+      if (away != Direction::Up) continue;
+      ++tracksUp;
+      const Vector2 center = References::BlockGrid().Convert(end);
+      const float left = camera.WorldToScreenPoint(center - Vector2(cell / 2, 0)).x;
+      const float right = camera.WorldToScreenPoint(center + Vector2(cell / 2, 0)).x;
+      EXPECT_TRUE(right <= dots.min.x || left >= dots.max.x)
+          << "the dots over " << left << " to " << right << " stand on the track, from " << dots.min.x << " to "
+          << dots.max.x;
+    }
+  }
+  EXPECT_GT(tracksUp, 0);
+  Shot("fit_dots");
 }
 
 TEST_F(BoardGameTest, APacksLevelIsLoadedMarkedAndReleased) {
