@@ -5,8 +5,11 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/board/block_grid.h"
 #include "gameplay/hud/in_game_ui.h"
+#include "gameplay/hud/pelko_animation.h"
 #include "state/levels/level_sources.h"
 #include "state/progress/level_pack_manager.h"
 #include "state/progress/progress_settings.h"
@@ -212,6 +215,41 @@ TEST_F(BoardGameTest, TheProgressDotsStandBesideEveryTrackThatLeadsUp) {
   }
   EXPECT_GT(tracksUp, 0);
   Shot("fit_dots");
+}
+
+/// The pointing fingers that can be seen on the board.
+int FingersShown() {
+  int shown = 0;
+  Scenes::Find("Gameplay")->Root().ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    const bool isFinger = sprite.GetSprite().Id() == "board/guide/finger";
+    shown += isFinger && sprite.IsEnabled() && sprite.GetObject().IsActiveInHierarchy() &&
+             sprite.GetColor().a > 0.01f && sprite.GetObject().Scale().x > 0.05f;
+  });
+  return shown;
+}
+
+TEST_F(BoardGameTest, TheFirstBoardShowsOneGuideAndMissionTwoOnePelko) {
+  LaunchAsPlayer();
+  for (int panel = 0; panel < 5; ++panel) Click("StoryComicStrip/Next");
+  for (int page = 0; page < 3; ++page) Click("FTUE_1_1_Popup/Next");
+  // Past the time after which the board's own finger would come to a player who does not move.
+  Wait(9);
+  int most = 0;
+  for (int frame = 0; frame < 180; ++frame, Wait(1.0 / 60)) most = std::max(most, FingersShown());
+  EXPECT_EQ(most, 1) << "the lesson's finger, and no other";
+
+  Set("packIndex", 1);
+  LaunchAsPlayer();
+  Click("GameWorld/Play");
+  Click("StartLevelPack/Play");
+  AwaitPopup(PopupScreen::FTUE_2_1_Popup);
+  Wait(1);
+  const Object& pelko =
+      References::InGameUI().GetObject().FindChild("TopBar")->FindInChildren<PelkoAnimation>()->GetObject();
+  EXPECT_EQ(pelko.Get<CanvasGroup>().Alpha(), 0) << "he speaks in the lesson, and stands in the bar only after it";
+  Hide(PopupScreen::FTUE_2_1_Popup);
+  Wait(1);
+  EXPECT_EQ(pelko.Get<CanvasGroup>().Alpha(), 1);
 }
 
 TEST_F(BoardGameTest, APacksLevelIsLoadedMarkedAndReleased) {

@@ -270,6 +270,18 @@ TEST_F(SetbacksTest, HeartsComeForCoinsForAnAdAndWithTime) {
   ExpectNowAndAfterRestart({280, 3, 3});
 }
 
+TEST_F(SetbacksTest, TheQuestionMakesWayForTheOfferToTryAgain) {
+  ReturnAs(5, {100, 5, 3});
+  StartMission();
+  Click("HUD/Pause");
+  Wait(1);
+  Click("InGamePausePopup/Quit");
+  ExpectOneAfterTheOther("Continue", "Are you sure?");
+  Click("QuitLevelConfirmation/Quit");
+  ExpectOneAfterTheOther("Are you sure?", "Try again");
+  EXPECT_TRUE(IsShowing(TryAgain));
+}
+
 TEST_F(SetbacksTest, ABoughtHintIsUsedAtOnceAndTheClockWaitsMeanwhile) {
   ReturnAs(5, {60, 5, 0});
   StartMission();

@@ -101,6 +101,16 @@ TEST_F(TownTest, SignPostsSellOnlyWhatTheyShowAndOnlyOnce) {
   EXPECT_FALSE(IsAnyPopupShowing());
 }
 
+TEST_F(TownTest, TheListOfBuildingsMakesWayForTheCallForStars) {
+  LaunchInTown(2);
+  Set("stars", 1);
+  Click("GameWorld/Build");
+  Wait(1);
+  Click("AreaGoalsPopup/Goal1");
+  ExpectOneAfterTheOther("Things to build", "Finish missions to earn stars, then come back and build.");
+  EXPECT_TRUE(IsShowing(EarnMoreStars));
+}
+
 TEST_F(TownTest, AGoalWithoutAGiftOffersNothingToDouble) {
   LaunchInTown(2, 1);
   Set("stars", 50);

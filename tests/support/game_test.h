@@ -107,6 +107,25 @@ class GameTest : public testing::Test {
     return times;
   }
 
+  /// Runs frame by frame for `seconds` after one popup began to take another's place, and fails wherever the words of
+  /// both can be read at once. Each must be seen.
+  void ExpectOneAfterTheOther(const std::string& leaving, const std::string& coming, double seconds = 0.6) {
+    bool sawLeaving = false;
+    bool sawComing = false;
+    for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
+      const std::vector<std::string> texts = Texts();
+      const bool isLeaving = std::ranges::count(texts, leaving) > 0;
+      const bool isComing = std::ranges::count(texts, coming) > 0;
+      EXPECT_FALSE(isLeaving && isComing) << "\"" << leaving << "\" and \"" << coming << "\" after " << waited << " s";
+      EXPECT_FALSE(sawComing && isLeaving) << "\"" << leaving << "\" came back after " << waited << " s";
+      sawLeaving |= isLeaving;
+      sawComing |= isComing;
+      Wait(1.0 / 60);
+    }
+    EXPECT_TRUE(sawLeaving) << leaving;
+    EXPECT_TRUE(sawComing) << coming;
+  }
+
   /// Saves the frame as `name`.png if the environment names a folder in TAVRIN_SHOTS.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("TAVRIN_SHOTS")) Do("shot " + std::string(folder) + "/" + name + ".png");
