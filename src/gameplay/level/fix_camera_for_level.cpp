@@ -21,7 +21,7 @@ constexpr int kClearTrackCells = 3;
 constexpr float kPlaceStep = 12;
 /// When the HUD finds no room, the board is shown this much smaller, as often as it takes.
 constexpr float kShrink = 1.03f;
-constexpr int kMostShrinks = 80;
+constexpr int kMostShrinks = 40;
 
 /// The place nearest to the middle whose box, `size` wide and at `offset` across from the middle, is free, between the
 /// two bounds of the offset. Offsets to the right come first.
