@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <algorithm>
 
 #include "app/loading/error_popup.h"
 #include "app/loading/progress_bar.h"
@@ -113,18 +113,28 @@ Routine VersionVerifier::DownloadVersionInfo() {
   }
 }
 
-std::vector<int> VersionVerifier::ParseVersion(std::string_view text) {
-  std::vector<int> numbers;
-  bool wellFormed = true;
+std::strong_ordering VersionVerifier::Version::operator<=>(const Version& other) const {
+  for (std::size_t i = 0; i < std::min(numbers.size(), other.numbers.size()); ++i) {
+    const std::string& mine = numbers[i];
+    const std::string& theirs = other.numbers[i];
+    if (const auto order = mine.size() <=> theirs.size(); order != 0) return order;
+    if (const auto order = mine <=> theirs; order != 0) return order;
+  }
+  return numbers.size() <=> other.numbers.size();
+}
+
+VersionVerifier::Version VersionVerifier::ParseVersion(std::string_view text) {
+  const auto malformed = [text] { return DataError(fmt::format("\"{}\" is not a version", text)); };
+  Version version;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('.', start), text.size());
-    const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, numbers.emplace_back());
-    wellFormed &= error == std::errc() && stop == text.data() + end && text[start] != '-';
+    const std::string_view number = text.substr(start, end - start);
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) throw malformed();
+    version.numbers.emplace_back(number.substr(std::min(number.find_first_not_of('0'), number.size() - 1)));
     start = end + 1;
   }
-  if (!wellFormed || numbers.size() < 2 || numbers.size() > 4)
-    throw DataError(fmt::format("\"{}\" is not a version", text));
-  return numbers;
+  if (version.numbers.size() < 2 || version.numbers.size() > 4) throw malformed();
+  return version;
 }
 
 }  // namespace tavrin::LoadingScene

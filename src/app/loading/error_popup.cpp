@@ -7,6 +7,8 @@
 #include "engine/canvas/text_label.h"
 #include "engine/run/application.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/keys.h"
+#include "ui/localization/localization_data.h"
 
 namespace tavrin::LoadingScene {
 
@@ -14,6 +16,7 @@ void ErrorPopup::Init() {
   config.exitButton->OnClick().AddListener(this, &ErrorPopup::ClickedExit);
   config.retryButton->OnClick().AddListener(this, &ErrorPopup::ClickedRetry);
   config.updateGameButton->OnClick().AddListener(this, &ErrorPopup::ClickedUpdateGame);
+  config.updateExitButton->OnClick().AddListener(this, &ErrorPopup::ClickedExit);
 }
 
 std::string_view InternetErrorText(DownloadFault cause) {
@@ -51,9 +54,12 @@ void ErrorPopup::ClickedRetry() {
 
 void ErrorPopup::ClickedExit() { Application::Quit(); }
 
-void ErrorPopup::ClickedUpdateGame() {
+Task<> ErrorPopup::ClickedUpdateGame() {
   Hide();
-  Application::OpenUrl("market://details?id=" + std::string(Application::kIdentifier));
+  if (co_await Application::OpenUrl("market://details?id=" + std::string(Application::kIdentifier))) co_return;
+  // Without a store to update from, the player can only leave.
+  Show_UpdateGame();
+  for (Object* each : {config.cannotOpenNote, &config.updateExitButton->GetObject()}) each->SetActive(true);
 }
 
 ErrorPopup& AddErrorPopup(Object& canvas) {
@@ -78,10 +84,14 @@ ErrorPopup& AddErrorPopup(Object& canvas) {
       Body(Words::Plain(std::string(InternetErrorText(DownloadFault::Connection)))).Into(config.internetErrorText),
       Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
               SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
-  config.updateGame =
-      addPanel("UpdateGame", "Update needed", "loading/update",
-               Body("This version has reached the end of the line. Please update the game to carry on your journey."),
-               PrimaryButton("Update", "Update").Into(config.updateGameButton));
+  const LocalizationData& english = LocalizationDatabase::BuiltIn().GetLanguage(GameLanguage::English)->Load();
+  const auto words = [&english](std::string_view key) { return Words::Plain(english.GetValue(key)); };
+  config.updateGame = addPanel(
+      "UpdateGame", "Update needed", "loading/update",
+      Body("This version has reached the end of the line. Please update the game to carry on your journey."),
+      Column({Body(words(Keys::Popup_NewUpdate_CannotOpen)).Hidden().Into(config.cannotOpenNote),
+              PrimaryButton("Update", "Update").Into(config.updateGameButton),
+              SecondaryButton("Exit", words(Keys::Popup_NewUpdate_Exit)).Hidden().Into(config.updateExitButton)}));
   const Clip hide = show.PoseAt(show.Length()).Alpha(panels.Add<CanvasGroup>(), {{0, 1}, {0.15f, 0}});
   config.animator = &root.Add<Animator>(
       AnimatorController().Switch(AnimatorConstants::Shown, {.off = Clip(), .turnOn = show, .turnOff = hide}));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/object.h"
+#include "engine/time/task.h"
 #include "platform/content/content_download.h"
 
 namespace tavrin {
@@ -28,6 +29,9 @@ class ErrorPopup final : public Component {
     Button* updateGameButton = nullptr;
     /// What the internet-error panel says: why the data could not be loaded.
     TextLabel* internetErrorText = nullptr;
+    /// On the update panel, once its link could not be opened.
+    Object* cannotOpenNote = nullptr;
+    Button* updateExitButton = nullptr;
   };
   explicit ErrorPopup(Config config) : config(config) {}
 
@@ -41,7 +45,7 @@ class ErrorPopup final : public Component {
   void Show(const Object& panel);
   void ClickedRetry();
   void ClickedExit();
-  void ClickedUpdateGame();
+  Task<> ClickedUpdateGame();
 
   Config config;
   std::function<void()> clickedRetry;
