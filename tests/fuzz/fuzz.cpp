@@ -19,6 +19,7 @@
 #include "state/levels/level_structure.h"
 #include "state/serialization/compression.h"
 #include "support/busiest_board.h"
+#include "support/exit_check_comparison.h"
 #include "town/leaderboard/leaderboard_data.h"
 
 namespace tavrin {
@@ -32,9 +33,31 @@ struct Target {
 
 Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
-/// A record that passes the structural check must also be safe to search.
+/// On a board small enough for a search of every path, every first path to an exit that can be drawn must be
+/// accepted exactly when the level can still be finished. The level tool's rules know no crossing on a start.
+void CompareWithEveryPath(const Level& level) {
+  constexpr int kMostBlocks = 16;
+  constexpr std::size_t kMostRibbons = 3;
+  if (level.blocks.size() > kMostBlocks || level.ribbons.size() > kMostRibbons) return;
+  levels::Puzzle puzzle;
+  try {
+    puzzle = levels::ToPuzzle(level);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  if (puzzle.Crossings() & puzzle.Starts()) return;
+  levels::ExitCheckComparison comparison(puzzle);
+  comparison.Run(1);
+  if (!comparison.faults.empty()) {
+    fmt::print(stderr, "The exit check {}\n", comparison.faults.front());
+    std::abort();
+  }
+}
+
+/// A record that passes the structural check must also be safe to search, and its searches right.
 void Judge(ILevelSave& level) {
   if (FindStructuralFault(level)) return;
+  CompareWithEveryPath(level);
   try {
     solver::PathFinder finder;
     finder.Init(level);

@@ -32,6 +32,8 @@ struct Rules {
   struct Runner {
     int color;
     Cell start;
+    /// Where it comes from, seen from its start.
+    Side entry;
     /// The steps that neither the board's edge, a wall nor a colour forbids this ribbon.
     Steps steps;
     Mask passengers = 0;
