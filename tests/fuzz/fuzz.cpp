@@ -34,7 +34,8 @@ struct Target {
 Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 /// On a board small enough for a search of every path, every first path to an exit that can be drawn must be
-/// accepted exactly when the level can still be finished. The level tool's rules know no crossing on a start.
+/// accepted exactly when the level can still be finished. The level tool's rules, which that search follows, are
+/// proved against the game's board on levels without a crossing on a start, and keep to those.
 void CompareWithEveryPath(const Level& level) {
   constexpr int kMostBlocks = 16;
   constexpr std::size_t kMostRibbons = 3;
@@ -47,7 +48,11 @@ void CompareWithEveryPath(const Level& level) {
   }
   if (puzzle.Crossings() & puzzle.Starts()) return;
   levels::ExitCheckComparison comparison(puzzle);
-  comparison.Run(1);
+  try {
+    comparison.Run(1);
+  } catch (const std::exception& error) {
+    comparison.faults.emplace_back(error.what());
+  }
   if (!comparison.faults.empty()) {
     fmt::print(stderr, "The exit check {}\n", comparison.faults.front());
     std::abort();

@@ -56,7 +56,7 @@ bool Navigator::SearchPath(RibbonColor color, std::span<const Vector2Int> points
 
   const Occupancy judged = graph.Taken();
   pruner.SearchStarted();
-  const RibbonPathFinder::Order order{.any = !gates.empty(), .gates = gates};
+  const RibbonPathFinder::Order order{.any = !gates.empty() && ribbonData.size() <= kMostRibbons, .gates = gates};
   if (!RibbonPathFinder::SearchInAnyOrder(graph, obstacles, pruning ? &pruner : nullptr, order, incompleteTavrin)) {
     return false;
   }

@@ -25,7 +25,7 @@ class Pruner final {
     /// The ribbons that the search need not try again unless the routes since touched the same gates, a bit for each,
     /// and those gates: what it then leaves out depends on them.
     std::uint64_t asleep = 0;
-    std::array<std::uint64_t, 4> touchedSince{};
+    std::array<std::uint64_t, kMostRibbons> touchedSince{};
 
     friend bool operator==(const Position&, const Position&) = default;
   };

@@ -6,6 +6,9 @@
 
 namespace tavrin::solver {
 
+/// A level has no more, since no two have one colour.
+inline constexpr std::size_t kMostRibbons = 4;
+
 /// What the search knows of one ribbon of the level.
 struct RibbonData {
   /// Its place in the level record.

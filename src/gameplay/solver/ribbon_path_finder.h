@@ -21,7 +21,7 @@ class RibbonPathFinder final {
     /// The ribbons that an earlier branch of the search has already tried in the place of one that came first since,
     /// a bit for each by its place in the record; and for each, the gates that the routes since then have touched.
     std::uint64_t asleep = 0;
-    std::array<std::uint64_t, 4> touchedSince{};
+    std::array<std::uint64_t, kMostRibbons> touchedSince{};
   };
 
   /// `ribbons` are its own and those after it, which the search may put in another order, but puts back. Without a
