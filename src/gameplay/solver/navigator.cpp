@@ -57,9 +57,15 @@ bool Navigator::SearchPath(RibbonColor color, std::span<const Vector2Int> points
   const Occupancy judged = graph.Taken();
   pruner.SearchStarted();
   const RibbonPathFinder::Order order{.any = !gates.empty() && ribbonData.size() <= kMostRibbons, .gates = gates};
-  if (!RibbonPathFinder::SearchInAnyOrder(graph, obstacles, pruning ? &pruner : nullptr, order, incompleteTavrin)) {
+  Pruner* const used = pruning ? &pruner : nullptr;
+  // When the order may matter, the search of every order is long. A quick one in a single order first proves most
+  // levels that cannot be finished to be so by the rules that no order changes.
+  if (order.any && used &&
+      !RibbonPathFinder::SearchInAnyOrder(graph, obstacles, used, {.relaxed = true}, incompleteTavrin)) {
     return false;
   }
+  graph.Taken() = judged;
+  if (!RibbonPathFinder::SearchInAnyOrder(graph, obstacles, used, order, incompleteTavrin)) return false;
 
   settled = judged;
   for (RibbonData& data : ribbonData) {

@@ -26,6 +26,8 @@ class Pruner final {
     /// and those gates: what it then leaves out depends on them.
     std::uint64_t asleep = 0;
     std::array<std::uint64_t, kMostRibbons> touchedSince{};
+    /// Whether the search leaves out the swivels, the locks and the doors' leaves.
+    bool relaxed = false;
 
     friend bool operator==(const Position&, const Position&) = default;
   };

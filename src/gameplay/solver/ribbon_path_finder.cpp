@@ -9,6 +9,7 @@ bool RibbonPathFinder::Search() {
   before = graph.Taken();
   const Node& start = *ribbon.start;
   if (start.nodeType == NodeType::DoubleDot ? !TryStep(start, ribbon.firstStep) : !DFSSearch(start)) return false;
+  if (order.relaxed) return true;
   // The path was written on the way out of the recursion, from the exit back.
   ribbon.path.push_back(ribbon.start->position);
   std::ranges::reverse(ribbon.path);
@@ -18,8 +19,9 @@ bool RibbonPathFinder::Search() {
 bool RibbonPathFinder::DFSSearch(const Node& node) {
   if (node.nodeType == NodeType::End) return CheckNextRibbon();
 
-  Pruner::Position position{graph.Taken(), obstacles.SwivelState(), node.bit,
-                            Remaining(),   ribbons.front()->index,  order.asleep};
+  Pruner::Position position{
+      graph.Taken(), obstacles.SwivelState(), node.bit, Remaining(), ribbons.front()->index, order.asleep, {},
+      order.relaxed};
   for (std::size_t ribbon = 0; ribbon < position.touchedSince.size(); ++ribbon) {
     if ((order.asleep >> ribbon & 1) != 0) position.touchedSince[ribbon] = order.touchedSince[ribbon];
   }
@@ -36,20 +38,20 @@ bool RibbonPathFinder::TryStep(const Node& node, std::size_t direction) {
   if ((ribbon.openSteps[direction] & node.bit) == 0) return false;
   const Vector2Int step = Neighbours[direction];
   const Node& next = *graph.Find(node.position + step);
-  if (!graph.CheckVisited(next, step) || !graph.CanStep(node, next, direction) ||
-      !obstacles.SwivelsAllow(node.position, next.position)) {
+  if (!graph.CheckVisited(next, step) || (!order.relaxed && (!graph.CanStep(node, next, direction) ||
+                                                             !obstacles.SwivelsAllow(node.position, next.position)))) {
     return false;
   }
 
   const Occupancy before = graph.Taken();
   graph.Step(node, next, direction);
-  obstacles.MovedForward(node.position, next.position);
+  if (!order.relaxed) obstacles.MovedForward(node.position, next.position);
   // A route goes straight over a crossing.
   if (next.nodeType == NodeType::DoubleDot ? TryStep(next, direction) : DFSSearch(next)) {
-    ribbon.path.push_back(next.position);
+    if (!order.relaxed) ribbon.path.push_back(next.position);
     return true;
   }
-  obstacles.MovedBackward(node.position, next.position);
+  if (!order.relaxed) obstacles.MovedBackward(node.position, next.position);
   graph.Taken() = before;
   return false;
 }
@@ -70,7 +72,7 @@ bool RibbonPathFinder::CheckNextRibbon() {
   }
   const bool solved =
       ribbons.size() == 1 ? graph.IsCovered() : SearchInAnyOrder(graph, obstacles, pruner, next, ribbons.subspan(1));
-  if (solved) ribbon.path.clear();
+  if (solved && !order.relaxed) ribbon.path.clear();
   return solved;
 }
 

@@ -15,6 +15,9 @@ class RibbonPathFinder final {
   struct Order {
     /// Whether the ribbons are tried in every order; if not, they come in the record's.
     bool any = false;
+    /// Whether the swivels, the locks and the doors' leaves are left out, which lets through every route that they
+    /// would in some order. Such a search writes no paths.
+    bool relaxed = false;
     /// The places by which one ribbon may open or shut the way for another: the squares of the swivels, the locks with
     /// their plates, and the crossings that doors open into.
     std::span<const CellSet> gates;
