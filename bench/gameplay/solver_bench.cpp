@@ -103,7 +103,8 @@ void ExitCheckOnOpenBoards(benchmark::State& state, bool pruning) {
     }
     clock.EndIteration(state);
   }
-  state.counters["positions"] = static_cast<double>((positions.size() + step - 1) / step);
+  const std::size_t timed = (positions.size() + step - 1) / step;
+  state.counters["positions"] = static_cast<double>(timed);
   state.counters["accepted"] = accepted;
   state.counters["sample_ms"] = clock.SampleMs(kUnprunedEvery);
   if (!pruning) return;
