@@ -80,6 +80,8 @@ TEST_F(StartUpTest, AFailedDownloadCanBeRetriedOrLeft) {
   Click("Canvas/Retry");
   AwaitTap();
 
+  // Without a manifest the copy cached a moment ago would do.
+  std::filesystem::remove_all(options.launch.dataFolder / "content");
   options.launch.contentUrl += "/nowhere";
   Launch();
   Click("Canvas/Exit");

@@ -19,19 +19,22 @@ ProgressBar& Bar() { return ReferenceManager::GetProgressBar(); }
 
 /// Mounts what a finished download brought, or logs why it failed. Returns whether it succeeded.
 bool Conclude(ContentDownload& download, std::string_view group) {
+  for (const std::string& warning : download.Warnings()) Console::Warning(fmt::format("\"{}\": {}", group, warning));
   const bool succeeded = download.Status() == DownloadStatus::Succeeded;
   if (succeeded) {
     ContentLibrary::Mount(group, download.TakeAssets());
+    // Whatever came, the game can always play the levels that it was built with.
+    if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
   } else {
     Console::Warning(fmt::format("Cannot download \"{}\": {}", group, download.Error()));
   }
   return succeeded;
 }
 
-Routine WaitForRetry() {
+Routine WaitForRetry(DownloadFault cause) {
   // The popup keeps its callback beyond this routine.
   const auto pressed = std::make_shared<bool>(false);
-  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; });
+  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; }, cause);
   co_await WaitUntil([pressed] { return *pressed; });
 }
 
@@ -71,7 +74,7 @@ Routine ContentDownloader::DownloadData() {
     }
     Console::Log(fmt::format("Download Status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kLevelsGroup)) break;
-    co_await WaitForRetry();
+    co_await WaitForRetry(download->Fault());
   }
   Bar().SetMessage("");
 }
@@ -106,7 +109,7 @@ Routine VersionVerifier::DownloadVersionInfo() {
     co_await WaitUntil([&download] { return download->IsDone(); });
     Console::Log(fmt::format("Version Verify download status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kVersionGroup)) break;
-    co_await WaitForRetry();
+    co_await WaitForRetry(download->Fault());
   }
 }
 

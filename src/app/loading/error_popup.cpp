@@ -4,6 +4,7 @@
 #include "core/audio/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text_label.h"
 #include "engine/run/application.h"
 #include "ui/kit/kit.h"
 
@@ -15,7 +16,21 @@ void ErrorPopup::Init() {
   config.updateGameButton->OnClick().AddListener(this, &ErrorPopup::ClickedUpdateGame);
 }
 
-void ErrorPopup::Show_InternetError(std::function<void()> clickedRetryCallback) {
+std::string_view InternetErrorText(DownloadFault cause) {
+  switch (cause) {
+    case DownloadFault::Damaged:
+      return "The game's data arrived damaged. Try again in a little while.";
+    case DownloadFault::Disk:
+      return "The game's data could not be read from this device. Check the game's files and try again.";
+    case DownloadFault::None:
+    case DownloadFault::Connection:
+      break;
+  }
+  return "The game's data could not be loaded. Check your connection and try again.";
+}
+
+void ErrorPopup::Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause) {
+  config.internetErrorText->SetText(InternetErrorText(cause));
   Show(*config.internetError);
   clickedRetry = std::move(clickedRetryCallback);
 }
@@ -49,23 +64,23 @@ ErrorPopup& AddErrorPopup(Object& canvas) {
   Clip show = Clip().Active(panels, true).At(0, [&sound = AddUiSound(root, "ui/error")] { sound.Play(); });
 
   // The player's language is in the saves, which are not loaded yet.
-  const auto addPanel = [&](std::string name, const char* title, Sprite picture, const char* text,
+  const auto addPanel = [&](std::string name, const char* title, Sprite picture, const Piece& text,
                             const Piece& buttons) {
     Object& panel = AddRect(panels, std::move(name), Placement::Stretch()).GetObject();
     const PopupView view = Dialog(
-        panel,
-        {.title = title, .tone = Tone::Red, .body = Column({Picture(picture), Body(text), buttons}), .sound = ""});
+        panel, {.title = title, .tone = Tone::Red, .body = Column({Picture(picture), text, buttons}), .sound = ""});
     show.With(view.show);
     return &panel;
   };
   ErrorPopup::Config config;
-  config.internetError = addPanel("InternetError", "Trouble on the line", "loading/no_connection",
-                                  "The game's data could not be loaded. Check your connection and try again.",
-                                  Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
-                                          SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
+  config.internetError = addPanel(
+      "InternetError", "Trouble on the line", "loading/no_connection",
+      Body(Words::Plain(std::string(InternetErrorText(DownloadFault::Connection)))).Into(config.internetErrorText),
+      Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
+              SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
   config.updateGame =
       addPanel("UpdateGame", "Update needed", "loading/update",
-               "This version has reached the end of the line. Please update the game to carry on your journey.",
+               Body("This version has reached the end of the line. Please update the game to carry on your journey."),
                PrimaryButton("Update", "Update").Into(config.updateGameButton));
   const Clip hide = show.PoseAt(show.Length()).Alpha(panels.Add<CanvasGroup>(), {{0, 1}, {0.15f, 0}});
   config.animator = &root.Add<Animator>(
