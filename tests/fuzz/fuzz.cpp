@@ -77,6 +77,24 @@ void Judge(ILevelSave& level) {
   }
 }
 
+/// A board small enough for its exit checks to be compared with a search of every path, with a piece of each kind.
+Level SmallBoard() {
+  using enum Direction;
+  Level level{
+      .ribbons = {{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}, RibbonColor::Ribbon1, Down, Up},
+                  {{{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {1, 3}}, RibbonColor::Ribbon2, Down, Up}}};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 3; ++x) level.blocks.push_back({{x, y}});
+  }
+  level.coloredDots = {{{1, 1}, RibbonColor::Ribbon2}};
+  level.walls = {{{0, 1}, DirectionFlag::Right}};
+  level.coloredWalls = {{{1, 0}, DirectionFlag::Up, RibbonColor::Ribbon1}};
+  level.doors = {{{2, 1}, Up}};
+  level.swivelWalls = {{{2, 2}, Orientation::Vertical}};
+  level.pressurePlates = {{{2, 3}, {0, 3}}};
+  return level;
+}
+
 /// A run for the targets whose inputs may share one, since making it is most of the work of an input. It lasts until
 /// the exit.
 void EnsureRun() {
@@ -138,8 +156,10 @@ const std::map<std::string_view, Target> kTargets = {
         level.walls = {{{0, 0}, DirectionFlag::Up}};
         level.swivelWalls = {{{2, 1}}};
         level.doors = {{{1, 1}}};
-        return std::vector<Bytes>{forms::TaggedBinary::Write(level),
-                                  BytesOf(RatedLevel{.level = level}.ToJson().dump())};
+        const Level small = SmallBoard();
+        return std::vector<Bytes>{
+            forms::TaggedBinary::Write(level), BytesOf(RatedLevel{.level = level}.ToJson().dump()),
+            forms::TaggedBinary::Write(small), BytesOf(RatedLevel{.level = small}.ToJson().dump())};
       }}},
     {"block",
      {[](ByteSpan input) { UnpackBlocks(CompressionUtility::Decompress(input)); },
