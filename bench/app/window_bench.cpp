@@ -21,8 +21,12 @@
 #include "engine/input/input.h"
 #include "engine/render/frame_builder.h"
 #include "engine/run/console.h"
+#include "gameplay/level/in_game_input_handler.h"
+#include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/in_game_reference_manager.h"
+#include "gameplay/level/level_cleared_test.h"
 #include "gameplay/level/setup/ribbon_setup.h"
+#include "gameplay/ribbon/input/ribbon_input_handler.h"
 #include "platform/files/folders.h"
 #include "state/progress/progress_settings.h"
 #include "state/town/game_area_goals_manager.h"
@@ -188,8 +192,51 @@ void SolveTheBusiestBoard(WindowHost& host) {
   }
 }
 
+/// Waits until the button can be pressed, and taps it as a player would. False if it never showed.
+bool ClickWhenShown(WindowHost& host, std::string_view name) {
+  for (const double start = NowMs(); NowMs() - start < 20000 && host.Step();) {
+    for (const auto& [button, point] : CanvasSystem::ClickableButtons()) {
+      if (ButtonName(button->GetObject()) != name) continue;
+      Input::Queue(PointerEvent{PointerEvent::Action::Press, point});
+      host.Step();
+      Input::Queue(PointerEvent{PointerEvent::Action::Release, point});
+      host.Step();
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether the board waits for the player.
+bool BoardWaits() {
+  using References = InGameReferenceManager;
+  return References::Instance() && References::InGameManager().IsLevelRunning() &&
+         References::MainInputHandler().AcceptInput() && !References::LevelClearedTest().IsCleared();
+}
+
+/// The next mission from the town, each of its levels solved as a player who knows it would, a ribbon to a frame,
+/// until its score screen has been up for a few seconds. False if it never came.
+bool PlayAMission(WindowHost& host) {
+  if (!ClickWhenShown(host, "GameWorld/Play") || !ClickWhenShown(host, "StartLevelPack/Play")) return false;
+  for (const double start = NowMs(); !IsShowing(PopupScreen::ScoreScreen); host.Step()) {
+    if (NowMs() - start > 120000) return false;
+    if (IsShowing(PopupScreen::PuzzleComplete) && !ClickWhenShown(host, "PuzzleComplete/Continue")) return false;
+    if (!BoardWaits()) continue;
+    // Those whose exits wait for another's plate are drawn again once it has been.
+    for (IRibbonSave& record : Progress().levelSave.GetValue()->Tavrin()) {
+      Ribbon& ribbon = RibbonOf(record);
+      if (!ribbon.MechanicHolder().GetMechanic<RibbonInputHandler>()->Active()) continue;
+      for (const Vector2Int& point : record.Points()) ribbon.Move(Vector2(point));
+      ribbon.Move(Vector2(record.ExitCell()));
+      host.Step();
+    }
+  }
+  StepFor(host, 4000);
+  return true;
+}
+
 /// A minute of the game, from a copy of `save`, in the finished town or on the busiest board.
-Json PlayingWindow(bool onBoard, glm::ivec2 size, const fs::path& save) {
+Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save) {
   const TemporaryFolder data;
   fs::copy(save, data.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   WindowHost host({.dataFolder = data.Path(), .size = size});
@@ -201,7 +248,13 @@ Json PlayingWindow(bool onBoard, glm::ivec2 size, const fs::path& save) {
   presents.times.Restart();
   const double playFrom = NowMs();
   CloseWhatShowsAtLaunch(host);
-  if (onBoard) SolveTheBusiestBoard(host);
+  if (kind == "mission") {
+    if (!PlayAMission(host)) return {{"error", "the mission never came to its score screen"}};
+    const PresentTimes::Summary gaps = presents.times.Summarise();
+    host.Quit();
+    return ErrorOr({{"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}});
+  }
+  if (kind == "board") SolveTheBusiestBoard(host);
   StepFor(host, kPlayMs - kMeasuredMs - (NowMs() - playFrom));
   const double cpuFrom = ProcessCpuMs();
   const double measuredFrom = NowMs();
@@ -339,15 +392,19 @@ void WindowedGame(benchmark::State& state) {
     for (std::size_t index = 0; index < kScreens.size(); ++index) {
       const Screen& screen = kScreens[index];
       const std::string prefix = fmt::format("s{}_", index);
-      const Json bare = Bare(screen, kBareLifeMs, kBareMeasuredMs);
-      if (fail(bare)) return;
-      for (const auto& [kind, answer] : {std::pair{"bare", bare}, std::pair{"town", Game("town", screen, save.Path())},
-                                         std::pair{"board", Game("board", screen, save.Path())}}) {
-        if (fail(answer)) return;
+      const auto keep = [&](const std::string& kind, const Json& answer) {
+        if (fail(answer)) return false;
         for (const char* figure : {"cores", "peakMb", "medianMs", "p99Ms", "maxMs"}) {
-          figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
+          if (answer.contains(figure)) figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
         }
+        return true;
+      };
+      if (!keep("bare", Bare(screen, kBareLifeMs, kBareMeasuredMs))) return;
+      for (const char* kind : {"town", "board"}) {
+        if (!keep(kind, Game(kind, screen, save.Path()))) return;
       }
+      // The first score screen of the run, on the small screen alone.
+      if (index == 0 && !keep("mission", Game("mission", screen, save.Path()))) return;
     }
   }
   for (const auto& [name, value] : figures) state.counters[name] = value;
@@ -373,8 +430,8 @@ int RunWindowChild(std::span<char* const> arguments) {
       answer = NewPlayerWindow(size);
     } else if (kind == "save") {
       answer = MakeFinishedTown(data);
-    } else if (kind == "town" || kind == "board") {
-      answer = PlayingWindow(kind == "board", size, data);
+    } else if (kind == "town" || kind == "board" || kind == "mission") {
+      answer = PlayingWindow(kind, size, data);
     } else {
       throw std::invalid_argument("no such window: " + std::string(kind));
     }

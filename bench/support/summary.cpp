@@ -108,7 +108,9 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
         return fmt::format("{:.1f}/{:.1f}/{:.1f} ms", figure(kind, "medianMs"), figure(kind, "p99Ms"),
                            figure(kind, "maxMs"));
       };
-      for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"}}) {
+      for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"},
+                                        std::pair{"mission", "a mission to its score screen"}}) {
+        if (!window->counters.contains(prefix + kind + "_maxMs")) continue;
         const double longest = figure(kind, "maxMs");
         rows.push_back({fmt::format("Frames, median/p99/max, {}, {}", where, screens[index]), gaps(kind),
                         gaps("bare") + " bare", "max <= 33 ms", longest <= 33});
