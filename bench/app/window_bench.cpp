@@ -258,11 +258,15 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
   StepFor(host, kPlayMs - kMeasuredMs - (NowMs() - playFrom));
   const double cpuFrom = ProcessCpuMs();
   const double measuredFrom = NowMs();
+  const int framesBefore = presents.times.Count();
   StepFor(host, kMeasuredMs);
-  const double cores = (ProcessCpuMs() - cpuFrom) / (NowMs() - measuredFrom);
+  const double measured = NowMs() - measuredFrom;
+  const double cores = (ProcessCpuMs() - cpuFrom) / measured;
+  const double fps = (presents.times.Count() - framesBefore) / measured * 1000;
   const PresentTimes::Summary gaps = presents.times.Summarise();
-  const Json result{{"firstFrame", firstFrame},  {"cores", cores},      {"peakMb", PeakResidentMb()},
-                    {"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}};
+  const Json result{
+      {"firstFrame", firstFrame},  {"cores", cores},      {"fps", fps},         {"peakMb", PeakResidentMb()},
+      {"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}};
   host.Quit();
   return ErrorOr(result);
 }
@@ -394,7 +398,7 @@ void WindowedGame(benchmark::State& state) {
       const std::string prefix = fmt::format("s{}_", index);
       const auto keep = [&](const std::string& kind, const Json& answer) {
         if (fail(answer)) return false;
-        for (const char* figure : {"cores", "peakMb", "medianMs", "p99Ms", "maxMs"}) {
+        for (const char* figure : {"cores", "fps", "peakMb", "medianMs", "p99Ms", "maxMs"}) {
           if (answer.contains(figure)) figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
         }
         return true;

@@ -65,21 +65,26 @@ int main(int argc, char** argv) {
   Clock::time_point next = Clock::now();
   double cpuFrom = -1;
   double measuredFrom = 0;
+  int framesBefore = 0;
   while (!quit && tavrin::NowMs() - firstFrame < lifeMs) {
     if (cpuFrom < 0 && tavrin::NowMs() - firstFrame >= lifeMs - measuredMs) {
       cpuFrom = tavrin::ProcessCpuMs();
       measuredFrom = tavrin::NowMs();
+      framesBefore = presents.Count();
     }
     frame();
     next = std::max(next + period, Clock::now());
     std::this_thread::sleep_until(next);
   }
-  const double cores = (tavrin::ProcessCpuMs() - cpuFrom) / (tavrin::NowMs() - measuredFrom);
+  const double measured = tavrin::NowMs() - measuredFrom;
+  const double cores = (tavrin::ProcessCpuMs() - cpuFrom) / measured;
+  const double fps = (presents.Count() - framesBefore) / measured * 1000;
   const tavrin::PresentTimes::Summary gaps = presents.Summarise();
   std::printf(
-      "{\"firstFrame\": %.3f, \"cores\": %.4f, \"peakMb\": %.2f, \"medianMs\": %.3f, \"p99Ms\": %.3f, \"maxMs\": "
+      "{\"firstFrame\": %.3f, \"cores\": %.4f, \"fps\": %.2f, \"peakMb\": %.2f, \"medianMs\": %.3f, \"p99Ms\": %.3f, "
+      "\"maxMs\": "
       "%.3f, \"renderer\": \"%s\"}\n",
-      firstFrame, cores, tavrin::PeakResidentMb(), gaps.medianMs, gaps.p99Ms, gaps.maxMs, info.name);
+      firstFrame, cores, fps, tavrin::PeakResidentMb(), gaps.medianMs, gaps.p99Ms, gaps.maxMs, info.name);
   std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -25,6 +25,8 @@ class PresentTimes final {
   /// Forgets the gaps so far, and waits for the next picture.
   void Restart();
   Summary Summarise() const;
+  /// Of the pictures shown since the restart.
+  int Count() const { return last < 0 ? 0 : static_cast<int>(gaps.size()) + 1; }
 
  private:
   std::vector<double> gaps;

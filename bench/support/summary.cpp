@@ -89,13 +89,18 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
       const auto figure = [&](const std::string& kind, const std::string& name) {
         return counter(*window, prefix + kind + "_" + name);
       };
-      // The bounds: a third of a core on the small screen with one thread, a core and a half on the large one.
+      // The bounds: a third of a core on the small screen with one thread, a core and a half on the large one. A
+      // game that shows fewer pictures than the bare program spends less, so that counts as missed too.
       const double mostCores = index == 0 ? 0.30 : 1.5;
+      const double bareFps = figure("bare", "fps");
       for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"}}) {
         const double cores = figure(kind, "cores");
-        rows.push_back({fmt::format("CPU, {}, {}", where, screens[index]), fmt::format("{:.2f} cores", cores),
-                        fmt::format("{:.2f} bare", figure("bare", "cores")), fmt::format("<= {:.2f}", mostCores),
-                        cores <= mostCores});
+        const double fps = figure(kind, "fps");
+        rows.push_back({fmt::format("CPU, {}, {}", where, screens[index]),
+                        fmt::format("{:.2f} cores at {:.0f} fps", cores, fps),
+                        fmt::format("{:.2f} at {:.0f} fps bare", figure("bare", "cores"), bareFps),
+                        fmt::format("<= {:.2f} at >= {:.0f} fps", mostCores, bareFps * 0.9),
+                        cores <= mostCores && fps >= bareFps * 0.9});
       }
       const double bareMemory = figure("bare", "peakMb");
       const double townMemory = figure("town", "peakMb");
