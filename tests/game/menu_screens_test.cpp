@@ -31,17 +31,23 @@ std::array<float, 5> Offsets() {
           offsetOf(References::SettingsScreen())};
 }
 
-const MenuButton* FindTab(const Object& object, std::string_view name) {
-  if (object.Name() == name && object.Find<MenuButton>()) return object.Find<MenuButton>();
+const Object* FindNamed(const Object& object, std::string_view name) {
+  if (object.Name() == name) return &object;
   for (int i = 0; i < object.ChildCount(); ++i) {
-    if (const MenuButton* found = FindTab(object.Child(i), name)) return found;
+    if (const Object* found = FindNamed(object.Child(i), name)) return found;
   }
   return nullptr;
 }
 
+const Object& BottomMenu() { return *Scenes::Find("MainMenu")->Root().FindChild("BottomMenu"); }
+
 /// The button of the bottom menu of that name.
-const MenuButton& Tab(std::string_view name) {
-  return *FindTab(*Scenes::Find("MainMenu")->Root().FindChild("BottomMenu"), name);
+const MenuButton& Tab(std::string_view name) { return FindNamed(BottomMenu(), name)->Get<MenuButton>(); }
+
+/// Whether the bubble over a locked tab lies wholly on the screen.
+bool BubbleOnScreen() {
+  const Rect bubble = FindNamed(BottomMenu(), "UnlockInfo")->Child(0).Get<UIRect>().WorldRect();
+  return bubble.Intersection(BottomMenu().Get<UIRect>().WorldRect()) == bubble;
 }
 
 /// Whether the tab shows its dot.
@@ -79,17 +85,19 @@ TEST_F(MenuScreensTest, ScreensSlideInTheirOrderAndStayOutOfAResizedWindow) {
 }
 
 TEST_F(MenuScreensTest, TheCollectionAndTheAwardsOpenFromTheirTabsOnceTheyAreUnlocked) {
-  LaunchAt(4);
+  LaunchAt(1);
   EXPECT_FALSE(Tab("Collection").IsUnlocked() || Tab("Awards").IsUnlocked());
-  Click("BottomMenu/Collection");
-  Wait(0.5);
-  EXPECT_THAT(Texts(), Contains("Unlocked - Level 6"));
-  EXPECT_EQ(MenuScreenManager::CurrentScreen(), MenuScreen::GameWorld);
-  Shot("menu_collection_locked");
-  Click("BottomMenu/Awards");
-  Wait(0.5);
-  EXPECT_THAT(Texts(), Contains("Unlocked - Level 11"));
-  EXPECT_EQ(MenuScreenManager::CurrentScreen(), MenuScreen::GameWorld);
+  // Each locked tab tells when it opens, in a bubble that stays on the screen, at either end of the row too.
+  for (const auto& [tab, text] : {std::pair{"Store", "Unlocked - Level 3"},
+                                  {"Collection", "Unlocked - Level 6"},
+                                  {"Awards", "Unlocked - Level 11"}}) {
+    Click(fmt::format("BottomMenu/{}", tab));
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Contains(text));
+    EXPECT_TRUE(BubbleOnScreen()) << tab;
+    EXPECT_EQ(MenuScreenManager::CurrentScreen(), MenuScreen::GameWorld);
+    Shot(fmt::format("menu_{}_locked", tab));
+  }
 
   // The pack that unlocks the collection is won: its tab opens, and its dot tells of a new theme.
   Set("packIndex", 5);
