@@ -31,12 +31,8 @@ std::array<float, 5> Offsets() {
           offsetOf(References::SettingsScreen())};
 }
 
-const Object* FindNamed(const Object& object, std::string_view name) {
-  if (object.Name() == name) return &object;
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    if (const Object* found = FindNamed(object.Child(i), name)) return found;
-  }
-  return nullptr;
+const Object* FindNamed(const Object& root, std::string_view name) {
+  return FindUnder(root, [name](const Object& object) { return object.Name() == name; });
 }
 
 const Object& BottomMenu() { return *Scenes::Find("MainMenu")->Root().FindChild("BottomMenu"); }

@@ -71,14 +71,6 @@ class SetbacksTest : public BoardGameTest {
     Shot("setbacks_" + name);
   }
 
-  /// The first object under `root`, itself included, that `match` accepts.
-  static const Object* FindUnder(const Object& root, const std::function<bool(const Object&)>& match) {
-    if (match(root)) return &root;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-      if (const Object* found = FindUnder(root.Child(i), match)) return found;
-    }
-    return nullptr;
-  }
   static const Object& Popup(std::string_view name) {
     return *Scenes::Find("MainMenu")->Root().FindChild("Popups")->FindChild(name);
   }
