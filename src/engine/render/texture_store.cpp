@@ -80,14 +80,25 @@ void TextureStore::CopyNewGlyphs() {
 }
 
 void TextureStore::KeepPreloaded() {
-  const std::set<std::string>& names = PerRun<PreloadedAtlases>().names;
+  std::set<std::string>& names = PerRun<PreloadedAtlases>().names;
+  if (names.empty()) return;
   // The first frame shows as soon as it can.
   bool mayLoad = frame > 1;
+  std::set<std::string> waiting;
   TextureId id{Kind::AtlasPage, 0};
   for (const AtlasPage& page : AtlasIndex::Get().Pages()) {
-    if (names.contains(page.atlas) && (entries.contains(id) || std::exchange(mayLoad, false))) Find(id);
+    if (names.contains(page.atlas) && !entries.contains(id)) {
+      if (std::exchange(mayLoad, false)) {
+        Find(id);
+      } else {
+        waiting.insert(page.atlas);
+      }
+    }
     ++id.index;
   }
+  // A page that has come in goes like any other once it has long been unused, so that what one screen preloaded is
+  // not held through the others. Whoever needs it again preloads it again.
+  names = std::move(waiting);
 }
 
 TextureStore::Entry& TextureStore::LoadPage(TextureId id) {

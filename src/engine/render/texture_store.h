@@ -10,8 +10,8 @@
 
 namespace tavrin {
 
-/// Has the atlas loaded over the next frames, a page in each, and kept, so that no later frame waits for it.
-/// Without this, a page is loaded when it is first drawn and dropped when it has long been unused. Needs no window.
+/// Has the atlas loaded over the next frames, a page in each, so that no later frame waits for it. A page is otherwise
+/// loaded when it is first drawn; either way it is dropped when it has long been unused. Needs no window.
 void PreloadAtlas(std::string atlas);
 
 /// The baked scale, in percent, that is sharp on a screen of that size and no larger than it must be.
