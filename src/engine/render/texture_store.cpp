@@ -36,10 +36,11 @@ int ArtPercentFor(Vector2Int screenSize) {
 void TextureStore::Update() {
   ++frame;
   const int oldPercent = std::exchange(percent, ArtPercentFor(Screen::Size()));
-  std::erase_if(entries, [&](const auto& pair) {
+  const std::size_t dropped = std::erase_if(entries, [&](const auto& pair) {
     const auto& [id, entry] = pair;
     return frame - entry.lastUse > kFramesToKeepUnused || (id.kind == Kind::AtlasPage && percent != oldPercent);
   });
+  if (dropped > 0) ReturnFreedTextureMemory();
   CopyNewGlyphs();
   KeepPreloaded();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <zstd.h>
 
 #include <fstream>
@@ -10,6 +11,8 @@
 #include "platform/window/window.h"
 
 namespace tavrin {
+
+void ReturnFreedTextureMemory() { malloc_trim(0); }
 
 GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
     : texture(

@@ -12,6 +12,10 @@ namespace tavrin {
 
 class Window;
 
+/// Hands back to the system what the textures that have gone held. Without a graphics card their pixels are in the
+/// process's own memory, which the allocator would otherwise keep.
+void ReturnFreedTextureMemory();
+
 /// Pixels on the graphics card, filtered linearly. It must go before its window does. Errors are thrown.
 class GpuTexture final {
  public:
