@@ -27,6 +27,8 @@ class TextureStore final {
   /// Null for plain colour, and for a texture that could not be made or was never drawn into.
   const GpuTexture* Find(TextureId id);
   GpuTexture& Target(TextureId id, Vector2Int size);
+  /// Whether it is on the graphics card now.
+  bool Holds(TextureId id) const { return entries.contains(id); }
 
  private:
   struct Entry {
