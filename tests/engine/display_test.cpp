@@ -65,7 +65,7 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
   EXPECT_THAT(At({0, -1.2f}), Shows(0xFF0000));
 }
 
-TEST_F(RunTest, APreloadedAtlasComesInAPageAFrameAndGoesWhenLongUnused) {
+TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   Window window({.offscreen = true});
   TextureStore store(window);
   std::vector<TextureId> pages;
@@ -74,20 +74,34 @@ TEST_F(RunTest, APreloadedAtlasComesInAPageAFrameAndGoesWhenLongUnused) {
   }
   ASSERT_GE(pages.size(), 2u);
   const auto held = [&] { return std::ranges::count_if(pages, [&](TextureId id) { return store.Holds(id); }); };
+  // Returns how many frames it took; none of them brings in more than one page.
+  const auto comeIn = [&] {
+    int frames = 0;
+    for (std::ptrdiff_t before = held(); before < std::ssize(pages) && frames < 600; before = held(), ++frames) {
+      store.Update();
+      EXPECT_LE(held(), before + 1);
+    }
+    EXPECT_EQ(held(), std::ssize(pages));
+    return frames;
+  };
 
   PreloadAtlas("board");
   store.Update();
   EXPECT_EQ(held(), 0) << "The first frame waits for nothing";
-  for (std::size_t frame = 1; frame <= pages.size(); ++frame) {
-    store.Update();
-    EXPECT_EQ(held(), static_cast<std::ptrdiff_t>(frame));
-  }
+  EXPECT_GT(comeIn(), std::ssize(pages)) << "A page is spread over frames";
+
   // Twenty seconds of frames that do not draw the board let it go; another preload brings it back.
   for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
   EXPECT_EQ(held(), 0);
   PreloadAtlas("board");
-  for (std::size_t frame = 0; frame < pages.size(); ++frame) store.Update();
-  EXPECT_EQ(held(), static_cast<std::ptrdiff_t>(pages.size()));
+  comeIn();
+
+  // One that is drawn before it has come in comes at once.
+  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
+  PreloadAtlas("board");
+  store.Update();
+  EXPECT_NE(store.Find(pages.back()), nullptr);
+  EXPECT_TRUE(store.Holds(pages.back()));
 }
 
 TEST(WindowDeathTest, ARealWindowNeedsADisplay) {

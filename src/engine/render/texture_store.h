@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class TextureStore final {
     std::optional<GpuTexture> texture;
     std::int64_t lastUse = 0;
   };
+  /// A preloaded page that comes in over several frames.
+  struct Incoming {
+    TextureId id;
+    GpuTexture texture;
+    TextureLoad load;
+  };
 
   void CopyNewGlyphs();
   void KeepPreloaded();
@@ -42,6 +49,7 @@ class TextureStore final {
 
   Window& window;
   std::map<TextureId, Entry> entries;
+  std::optional<Incoming> incoming;
   std::vector<Rgba> glyphRows;
   std::int64_t frame = 0;
   int percent = 0;
