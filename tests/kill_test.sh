@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # kill_test.sh DRIVER ROUNDS: kills the game at random moments while it saves, and then plays on a full disk and on a
 # read-only one. Each next start must work, and find the coins of a moment ago. It prints the most coins that a kill lost.
+# Then a first start on a full disk and on a read-only one, and a start with the levels' server out of reach, must each
+# get past loading: the first two without a cache, the last with the one of the runs before.
 set -euo pipefail
 driver=$1 rounds=$2
 work=$(mktemp -d)
@@ -53,12 +55,35 @@ echo "$rounds kills: at most $most_lost coins lost, a quarter of a second of pla
 plays_on "a full disk" bash -c 'ulimit -f 0; trap "" XFSZ; exec "$0" --data "$1" --now 1800000000'
 [ "$(saved_coins)" = "$coins" ] || fail "a full disk damaged the save"
 
+# loads_on WHAT FOLDER COMMAND...: the command runs the driver on the data folder; within six seconds it must reach the
+# splash screen's tap, past the download of the levels.
+loads_on() {
+  local what=$1 folder=$2 answers
+  shift 2
+  answers=$(printf 'wait 6\nstate\n' | "$@" "$driver" "$folder" 2>&1) || true
+  grep -q '"Canvas/Tap"' <<<"$answers" || fail "$what never got past loading: $(tail -n 3 <<<"$answers" | cut -c 1-600)"
+}
+# Nothing listens on the discard port of the loopback.
+loads_on "a start offline" "$work/data" bash -c 'exec "$0" --data "$1" --now 1800000000 --content http://127.0.0.1:9'
+rm -rf "$work/fresh" && mkdir "$work/fresh"
+loads_on "a first start on a full disk" "$work/fresh" bash -c 'ulimit -f 0; trap "" XFSZ
+                                                               exec "$0" --data "$1" --now 1800000000'
+echo "a start offline with a cache, and a first start on a full disk: past loading"
+
 # A private mount needs no more than a user namespace. Without one this part is skipped, and says so.
 if unshare -rm true 2>/dev/null; then
   plays_on "a read-only disk" unshare -rm bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" &&
                                                   exec "$0" --data "$1" --now 1800000000'
   [ "$(saved_coins)" = "$coins" ] || fail "a read-only disk damaged the save"
   echo "a full disk and a read-only one: the game played on, and the save came through"
+  for disk in "a read-only" "a 200 KB"; do
+    rm -rf "$work/fresh" && mkdir "$work/fresh"
+    [ "$disk" = "a read-only" ] && mount='mount --bind "$1" "$1" && mount -o remount,bind,ro "$1"' ||
+      mount='mount -t tmpfs -o size=200k tmpfs "$1"'
+    loads_on "a first start on $disk disk" "$work/fresh" \
+      unshare -rm bash -c "$mount"' && exec "$0" --data "$1" --now 1800000000'
+  done
+  echo "a first start on a read-only disk and on a 200 KB one: past loading"
 else
   echo "a full disk: the game played on, and the save came through; skipped the read-only disk, since this system" \
     "lets no one make a private mount"

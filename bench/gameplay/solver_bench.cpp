@@ -15,14 +15,30 @@ struct Position {
   RibbonColor color = RibbonColor::Ribbon1;
 };
 
-/// Open 5 x 7 boards on which one ribbon has gone to an exit by a short way, which leaves the search the most room.
+constexpr std::size_t kOpenPositions = 30000;
+/// The unpruned search is timed on every this many of them, and the pruned one compared with it there.
+constexpr std::size_t kUnprunedEvery = 50;
+
+std::vector<Orientation> SwivelsOf(const Level& level) {
+  std::vector<Orientation> swivels;
+  for (const auto& swivel : level.swivelWalls) swivels.push_back(swivel.Rotation());
+  return swivels;
+}
+
+/// Open 5 x 7 boards with four ribbons and every mechanic, on which one ribbon has gone to an exit: by a random walk,
+/// or, in every other position, by a short one, which leaves the search the most room.
 std::vector<Position> OpenPositions() {
   RandomBoards boards(1);
   std::vector<Position> positions;
-  while (positions.size() < 600) {
-    Level level = boards.Open({5, 7}, 2 + static_cast<int>(positions.size() % 3));
-    const auto route = boards.Route(level, level.ribbons.front());
-    if (route && route->size() <= 8) positions.push_back({std::move(level), *route});
+  while (positions.size() < kOpenPositions) {
+    Level level = boards.Open({5, 7}, 4);
+    boards.AddMechanics(level, {5, 7});
+    const RibbonSaveClass& judged = level.ribbons[positions.size() % 4];
+    const auto route = boards.Route(level, judged);
+    if (route && (positions.size() % 2 == 0 || route->size() <= 8)) {
+      const RibbonColor color = judged.color;
+      positions.push_back({std::move(level), *route, color});
+    }
   }
   return positions;
 }
@@ -49,6 +65,19 @@ class SearchClock final {
   }
 
   double WorstMs() const { return std::ranges::max(fastest) * 1000; }
+  /// The fastest run of the position that only one in a hundred is slower than.
+  double PercentileMs(double percent) const {
+    std::vector<double> sorted = fastest;
+    const auto rank = static_cast<std::ptrdiff_t>(static_cast<double>(sorted.size() - 1) * percent / 100);
+    std::ranges::nth_element(sorted, sorted.begin() + rank);
+    return sorted[static_cast<std::size_t>(rank)] * 1000;
+  }
+  /// The fastest runs of every `step`th position together.
+  double SampleMs(std::size_t step) const {
+    double sum = 0;
+    for (std::size_t i = 0; i < fastest.size(); i += step) sum += fastest[i];
+    return sum * 1000;
+  }
 
  private:
   std::vector<double> fastest;
@@ -56,25 +85,33 @@ class SearchClock final {
 };
 
 /// The time is that of all the positions together. The worst is the slowest position's fastest run, since another
-/// process may take the core during any one.
+/// process may take the core during any one. The unpruned search, which may take seconds for one, tries a sample.
 void ExitCheckOnOpenBoards(benchmark::State& state, bool pruning) {
-  const std::vector<Position> positions = OpenPositions();
+  std::vector<Position> positions = OpenPositions();
+  const std::size_t step = pruning ? 1 : kUnprunedEvery;
   SearchClock clock(positions.size());
   solver::PathFinder finder;
   finder.SetPruning(pruning);
   int accepted = 0;
   for (auto _ : state) {
     accepted = 0;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-      finder.Init(positions[i].level);
-      accepted += clock.Time(i, [&] { return finder.Search(RibbonColor::Ribbon1, positions[i].route, {}); });
+    for (std::size_t i = 0; i < positions.size(); i += step) {
+      Position& position = positions[i];
+      finder.Init(position.level);
+      const std::vector<Orientation> swivels = SwivelsOf(position.level);
+      accepted += clock.Time(i, [&] { return finder.Search(position.color, position.route, swivels); });
     }
     clock.EndIteration(state);
   }
+  const std::size_t timed = (positions.size() + step - 1) / step;
+  state.counters["positions"] = static_cast<double>(timed);
   state.counters["accepted"] = accepted;
+  state.counters["sample_ms"] = clock.SampleMs(kUnprunedEvery);
+  if (!pruning) return;
   state.counters["worst_ms"] = clock.WorstMs();
+  state.counters["p99_ms"] = clock.PercentileMs(99);
 }
-BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, pruned, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, pruned, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ExitCheckOnOpenBoards, unpruned, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -107,8 +144,7 @@ void ExitCheckOnShippedLevels(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
       Level& level = positions[i].level;
-      swivels.clear();
-      for (const auto& swivel : level.swivelWalls) swivels.push_back(swivel.Rotation());
+      swivels = SwivelsOf(level);
       finder.Init(level);
       benchmark::DoNotOptimize(
           clock.Time(i, [&] { return finder.Search(positions[i].color, positions[i].route, swivels); }));

@@ -99,10 +99,16 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
        fmt::format("{:.0f} positions", counter(*shipped, "positions")));
   }
   const Result* pruned = Find("ExitCheckOnOpenBoards/pruned");
-  if (pruned) ms("Exit check, worst open 5x7 position", counter(*pruned, "worst_ms"), 1, "600 positions");
+  if (pruned) {
+    ms("Exit check, worst open 5x7 position", counter(*pruned, "worst_ms"), 1,
+       fmt::format("p99 {} of {:.0f} positions", Ms(counter(*pruned, "p99_ms")), counter(*pruned, "positions")));
+  }
   if (const Result* unpruned = Find("ExitCheckOnOpenBoards/unpruned"); pruned && unpruned) {
-    const double speedUp = unpruned->realMs / pruned->realMs;
-    rows.push_back({"  all of them, pruned", fmt::format("{:.0f}x faster", speedUp), Ms(unpruned->realMs) + " unpruned",
+    // On the positions that both searched.
+    const double speedUp = counter(*unpruned, "sample_ms") / counter(*pruned, "sample_ms");
+    rows.push_back({"  a sample of them, pruned", fmt::format("{:.0f}x faster", speedUp),
+                    fmt::format("{} unpruned, {:.0f} positions", Ms(counter(*unpruned, "sample_ms")),
+                                counter(*unpruned, "positions")),
                     ">= 100x", speedUp >= 100});
   }
   if (const Result* start = Find("WarmLevelStart")) ms("Warm level start", start->cpuMs, 5);

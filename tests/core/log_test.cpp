@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "core/log/debug_log.h"
 #include "support/run_test.h"
@@ -22,14 +23,40 @@ TEST_F(LogChannels, EveryChannelKeepsItsOwnFileAtShutdown) {
   EXPECT_THAT(Console::TakeErrors(), testing::ElementsAre("[SaveSystem]: disk full", testing::HasSubstr("declined")));
   Restart();
 
+  // Only the channels that kept something write, into a folder of their own.
   std::multiset<std::string> texts;
   for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
-    EXPECT_THAT(file.path().filename().string(), testing::MatchesRegex("2026030212000000..\\.txt"));
+    EXPECT_FALSE(file.path().extension() == ".txt") << file.path();
+  }
+  for (const auto& file : std::filesystem::directory_iterator(data.Path() / "logs")) {
+    EXPECT_THAT(file.path().filename().string(),
+                testing::MatchesRegex("202603021200000000-(Ads|IAP|SaveSystem)\\.txt"));
     std::ifstream stream(file.path());
     texts.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
   }
-  EXPECT_EQ(texts.erase(""), 47u);
   EXPECT_THAT(texts, testing::ElementsAre("A: checked\n", "E: declined\n", "E: disk full\n"));
+}
+
+TEST_F(LogChannels, OnlyTheNewestTenRunsKeepTheirLogs) {
+  // What earlier versions left at the top of the data folder.
+  std::ofstream(data.Path() / "202501010000000001.txt") << "E: old\n";
+  std::ofstream(data.Path() / "202501010000000002.txt") << "";
+  std::ofstream(data.Path() / "2025.txt") << "not a log";
+  for (int run = 0; run < 12; ++run) {
+    Logs().Ads.Log("one");
+    Logs().IAP.Assert(true, "two");
+    Restart();
+  }
+  Restart();
+
+  std::set<std::string> runs;
+  for (const auto& file : std::filesystem::directory_iterator(data.Path() / "logs"))
+    runs.insert(file.path().filename().string().substr(0, 18));
+  ASSERT_EQ(runs.size(), 10u) << testing::PrintToString(runs);
+  EXPECT_EQ(*runs.begin(), "202603021200000002") << testing::PrintToString(runs);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path() / "logs"), {}), 20);
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "202501010000000002.txt"));
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "2025.txt"));
 }
 
 TEST_F(LogChannels, ShutdownSurvivesAFailedWrite) {

@@ -19,6 +19,7 @@
 #include "state/levels/level_structure.h"
 #include "state/serialization/compression.h"
 #include "support/busiest_board.h"
+#include "support/exit_check_comparison.h"
 #include "town/leaderboard/leaderboard_data.h"
 
 namespace tavrin {
@@ -32,9 +33,36 @@ struct Target {
 
 Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
-/// A record that passes the structural check must also be safe to search.
+/// On a board small enough for a search of every path, every first path to an exit that can be drawn must be
+/// accepted exactly when the level can still be finished. The level tool's rules, which that search follows, are
+/// proved against the game's board on levels without a crossing on a start, and keep to those.
+void CompareWithEveryPath(const Level& level) {
+  constexpr int kMostBlocks = 16;
+  constexpr std::size_t kMostRibbons = 3;
+  if (level.blocks.size() > kMostBlocks || level.ribbons.size() > kMostRibbons) return;
+  levels::Puzzle puzzle;
+  try {
+    puzzle = levels::ToPuzzle(level);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  if (puzzle.Crossings() & puzzle.Starts()) return;
+  levels::ExitCheckComparison comparison(puzzle);
+  try {
+    comparison.Run(1);
+  } catch (const std::exception& error) {
+    comparison.faults.emplace_back(error.what());
+  }
+  if (!comparison.faults.empty()) {
+    fmt::print(stderr, "The exit check {}\n", comparison.faults.front());
+    std::abort();
+  }
+}
+
+/// A record that passes the structural check must also be safe to search, and its searches right.
 void Judge(ILevelSave& level) {
   if (FindStructuralFault(level)) return;
+  CompareWithEveryPath(level);
   try {
     solver::PathFinder finder;
     finder.Init(level);
@@ -47,6 +75,24 @@ void Judge(ILevelSave& level) {
   } catch (const std::exception&) {
     std::abort();
   }
+}
+
+/// A board small enough for its exit checks to be compared with a search of every path, with a piece of each kind.
+Level SmallBoard() {
+  using enum Direction;
+  Level level{
+      .ribbons = {{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}, RibbonColor::Ribbon1, Down, Up},
+                  {{{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {1, 3}}, RibbonColor::Ribbon2, Down, Up}}};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 3; ++x) level.blocks.push_back({{x, y}});
+  }
+  level.coloredDots = {{{1, 1}, RibbonColor::Ribbon2}};
+  level.walls = {{{0, 1}, DirectionFlag::Right}};
+  level.coloredWalls = {{{1, 0}, DirectionFlag::Up, RibbonColor::Ribbon1}};
+  level.doors = {{{2, 1}, Up}};
+  level.swivelWalls = {{{2, 2}, Orientation::Vertical}};
+  level.pressurePlates = {{{2, 3}, {0, 3}}};
+  return level;
 }
 
 /// A run for the targets whose inputs may share one, since making it is most of the work of an input. It lasts until
@@ -110,8 +156,10 @@ const std::map<std::string_view, Target> kTargets = {
         level.walls = {{{0, 0}, DirectionFlag::Up}};
         level.swivelWalls = {{{2, 1}}};
         level.doors = {{{1, 1}}};
-        return std::vector<Bytes>{forms::TaggedBinary::Write(level),
-                                  BytesOf(RatedLevel{.level = level}.ToJson().dump())};
+        const Level small = SmallBoard();
+        return std::vector<Bytes>{
+            forms::TaggedBinary::Write(level), BytesOf(RatedLevel{.level = level}.ToJson().dump()),
+            forms::TaggedBinary::Write(small), BytesOf(RatedLevel{.level = small}.ToJson().dump())};
       }}},
     {"block",
      {[](ByteSpan input) { UnpackBlocks(CompressionUtility::Decompress(input)); },

@@ -5,10 +5,14 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/board/block_grid.h"
 #include "gameplay/hud/in_game_ui.h"
+#include "gameplay/hud/pelko_animation.h"
 #include "state/levels/level_sources.h"
 #include "state/progress/level_pack_manager.h"
+#include "state/progress/progress_settings.h"
 #include "support/board_game_test.h"
 
 namespace tavrin {
@@ -72,6 +76,14 @@ TEST_F(BoardGameTest, TheDriverStartsALevelThatIsSolvedAtThePixelsItReports) {
   Wait(0.2);
   const auto board = Do("state")["board"];
   EXPECT_EQ(nlohmann::json(board["level"]), nlohmann::json::parse(level));
+  // A step to [1, 0], where there is no block, is refused and heard.
+  const auto& start = board["cells"][0];
+  ListenToSounds();
+  Do(fmt::format("press {} {}", start["x"].dump(), start["y"].dump()));
+  Do(fmt::format("move {} {}", board["cells"][2]["x"].dump(), start["y"].dump()));
+  Do("release");
+  EXPECT_EQ(TimesHeard("board/blocked"), 1);
+  EXPECT_EQ(Do("state")["board"]["ribbons"][0]["points"].dump(), "[[0,0]]");
   std::string verb = "press";
   for (const auto& cell : board["cells"]) {
     Do(fmt::format("{} {} {}", std::exchange(verb, "move"), cell["x"].dump(), cell["y"].dump()));
@@ -105,6 +117,18 @@ TEST_F(BoardGameTest, TheLevelThatIntroducesEachMechanicIsSolvedByDragging) {
   }
 }
 
+/// The cells that a level's tracks have beyond their start and their exit, and which the buttons keep clear of.
+std::vector<Vector2Int> TrackCells(const Level& level, int count) {
+  std::vector<Vector2Int> cells;
+  for (const RibbonSaveClass& ribbon : level.ribbons) {
+    for (int step = 1; step <= count; ++step) {
+      cells.push_back(ribbon.Points().front() + ToVectorInt(ribbon.StartDirection()) * step);
+      cells.push_back(ribbon.ExitCell() + ToVectorInt(ribbon.ExitDirection()) * step);
+    }
+  }
+  return cells;
+}
+
 // Run it with TAVRIN_SIZE=WxH for other screens, such as 1080x2400 and 1536x2048.
 TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
   LaunchPastSplash();
@@ -121,7 +145,8 @@ TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
   const auto levels = TallestOfEachSize();
   EXPECT_EQ(levels.size(), 14);
   for (const auto& [size, level] : levels) {
-    References::InGameManager().StartFreePlay(std::make_shared<Level>(level));
+    // In that pack, with its whole HUD.
+    References::InGameManager().StartFreePlay(std::make_shared<Level>(level), 0, 5);
     Wait(0.6);
     const Camera& camera = References::MainCamera();
     const Vector2 cell(References::BlockGrid().CellSize());
@@ -143,8 +168,88 @@ TEST_F(BoardGameTest, EveryBoardWithItsExitsAndTrainsLiesBetweenTheBars) {
     const std::string name = fmt::format("{}x{}", size.first, size.second);
     EXPECT_LE(top, dots.min.y) << name << " runs under the progress dots";
     EXPECT_GE(bottom, hint.max.y) << name << " runs under the hint button";
+
+    // The buttons may stand beside the board, and between its tracks, but on none of them.
+    ASSERT_TRUE(hud.FindChild("Hint")->IsActiveInHierarchy());
+    const std::pair<const char*, Rect> buttons[] = {{"hint", ScreenRectOf(*hud.FindChild("Hint"))},
+                                                    {"restart", ScreenRectOf(*hud.FindChild("Restart"))}};
+    const auto keepClear = [&](Vector2Int place, const char* what) {
+      const Vector2 center = References::BlockGrid().Convert(place);
+      const Vector2 corner = camera.WorldToScreenPoint(center - cell * 0.5f);
+      const Rect box = Rect{corner, corner}.Including(camera.WorldToScreenPoint(center + cell * 0.5f));
+      for (const auto& [button, rect] : buttons) {
+        EXPECT_FALSE(rect.Overlaps(box)) << name << ": the " << button << " button stands on " << what << " ["
+                                         << place.x << ", " << place.y << "]";
+      }
+    };
+    for (const BlockSaveClass& block : level.blocks) keepClear(block.GridPosition(), "the cell");
+    for (const RibbonSaveClass& ribbon : level.ribbons) keepClear(ribbon.ExitCell(), "the exit");
+    for (const Vector2Int& place : TrackCells(level, 3)) keepClear(place, "the track at");
     Shot("fit_" + name);
   }
+}
+
+// The same. The dots show only in a mission, whose first board has a track that leads up from the middle.
+TEST_F(BoardGameTest, TheProgressDotsStandBesideEveryTrackThatLeadsUp) {
+  LaunchPastSplash();
+  Signal::Get<StartLevelSignal>().Dispatch({3, 0, LevelType::Normal});
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  Wait(1);
+  const Rect dots = ScreenRectOf(*References::InGameUI().GetObject().FindChild("Dots"));
+  const Camera& camera = References::MainCamera();
+  const float cell = References::BlockGrid().CellSize();
+  int tracksUp = 0;
+  for (const IRibbonSave& ribbon : Progress().levelSave.GetValue()->Tavrin()) {
+    const std::pair<Vector2Int, Direction> ends[] = {{ribbon.Points().front(), ribbon.StartDirection()},
+                                                     {ribbon.ExitCell(), ribbon.ExitDirection()}};
+    for (const auto& [end, away] : ends) {
+      if (away != Direction::Up) continue;
+      ++tracksUp;
+      const Vector2 center = References::BlockGrid().Convert(end);
+      const float left = camera.WorldToScreenPoint(center - Vector2(cell / 2, 0)).x;
+      const float right = camera.WorldToScreenPoint(center + Vector2(cell / 2, 0)).x;
+      EXPECT_TRUE(right <= dots.min.x || left >= dots.max.x)
+          << "the dots over " << left << " to " << right << " stand on the track, from " << dots.min.x << " to "
+          << dots.max.x;
+    }
+  }
+  EXPECT_GT(tracksUp, 0);
+  Shot("fit_dots");
+}
+
+/// The pointing fingers that can be seen on the board.
+int FingersShown() {
+  int shown = 0;
+  Scenes::Find("Gameplay")->Root().ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    const bool isFinger = sprite.GetSprite().Id() == "board/guide/finger";
+    shown += isFinger && sprite.IsEnabled() && sprite.GetObject().IsActiveInHierarchy() &&
+             sprite.GetColor().a > 0.01f && sprite.GetObject().Scale().x > 0.05f;
+  });
+  return shown;
+}
+
+TEST_F(BoardGameTest, TheFirstBoardShowsOneGuideAndMissionTwoOnePelko) {
+  LaunchAsPlayer();
+  for (int panel = 0; panel < 5; ++panel) Click("StoryComicStrip/Next");
+  for (int page = 0; page < 3; ++page) Click("FTUE_1_1_Popup/Next");
+  // Past the time after which the board's own finger would come to a player who does not move.
+  Wait(9);
+  int most = 0;
+  for (int frame = 0; frame < 180; ++frame, Wait(1.0 / 60)) most = std::max(most, FingersShown());
+  EXPECT_EQ(most, 1) << "the lesson's finger, and no other";
+
+  Set("packIndex", 1);
+  LaunchAsPlayer();
+  Click("GameWorld/Play");
+  Click("StartLevelPack/Play");
+  AwaitPopup(PopupScreen::FTUE_2_1_Popup);
+  Wait(1);
+  const Object& pelko =
+      References::InGameUI().GetObject().FindChild("TopBar")->FindInChildren<PelkoAnimation>()->GetObject();
+  EXPECT_EQ(pelko.Get<CanvasGroup>().Alpha(), 0) << "he speaks in the lesson, and stands in the bar only after it";
+  Hide(PopupScreen::FTUE_2_1_Popup);
+  Wait(1);
+  EXPECT_EQ(pelko.Get<CanvasGroup>().Alpha(), 1);
 }
 
 TEST_F(BoardGameTest, APacksLevelIsLoadedMarkedAndReleased) {

@@ -103,8 +103,10 @@ TEST_F(SetbacksTest, AnEarlyMissionIsRevivedForFreeAndItsRewardsFlyHome) {
   See("out_of_time_free");
   EXPECT_THAT(Texts(), Not(Contains("Mission 3"))) << "the bar steps aside for the popup's coin counter";
   EXPECT_FALSE(CanClick("OutOfTime/Pay"));
+  ListenToSounds();
   Click("OutOfTime/Free");
   See("extra_time", 1);
+  EXPECT_EQ(TimesHeard("board/extra_time"), 1);
   EXPECT_FALSE(References::LevelTimer().Active());
   EXPECT_THAT(driver->Buttons(), IsEmpty()) << "nothing can be done until the time has arrived";
   AwaitClock();
@@ -268,6 +270,18 @@ TEST_F(SetbacksTest, HeartsComeForCoinsForAnAdAndWithTime) {
   ExpectNowAndAfterRestart({280, 3, 3});
 }
 
+TEST_F(SetbacksTest, TheQuestionMakesWayForTheOfferToTryAgain) {
+  ReturnAs(5, {100, 5, 3});
+  StartMission();
+  Click("HUD/Pause");
+  Wait(1);
+  Click("InGamePausePopup/Quit");
+  ExpectOneAfterTheOther("Continue", "Are you sure?");
+  Click("QuitLevelConfirmation/Quit");
+  ExpectOneAfterTheOther("Are you sure?", "Try again");
+  EXPECT_TRUE(IsShowing(TryAgain));
+}
+
 TEST_F(SetbacksTest, ABoughtHintIsUsedAtOnceAndTheClockWaitsMeanwhile) {
   ReturnAs(5, {60, 5, 0});
   StartMission();
@@ -284,13 +298,17 @@ TEST_F(SetbacksTest, ABoughtHintIsUsedAtOnceAndTheClockWaitsMeanwhile) {
   const float elapsed = References::LevelTimer().ElapsedTime();
   See("out_of_hints", 2);
   EXPECT_EQ(References::LevelTimer().ElapsedTime(), elapsed);
+  ListenToSounds();
   Click("OutOfHint/WatchAd");
   Click("HouseAd/Continue");
   finishStage({60, 4, 0});
+  EXPECT_EQ(TimesHeard("ui/hint_reward"), 1) << "for the ad";
 
   Click("HUD/Hint");
+  EXPECT_EQ(TimesHeard("ui/hint_reward"), 0) << "for the popup alone";
   Click("OutOfHint/Pay");
   finishStage({10, 4, 1});
+  EXPECT_EQ(TimesHeard("ui/hint_reward"), 1) << "for coins";
 
   Set("hints", 0);
   Click("HUD/Hint");

@@ -80,6 +80,8 @@ TEST_F(StartUpTest, AFailedDownloadCanBeRetriedOrLeft) {
   Click("Canvas/Retry");
   AwaitTap();
 
+  // Without a manifest the copy cached a moment ago would do.
+  std::filesystem::remove_all(options.launch.dataFolder / "content");
   options.launch.contentUrl += "/nowhere";
   Launch();
   Click("Canvas/Exit");
@@ -87,16 +89,39 @@ TEST_F(StartUpTest, AFailedDownloadCanBeRetriedOrLeft) {
 }
 
 TEST_F(StartUpTest, AnOutdatedGameStopsAtTheUpdatePanel) {
-  Publish(fmt::format(R"({{"minSupportedVersion": "{}.0"}})", Application::Version()));
+  for (const std::string& minimum :
+       {fmt::format("{}.0", Application::Version()), std::string("99999999999999999999.0")}) {
+    Publish(fmt::format(R"({{"minSupportedVersion": "{}"}})", minimum));
+    Launch();
+    const auto opened = std::make_shared<std::string>();
+    Application::UrlOpened().AddListener([opened](const std::string& url) { *opened = url; });
+    Application::SetLinkOpener([](std::string) {
+      const TaskSource<bool> answer;
+      answer.SetResult(true);
+      return answer.GetTask();
+    });
+    Wait(4);
+    Shot("update");
+    Click("Canvas/Update");
+    Wait(5);
+    EXPECT_EQ(*opened, "market://details?id=com.brisvane.tavrin") << minimum;
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Loading"));
+    EXPECT_TRUE(driver->Buttons().empty()) << minimum;
+  }
+}
+
+TEST_F(StartUpTest, AnUpdateLinkThatNothingOpensLeavesTheWayOut) {
+  Publish(R"({"minSupportedVersion": "99.0"})");
   Launch();
-  const auto opened = std::make_shared<std::string>();
-  Application::UrlOpened().AddListener([opened](const std::string& url) { *opened = url; });
   Wait(4);
-  Shot("update");
+  EXPECT_FALSE(CanClick("Canvas/Exit"));
   Click("Canvas/Update");
-  Wait(5);
-  EXPECT_EQ(*opened, "market://details?id=com.brisvane.tavrin");
-  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Loading"));
+  Wait(1);
+  Shot("update_cannot_open");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("could open the game's store page")));
+  EXPECT_TRUE(CanClick("Canvas/Update"));
+  Click("Canvas/Exit");
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(StartUpTest, AVersionTextThatCannotBeReadIsLoggedAndPassed) {
@@ -149,7 +174,11 @@ TEST_F(StartUpTest, TheLanguageKeyWorksOnlyOnAMachineMarkedForDebugging) {
 TEST(LoadingScene, VersionsAndSizesAreReadStrictly) {
   using LoadingScene::VersionVerifier::ParseVersion;
   EXPECT_LT(ParseVersion("1.9.5"), ParseVersion("1.10"));
-  for (const char* text : {"", "1", "1.", ".1", "1..2", "1.-2", "1.2b", "1.2.3.4.5", "1.99999999999"}) {
+  EXPECT_LT(ParseVersion("1.2"), ParseVersion("1.2.0"));
+  EXPECT_EQ(ParseVersion("01.002"), ParseVersion("1.2"));
+  EXPECT_LT(ParseVersion("1.2.3"), ParseVersion("1.99999999999"));
+  EXPECT_LT(ParseVersion("9999999999999999999.9"), ParseVersion("99999999999999999999.0"));
+  for (const char* text : {"", "1", "1.", ".1", "1..2", "1.-2", "-1.2", "1.+2", "1. 2", "1.2b", "1.2.3.4.5"}) {
     EXPECT_THROW(ParseVersion(text), DataError) << text;
   }
   EXPECT_EQ(fmt::format("{}", LoadingScene::ContentDownloader::GetMBSize((1 << 20) - 1)), "0.99");

@@ -94,6 +94,20 @@ TEST_F(StoreTest, AnOfflineStoreSaysSoAndAFailedPurchaseCanBeTriedAgain) {
   EXPECT_EQ(Get("coins"), before.first + 200);
 }
 
+TEST_F(StoreTest, PricesStayBlankWhileTheStoreHasNotAnswered) {
+  LaunchAt(2);
+  Launch();
+  Do("service store offline");
+  Await("the splash screen's button", [this] { return CanClick("Canvas/Tap"); });
+  Click("Canvas/Tap");
+  Await("the loading scene to go", [] { return !Scenes::IsLoaded("Loading"); });
+  OpenStore();
+  Shot("store_never_started");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("out of reach")));
+  EXPECT_THAT(Texts(), Not(Contains(HasSubstr("$"))));
+  EXPECT_THAT(Texts(), Not(Contains("Take it for free")));
+}
+
 TEST_F(StoreTest, AnAdRestsAcrossARestartUnlessItWasCutShort) {
   LaunchAt(2);
   OpenStore();

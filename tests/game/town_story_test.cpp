@@ -161,7 +161,9 @@ TEST_F(TownStoryTest, FromTheFirstLessonToTheLeaderboard) {
   EXPECT_FALSE(CanClick("StarBankSetNamePopup/Confirm"));
   const auto* field = Scenes::Find("MainMenu")->Root().FindChild("StarBankSetNamePopup")->FindChild("Name");
   Tap(driver->PixelOf(field->Get<UIRect>().ScreenCenter()));
+  ListenToSounds();
   Do("type <b>Ada{0}");
+  EXPECT_EQ(TimesHeard("ui/key"), 1) << "the driver types it as one piece, as a paste would come";
   Click("StarBankSetNamePopup/Confirm");
   See("leaderboard", 1.5);
   EXPECT_THAT(Texts(), Contains("<b>Ada{0}"));

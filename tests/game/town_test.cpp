@@ -68,7 +68,9 @@ TEST_F(TownTest, SignPostsSellOnlyWhatTheyShowAndOnlyOnce) {
   const int coins = Get("coins");
   Set("stars", 2);
   EXPECT_EQ(SignAt(0).CurrentState(), InsufficientStars);
+  ListenToSounds();
   TapSign(0);
+  EXPECT_EQ(TimesHeard("town/sign_tap"), 1);
   Click("EarnMoreStars/Close");
   Wait(0.5);
 
@@ -78,7 +80,10 @@ TEST_F(TownTest, SignPostsSellOnlyWhatTheyShowAndOnlyOnce) {
     Set("stars", 50);
     EXPECT_EQ(SignAt(0).CurrentState(), CanBuild);
     EXPECT_EQ(SignAt(1).CurrentState(), Locked);
+    TapSign(1);
+    EXPECT_EQ(TimesHeard("town/sign_tap"), 0) << "a locked sign does nothing";
     TapSign(0);
+    EXPECT_EQ(TimesHeard("town/sign_tap"), 1) << what;
     change();
     Click("AreaGoalsPopup/Close");
     Wait(0.5);
@@ -94,6 +99,16 @@ TEST_F(TownTest, SignPostsSellOnlyWhatTheyShowAndOnlyOnce) {
   EXPECT_EQ(Get("coins"), coins + 30);
   EXPECT_EQ(SignAt(1).CurrentState(), CanBuild);
   EXPECT_FALSE(IsAnyPopupShowing());
+}
+
+TEST_F(TownTest, TheListOfBuildingsMakesWayForTheCallForStars) {
+  LaunchInTown(2);
+  Set("stars", 1);
+  Click("GameWorld/Build");
+  Wait(1);
+  Click("AreaGoalsPopup/Goal1");
+  ExpectOneAfterTheOther("Things to build", "Finish missions to earn stars, then come back and build.");
+  EXPECT_TRUE(IsShowing(EarnMoreStars));
 }
 
 TEST_F(TownTest, AGoalWithoutAGiftOffersNothingToDouble) {

@@ -43,14 +43,15 @@ TEST(LevelProof, NamesWhatIsWrongWithAPuzzle) {
   EXPECT_THAT(FindPuzzleFlaw({Board({Snake()}), 99}, {}).value_or("none"), HasSubstr("not 99"));
 }
 
-TEST(LevelProof, FindsTheTrapsOfWhatTheExitCheckLeavesOut) {
+// Looser exit checks, which the generator still guards against, would trap the player where the game's does not.
+TEST(LevelProof, FindsTheTrapsOfLooserExitChecksAndNoneOfTheGames) {
   // If the right ribbon takes the middle column, the left one must go straight up.
   const std::vector<Track> tracks{Along(1, "00 01 11 12 02 03"), Along(2, "10 20 21 22 23 13")};
   const Piece stopsLeft = Between(ColoredWalls, "01", "02", 1);
   const struct {
     const char* what;
     Puzzle puzzle;
-    bool trap;
+    bool looseTrap;
   } cases[] = {
       {"nothing in the way", Board(tracks), false},
       {"a coloured wall", Board(tracks, {stopsLeft}), true},
@@ -59,11 +60,11 @@ TEST(LevelProof, FindsTheTrapsOfWhatTheExitCheckLeavesOut) {
       {"a door that the right ribbon cannot turn after", Board(tracks, {Between(Doors, "21", "11")}), true},
       {"a lock, which only asks for an order", Board(tracks, {Plate("21", tracks[0])}), false},
   };
-  for (const auto& [what, puzzle, trap] : cases) {
+  for (const auto& [what, puzzle, looseTrap] : cases) {
     const Level level = ToLevel(puzzle);
     GameExitCheck exitCheck(level);
-    EXPECT_EQ(FindTrap(puzzle, exitCheck).has_value(), trap) << what;
-    EXPECT_EQ(FindTrapForAnyExitCheck(puzzle).has_value(), trap) << what;
+    EXPECT_EQ(FindTrap(puzzle, exitCheck), std::nullopt) << what;
+    EXPECT_EQ(FindTrapForAnyExitCheck(puzzle).has_value(), looseTrap) << what;
   }
 }
 

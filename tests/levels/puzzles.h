@@ -43,16 +43,25 @@ inline Track Snake() { return Along(1, "00 10 20 21 11 01 02 12 22"); }
 /// Two ribbons up the sides of a 3x2 board; either can take the middle column.
 inline std::vector<Track> Neighbours() { return {Along(1, "00 10 11 01"), Along(2, "20 21")}; }
 
+struct JumbleOptions {
+  BoardSize size{4, 4};
+  int fewestRibbons = 1;
+  int mostRibbons = 3;
+  int fewestPieces = 1;
+  int mostPieces = 3;
+};
+
 /// A random board with pieces of every kind thrown on it, wherever they fall.
-inline Puzzle Jumble(Dice& dice) {
+inline Puzzle Jumble(Dice& dice, JumbleOptions options = {}) {
   using enum Mechanic;
   std::optional<Puzzle> laid;
   while (!laid) {
-    const Mask blocks = DrawOutline({4, 4}, dice.Percent(20), dice);
-    laid = LayTracks(blocks, {dice.Between(1, 3), dice.Below(2), dice.Below(2)}, dice);
+    const Mask blocks = DrawOutline(options.size, dice.Percent(20), dice);
+    laid = LayTracks(blocks, {dice.Between(options.fewestRibbons, options.mostRibbons), dice.Below(2), dice.Below(2)},
+                     dice);
   }
   Puzzle puzzle = *laid;
-  for (int count = dice.Between(1, 3); count > 0; --count) {
+  for (int count = dice.Between(options.fewestPieces, options.mostPieces); count > 0; --count) {
     const Mechanic kind = dice.Pick(std::array{Passengers, Walls, ColoredBlocks, ColoredWalls, Plates, Swivels, Doors});
     const Cell cell = dice.PickCell(puzzle.blocks & ~puzzle.Starts());
     const Cell next = dice.PickCell(Around(Bit(cell)) & (puzzle.blocks | puzzle.Exits()));

@@ -1,5 +1,6 @@
 #include "platform/content/content_download.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/content/content_manifest.h"
@@ -11,6 +12,7 @@ namespace tavrin {
 namespace {
 
 using Fault = LoopbackServer::Fault;
+using testing::ElementsAre;
 
 class ContentDownloadTest : public testing::Test {
  protected:
@@ -23,7 +25,20 @@ class ContentDownloadTest : public testing::Test {
     ContentDownload download(url, cache, "Levels");
     download.WaitUntilDone();
     total = download.TotalBytes();
+    fault = download.Fault();
+    warnings = download.Warnings();
     return download.Status() == DownloadStatus::Succeeded ? download.TakeAssets().at("level").back() : 0;
+  }
+
+  /// An address on the loopback where nothing answers: its port is taken, and never listened on.
+  std::string Unreachable() {
+    if (!unreachable.empty()) return unreachable;
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(silent, generic, size) != 0 || getsockname(silent, generic, &size) != 0) throw std::runtime_error("bind");
+    unreachable = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    return unreachable;
   }
 
   TemporaryFolder folder;
@@ -31,6 +46,12 @@ class ContentDownloadTest : public testing::Test {
   std::filesystem::path cache = folder.Path() / "data" / "cache";
   LoopbackServer server{site};
   std::int64_t total = 0;
+  DownloadFault fault = DownloadFault::None;
+  std::vector<std::string> warnings;
+  const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  std::string unreachable;
+
+  ~ContentDownloadTest() override { close(silent); }
 };
 
 TEST_F(ContentDownloadTest, FetchesOnlyWhatIsMissingStaleOrDamaged) {
@@ -56,9 +77,82 @@ TEST_F(ContentDownloadTest, AFailedTransferLeavesTheGoodCopy) {
     EXPECT_EQ(Download(server.Url()), 0);
     EXPECT_EQ(ReadWholeFile(cache / "Levels.bundle"), good);
   }
-  EXPECT_EQ(Download(server.Url() + "/nowhere"), 0);
+  // Without a manifest, the good copy is all there is.
+  EXPECT_EQ(Download(server.Url() + "/nowhere"), 1);
   server.SetFault(Fault::None);
   EXPECT_EQ(Download(server.Url()), 2);
+}
+
+TEST_F(ContentDownloadTest, EachFailureNamesItsCause) {
+  const std::pair<std::string, DownloadFault> failures[] = {{Unreachable(), DownloadFault::Connection},
+                                                            {server.Url() + "/nowhere", DownloadFault::Connection},
+                                                            {FileUrl(folder.Path() / "gone"), DownloadFault::Disk}};
+  for (const auto& [url, cause] : failures) {
+    EXPECT_EQ(Download(url), 0) << url;
+    EXPECT_EQ(fault, cause) << url;
+  }
+  server.SetFault(Fault::Damage);
+  EXPECT_EQ(Download(server.Url()), 0);
+  EXPECT_EQ(fault, DownloadFault::Damaged);
+  WriteWholeFile(site / "manifest.json", AsBytes("{"));
+  EXPECT_EQ(Download(server.Url()), 0);
+  EXPECT_EQ(fault, DownloadFault::Damaged);
+}
+
+TEST_F(ContentDownloadTest, ACacheThatCannotBeWrittenCostsOnlyAWarning) {
+  // Whatever the disk does, full or read-only, the cache folder cannot be made when a file holds its name.
+  std::filesystem::create_directories(cache.parent_path());
+  WriteWholeFile(cache, AsBytes("in the way"));
+  EXPECT_EQ(Download(server.Url()), 1);
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_THAT(warnings[0], testing::HasSubstr("cannot be cached, and is used from memory"));
+  EXPECT_EQ(Download(server.Url()), 1);
+  EXPECT_EQ(server.BundlesServed(), 2);
+}
+
+TEST_F(ContentDownloadTest, WithoutTheManifestACachedCopyIsUsedOnlyWhileItsSumsMatch) {
+  const std::string offline = Unreachable();
+  EXPECT_EQ(Download(offline), 0);
+  ASSERT_EQ(Download(server.Url()), 1);
+  EXPECT_EQ(Download(offline), 1);
+  EXPECT_EQ(fault, DownloadFault::None);
+  EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("the cached copy is used")));
+  EXPECT_EQ(Download(FileUrl(folder.Path() / "gone")), 1);
+
+  // Changed in place, size and all: the copy is summed again, and found out.
+  Bytes changed = ReadWholeFile(cache / "Levels.bundle").value();
+  changed.back() ^= 1;
+  WriteWholeFile(cache / "Levels.bundle", changed);
+  EXPECT_EQ(Download(offline), 0);
+  EXPECT_EQ(fault, DownloadFault::Connection);
+
+  // A copy cached before sums were kept is proven against the manifest, and gains its sums.
+  ASSERT_EQ(Download(server.Url()), 1);
+  std::filesystem::remove(cache / "Levels.sums");
+  EXPECT_EQ(Download(offline), 0);
+  EXPECT_EQ(Download(server.Url()), 1);
+  EXPECT_EQ(server.BundlesServed(), 2);
+  EXPECT_EQ(Download(offline), 1);
+}
+
+TEST_F(ContentDownloadTest, ACachedCopyFarTooLargeIsSetAsideUnread) {
+  ASSERT_EQ(Download(server.Url()), 1);
+  const auto bundle = cache / "Levels.bundle";
+  // Only a stale copy, which the download replaces.
+  std::filesystem::resize_file(bundle, std::filesystem::file_size(bundle) + 100);
+  EXPECT_EQ(Download(server.Url()), 1);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(cache / "Levels.bundle.unreadable"));
+  for (const std::uintmax_t size : {std::uintmax_t{8} << 30, std::uintmax_t{4} << 30}) {
+    // Sparse: it takes no room, and would take seconds and gigabytes to read.
+    std::filesystem::resize_file(bundle, size);
+    EXPECT_EQ(Download(server.Url()), 1);
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("set aside unread")));
+    EXPECT_EQ(std::filesystem::file_size(cache / "Levels.bundle.unreadable"), size);
+  }
+  std::filesystem::resize_file(bundle, std::uintmax_t{8} << 30);
+  EXPECT_EQ(Download(Unreachable()), 0);
+  EXPECT_EQ(std::filesystem::file_size(cache / "Levels.bundle.unreadable"), std::uintmax_t{8} << 30);
 }
 
 TEST_F(ContentDownloadTest, CountsBytesAsTheyComeAndCanBeAbandoned) {

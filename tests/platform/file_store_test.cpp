@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include "platform/files/folders.h"
+#include "platform/services/event_journal.h"
 #include "platform/store/data_folder_lock.h"
 
 namespace tavrin {
@@ -103,6 +106,69 @@ TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCopy) {
   EXPECT_NE(store.SetAside(), first);
   EXPECT_TRUE(std::filesystem::exists(first));
   EXPECT_EQ(Stored(), "no file");
+}
+
+/// Plants a link to `target` at the name of the first file that it is asked to create, just before it is created.
+class LinkPlanter final : public FileOperations {
+ public:
+  explicit LinkPlanter(std::filesystem::path target) : target(std::move(target)) {}
+
+  int Open(const char* path, int flags) const override {
+    if ((flags & O_CREAT) && !planted) {
+      planted = true;
+      std::filesystem::create_symlink(target, path);
+    }
+    return FileOperations::Open(path, flags);
+  }
+
+ private:
+  std::filesystem::path target;
+  mutable bool planted = false;
+};
+
+TEST(WholeFile, WritesNeverFollowAPlantedLinkAndLeaveNothingBehind) {
+  const TemporaryFolder folder;
+  const auto outside = folder.Path() / "outside";
+  const auto file = folder.Path() / "data" / "Progress";
+  WriteWholeFile(outside, AsBytes("precious"));
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::create_symlink(outside, file.string() + ".tmp");
+  WriteWholeFile(file.string() + ".abcdefgh.tmp", AsBytes("left by a kill"));
+
+  WriteWholeFile(file, AsBytes("first"));
+  WriteWholeFile(file, AsBytes("second"), LinkPlanter(outside));
+  EXPECT_EQ(AsText(ReadWholeFile(file).value()), "second");
+  EXPECT_EQ(AsText(ReadWholeFile(outside).value()), "precious");
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (!entry.is_symlink()) left.insert(entry.path().filename());
+  EXPECT_THAT(left, testing::ElementsAre("Progress"));
+}
+
+TEST(WholeFile, AFileIsMeasuredBeforeItIsRead) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "large";
+  WriteWholeFile(file, Bytes(100));
+  EXPECT_EQ(ReadWholeFile(file, 100).value().size(), 100);
+  std::filesystem::resize_file(file, std::uintmax_t{8} << 30);
+  EXPECT_THROW(ReadWholeFile(file, 100), OversizedFile);
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "none", 100), std::nullopt);
+}
+
+TEST(WholeFile, TheJournalAndTheLockNeverGoThroughAPlantedLink) {
+  const TemporaryFolder folder;
+  const auto outside = folder.Path() / "outside";
+  WriteWholeFile(outside, AsBytes("precious"));
+  const auto data = folder.Path() / "data";
+  std::filesystem::create_directories(data / "services");
+  std::filesystem::create_symlink(outside, data / "services" / "events.jsonl");
+  std::filesystem::create_symlink(folder.Path() / "made", data / "lock");
+
+  const ManualWallClock clock(WallTime{});
+  EventJournal(data / "services" / "events.jsonl", clock).Append({{"name", "planted"}});
+  EXPECT_THROW(DataFolderLock{data}, std::system_error);
+  EXPECT_EQ(AsText(ReadWholeFile(outside).value()), "precious");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "made"));
 }
 
 TEST(DataFolderLock, AdmitsOneGameAtATime) {

@@ -72,7 +72,7 @@ TEST(SoundSecondsTest, ReadsAStreamsLengthFromItsPages) {
 
 /// A damaged file gets the decoder's own answer, or the same refusal, and never a length of its pages'.
 TEST(SoundSecondsTest, LeavesWhatItCannotTrustToTheDecoder) {
-  const fs::path shipped = AssetFolder() / "audio" / "board" / "appear.ogg";
+  const fs::path shipped = AssetFolder() / "audio" / "board" / "path_complete.ogg";
   const std::string whole = ReadAll(shipped);
   ASSERT_GT(whole.size(), 4096u);
   const std::size_t lastPage = whole.rfind("OggS");

@@ -67,6 +67,23 @@ TEST_F(RemoteConfigTest, GarbageIsLoggedAndChangesNothing) {
       {R"({"BuildingCostConfig_Area1": {"costValues": [{"id": 0, "cost": 1}, 5]}})", "costValues"},
       {R"({"BuildingCostConfig_Area1": {"costValues": [{"id": 1, "cost": 4}, {"id": 0, "cost": -3}]}})", "cost"},
       {R"({"PathHintDatabaseConfig": {"hintData": [{"data": [{"inDirection": 4}]}]}})", "direction"},
+      // Out of range: no reward, count, time or cooldown below 0, and nothing bought with coins for free.
+      {R"({"ShopAdRewardConfig": {"shopCoinReward": -1000, "shopCoinCooldown": 15}})",
+       "ShopAdRewardConfig: shopCoinReward: must be at least 0"},
+      {R"({"ShopAdRewardConfig": {"shopCoinReward": 50, "shopHintCooldown": -5}})", "shopHintCooldown"},
+      {R"({"LevelRewardConfig": {"starReward": -50, "coinReward": 25}})", "LevelRewardConfig: starReward"},
+      {R"({"HintIAPRewardConfig": {"hintPack2Reward": -1}})", "hintPack2Reward"},
+      {R"({"InitialCurrencyConfig": {"initialCoins": -10}})", "initialCoins"},
+      {R"({"RateUsConfig": {"frequency": 3, "maxShowCount": -1}})", "maxShowCount"},
+      {R"({"GameplayPowerupConfig": {"buyHintCost": 0, "hintRewardCount": 1}})", "buyHintCost: must be at least 1"},
+      {R"({"GameplayPowerupConfig": {"hintRewardCount": 3}})", "buyHintCost must be at least 1"},
+      {R"({"LevelReviveTimeConfig": {"reviveTime": {"hardTime": 90}}})", "reviveCost"},
+      {R"({"LevelReviveTimeConfig": {"reviveCost": 5, "reviveTime": {"hardTime": -90}}})", "reviveTime.hardTime"},
+      {R"({"LevelTimeConfig": {"rangedLevelTime": [null, {"levelTime": {"bonusTime": -1}}]}})",
+       "rangedLevelTime[1].levelTime.bonusTime"},
+      {R"({"AdsConfig": {"minSecBetweenInterstitials": -900}})", "minSecBetweenInterstitials"},
+      {R"({"GlobalLeaderboardRemoteConfig": {"scoreIncreaseAbove100": -5}})", "scoreIncreaseAbove100"},
+      {R"({"LocalNotificationConfig": {"minMinutesBetweenNotifications": -1}})", "minMinutesBetweenNotifications"},
   };
   for (const auto& [file, error] : cases) {
     Begin(file);
@@ -79,10 +96,13 @@ TEST_F(RemoteConfigTest, GarbageIsLoggedAndChangesNothing) {
 
 TEST_F(RemoteConfigTest, ValuesAfterAMalformedOneApplyByTheirOwnRules) {
   Fetch(R"({"AdsConfig": "{", "RateUsConfig": "", "ShopAdRewardConfig": "{\"shopCoinReward\": 50}",
+            "LevelRewardConfig": {"starReward": -50, "coinReward": 25},
             "BuildingCostConfig_Area1": {"costValues": [{"id": 0, "cost": 8}, {"id": 77, "cost": 1}, {"id": 0, "cost": 9}]},
             "BuildingRewardConfig_Area1": {"costValues": [{"id": "Goal1", "coinReward": -5, "hintReward": 2}]}})");
-  EXPECT_THAT(Console::TakeErrors(), testing::SizeIs(1));
+  EXPECT_THAT(Console::TakeErrors(), testing::SizeIs(2));
   EXPECT_GT(Shop().rateUsFrequency.GetValue(), 0);
+  EXPECT_GT(Wallet().starReward.GetValue(), 0);
+  EXPECT_NE(Wallet().coinReward.GetValue(), 25);
   EXPECT_EQ(Shop().shopCoinReward.GetValue(), 50);
   EXPECT_EQ(Shop().shopHintCooldown.GetValue(), 0);
   EXPECT_EQ(FirstGoal().cost, 9);

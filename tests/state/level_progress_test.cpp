@@ -153,6 +153,31 @@ TEST_F(LevelProgress, AnEmptyCampaignInTheContentGivesWayToTheFailsafeOne) {
   EXPECT_THAT(Play(0), ElementsAre(2, 1));
 }
 
+TEST_F(LevelProgress, ALevelThatCannotBePlayedGivesWayToTheNearestOfTheGamesOwn) {
+  NamedBlocks content = BuildLevelContent(sources.Path());
+  content["Data/Levels/campaign/packs/005/37"] = Bytes(40, 0xa5);
+  Launch(content);
+  const auto standInFor = [](const std::string& address) {
+    LevelSaveReference reference(address);
+    return LoadPlayableLevel(reference) ? reference.Address() : "none";
+  };
+  EXPECT_EQ(standInFor("Data/Levels/campaign/packs/005/37"), "none") << "only where the game keeps stand-ins";
+  Console::TakeErrors();
+
+  ContentLibrary::KeepStandIns(ContentLibrary::kLevelsGroup);
+  const std::pair<std::string, std::string> cases[] = {
+      {"Data/Levels/main/packs/0/1", "Data/Levels/main/packs/0/1"},
+      {"Data/Levels/campaign/packs/005/1", "Data/Levels/campaign/packs/005/1"},
+      {"Data/Levels/campaign/packs/005/37", "Data/Levels/campaign/packs/005/3"},
+      {"Data/Levels/main/packs/0/2", "Data/Levels/campaign/packs/000/0"},
+      {"", "Data/Levels/campaign/packs/000/0"},
+  };
+  for (const auto& [address, standIn] : cases) {
+    EXPECT_EQ(standInFor(address), standIn) << address;
+    Console::TakeErrors();
+  }
+}
+
 TEST_F(LevelProgress, SourcesThatCannotBePlayedAreRefusedByFileAndLine) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"difficulty": "Normal"})", "main/packs/2.jsonl:1: no levels follow"},

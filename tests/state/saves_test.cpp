@@ -139,13 +139,15 @@ TEST_F(SavesTest, AFileWhoseMergeFailsIsLeftAsItIs) {
 
 TEST_F(SavesTest, AFailedWriteIsReportedAndTriedAgainAtTheQuit) {
   Start();
-  const std::filesystem::path obstacle = wallet.string() + ".tmp";
-  std::filesystem::create_directories(obstacle);
+  // A folder in the file's place, with something in it, cannot be replaced.
+  const std::filesystem::path obstacle = wallet;
+  std::filesystem::remove(obstacle);
+  std::filesystem::create_directories(obstacle / "in the way");
   Live().coins.SetValue(42);
   Seconds(3);
   EXPECT_THAT(saved, ElementsAre("Wallet failed"));
-  EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr("cannot open")));
-  std::filesystem::remove(obstacle);
+  EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr("cannot replace")));
+  std::filesystem::remove_all(obstacle);
   Start();
   EXPECT_EQ(Live().coins.GetValue(), 42);
 }

@@ -12,6 +12,7 @@
 #include "core/settings/setting_registry.h"
 #include "core/signals/application_signals.h"
 #include "drive/commands.h"
+#include "engine/audio/audio.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/run/console.h"
 #include "engine/scene/scenes.h"
@@ -94,6 +95,37 @@ class GameTest : public testing::Test {
   static nlohmann::json Get(std::string_view setting) { return SettingRegistry::Get(setting); }
   static void Set(std::string_view setting, const nlohmann::json& value) { SettingRegistry::Set(setting, value); }
 
+  /// From now until the program quits, the name of each sound is added to `heard` as it begins.
+  void ListenToSounds() {
+    heard.clear();
+    Audio::ClipStarted().AddListener([this](const std::string& clip) { heard.push_back(clip); });
+  }
+  /// How often `clip` was heard since the last look, which forgets what was heard.
+  int TimesHeard(std::string_view clip) {
+    const auto times = static_cast<int>(std::ranges::count(heard, clip));
+    heard.clear();
+    return times;
+  }
+
+  /// Runs frame by frame for `seconds` after one popup began to take another's place, and fails wherever the words of
+  /// both can be read at once. Each must be seen.
+  void ExpectOneAfterTheOther(const std::string& leaving, const std::string& coming, double seconds = 0.6) {
+    bool sawLeaving = false;
+    bool sawComing = false;
+    for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
+      const std::vector<std::string> texts = Texts();
+      const bool isLeaving = std::ranges::count(texts, leaving) > 0;
+      const bool isComing = std::ranges::count(texts, coming) > 0;
+      EXPECT_FALSE(isLeaving && isComing) << "\"" << leaving << "\" and \"" << coming << "\" after " << waited << " s";
+      EXPECT_FALSE(sawComing && isLeaving) << "\"" << leaving << "\" came back after " << waited << " s";
+      sawLeaving |= isLeaving;
+      sawComing |= isComing;
+      Wait(1.0 / 60);
+    }
+    EXPECT_TRUE(sawLeaving) << leaving;
+    EXPECT_TRUE(sawComing) << coming;
+  }
+
   /// Saves the frame as `name`.png if the environment names a folder in TAVRIN_SHOTS.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("TAVRIN_SHOTS")) Do("shot " + std::string(folder) + "/" + name + ".png");
@@ -115,6 +147,7 @@ class GameTest : public testing::Test {
                         .seed = 1,
                         .now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12}};
   std::optional<Driver> driver;
+  std::vector<std::string> heard;
 };
 
 }  // namespace tavrin

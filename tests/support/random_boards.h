@@ -39,7 +39,7 @@ class RandomBoards final {
     return level;
   }
 
-  /// Strews every mechanic that the solution finder knows, each with an even chance.
+  /// Strews every mechanic, each with an even chance.
   void AddMechanics(Level& level, Vector2Int size) {
     std::vector<Vector2Int> plain;
     for (const auto& block : level.blocks) plain.push_back(block.gridPosition);
@@ -65,6 +65,17 @@ class RandomBoards final {
       const Vector2Int cell(1 + random.Next(size.x - 1), random.Next(size.y - 1));
       level.swivelWalls.push_back({cell, Orientation(random.Next(2))});
     }
+    if (maybe()) level.coloredWalls.push_back({Pick(plain), ToFlag(Pick(kDirections)), Pick(level.ribbons).color});
+    while (maybe()) {
+      const Vector2Int cell = Pick(plain);
+      const Direction side = Pick(kDirections);
+      const Vector2Int beyond = cell + ToVectorInt(side);
+      const bool inside = beyond.x >= 0 && beyond.y >= 0 && beyond.x < size.x && beyond.y < size.y;
+      if (inside || std::ranges::count(level.ribbons, beyond, &RibbonSaveClass::ExitCell) > 0) {
+        level.doors.push_back({cell, side});
+      }
+    }
+    if (maybe()) level.pressurePlates.push_back({takeCell(), Pick(level.ribbons).ExitCell()});
   }
 
   /// A walk from that ribbon's start to any exit, over blocks that no ribbon starts on; none if it got stuck.

@@ -19,6 +19,20 @@ namespace tavrin {
 namespace {
 
 constexpr auto kNapWhileMinimised = std::chrono::milliseconds(100);
+/// An opener that is still running by then has started a program that stays open, and so has taken the address.
+constexpr float kOpenerSeconds = 5;
+constexpr float kOpenerPoll = 0.1f;
+
+Task<bool> OpenOnSystem(std::string url) {
+  const LinkLaunch launch(url);
+  for (float waited = 0; launch.GetState() == LinkLaunch::State::Pending && waited < kOpenerSeconds;
+       waited += kOpenerPoll) {
+    co_await WaitRealSeconds(kOpenerPoll);
+  }
+  const bool opened = launch.GetState() != LinkLaunch::State::Failed;
+  if (!opened) Console::Warning("Nothing on this system opens " + url);
+  co_return opened;
+}
 
 }  // namespace
 
@@ -26,9 +40,7 @@ WindowHost::WindowHost(const LaunchOptions& options)
     : run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.svg"}) {
   Run::On(Phase::Draw).AddListener(this, [this] { display.Draw(); });
-  Application::UrlOpened().AddListener([](const std::string& url) {
-    if (!OpenLink(url)) Console::Warning("Nothing on this system opens " + url);
-  });
+  Application::SetLinkOpener(&OpenOnSystem);
 }
 
 WindowHost::~WindowHost() = default;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <algorithm>
 
 #include "app/loading/error_popup.h"
 #include "app/loading/progress_bar.h"
@@ -19,19 +19,22 @@ ProgressBar& Bar() { return ReferenceManager::GetProgressBar(); }
 
 /// Mounts what a finished download brought, or logs why it failed. Returns whether it succeeded.
 bool Conclude(ContentDownload& download, std::string_view group) {
+  for (const std::string& warning : download.Warnings()) Console::Warning(fmt::format("\"{}\": {}", group, warning));
   const bool succeeded = download.Status() == DownloadStatus::Succeeded;
   if (succeeded) {
     ContentLibrary::Mount(group, download.TakeAssets());
+    // Whatever came, the game can always play the levels that it was built with.
+    if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
   } else {
     Console::Warning(fmt::format("Cannot download \"{}\": {}", group, download.Error()));
   }
   return succeeded;
 }
 
-Routine WaitForRetry() {
+Routine WaitForRetry(DownloadFault cause) {
   // The popup keeps its callback beyond this routine.
   const auto pressed = std::make_shared<bool>(false);
-  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; });
+  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; }, cause);
   co_await WaitUntil([pressed] { return *pressed; });
 }
 
@@ -71,7 +74,7 @@ Routine ContentDownloader::DownloadData() {
     }
     Console::Log(fmt::format("Download Status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kLevelsGroup)) break;
-    co_await WaitForRetry();
+    co_await WaitForRetry(download->Fault());
   }
   Bar().SetMessage("");
 }
@@ -106,22 +109,32 @@ Routine VersionVerifier::DownloadVersionInfo() {
     co_await WaitUntil([&download] { return download->IsDone(); });
     Console::Log(fmt::format("Version Verify download status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kVersionGroup)) break;
-    co_await WaitForRetry();
+    co_await WaitForRetry(download->Fault());
   }
 }
 
-std::vector<int> VersionVerifier::ParseVersion(std::string_view text) {
-  std::vector<int> numbers;
-  bool wellFormed = true;
+std::strong_ordering VersionVerifier::Version::operator<=>(const Version& other) const {
+  for (std::size_t i = 0; i < std::min(numbers.size(), other.numbers.size()); ++i) {
+    const std::string& mine = numbers[i];
+    const std::string& theirs = other.numbers[i];
+    if (const auto order = mine.size() <=> theirs.size(); order != 0) return order;
+    if (const auto order = mine <=> theirs; order != 0) return order;
+  }
+  return numbers.size() <=> other.numbers.size();
+}
+
+VersionVerifier::Version VersionVerifier::ParseVersion(std::string_view text) {
+  const auto malformed = [text] { return DataError(fmt::format("\"{}\" is not a version", text)); };
+  Version version;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('.', start), text.size());
-    const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, numbers.emplace_back());
-    wellFormed &= error == std::errc() && stop == text.data() + end && text[start] != '-';
+    const std::string_view number = text.substr(start, end - start);
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) throw malformed();
+    version.numbers.emplace_back(number.substr(std::min(number.find_first_not_of('0'), number.size() - 1)));
     start = end + 1;
   }
-  if (!wellFormed || numbers.size() < 2 || numbers.size() > 4)
-    throw DataError(fmt::format("\"{}\" is not a version", text));
-  return numbers;
+  if (version.numbers.size() < 2 || version.numbers.size() > 4) throw malformed();
+  return version;
 }
 
 }  // namespace tavrin::LoadingScene

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -23,9 +25,17 @@ namespace VersionVerifier {
 Routine Verify();
 Routine DownloadVersionInfo();
 
-/// Two to four numbers. As vectors they compare the right way: a missing number is lower than any other. Throws for a
-/// text of another form.
-std::vector<int> ParseVersion(std::string_view text);
+/// Two to four whole numbers of any size. They compare number by number, and a missing number is lower than any other.
+struct Version {
+  /// Without leading zeros, so that of two numbers the longer is the larger.
+  std::vector<std::string> numbers;
+
+  std::strong_ordering operator<=>(const Version& other) const;
+  bool operator==(const Version& other) const = default;
+};
+
+/// Throws for a text of another form, such as one with an empty or a negative number.
+Version ParseVersion(std::string_view text);
 
 }  // namespace VersionVerifier
 

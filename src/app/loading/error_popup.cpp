@@ -4,8 +4,11 @@
 #include "core/audio/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text_label.h"
 #include "engine/run/application.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/keys.h"
+#include "ui/localization/localization_data.h"
 
 namespace tavrin::LoadingScene {
 
@@ -13,9 +16,24 @@ void ErrorPopup::Init() {
   config.exitButton->OnClick().AddListener(this, &ErrorPopup::ClickedExit);
   config.retryButton->OnClick().AddListener(this, &ErrorPopup::ClickedRetry);
   config.updateGameButton->OnClick().AddListener(this, &ErrorPopup::ClickedUpdateGame);
+  config.updateExitButton->OnClick().AddListener(this, &ErrorPopup::ClickedExit);
 }
 
-void ErrorPopup::Show_InternetError(std::function<void()> clickedRetryCallback) {
+std::string_view InternetErrorText(DownloadFault cause) {
+  switch (cause) {
+    case DownloadFault::Damaged:
+      return "The game's data arrived damaged. Try again in a little while.";
+    case DownloadFault::Disk:
+      return "The game's data could not be read from this device. Check the game's files and try again.";
+    case DownloadFault::None:
+    case DownloadFault::Connection:
+      break;
+  }
+  return "The game's data could not be loaded. Check your connection and try again.";
+}
+
+void ErrorPopup::Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause) {
+  config.internetErrorText->SetText(InternetErrorText(cause));
   Show(*config.internetError);
   clickedRetry = std::move(clickedRetryCallback);
 }
@@ -36,9 +54,12 @@ void ErrorPopup::ClickedRetry() {
 
 void ErrorPopup::ClickedExit() { Application::Quit(); }
 
-void ErrorPopup::ClickedUpdateGame() {
+Task<> ErrorPopup::ClickedUpdateGame() {
   Hide();
-  Application::OpenUrl("market://details?id=" + std::string(Application::kIdentifier));
+  if (co_await Application::OpenUrl("market://details?id=" + std::string(Application::kIdentifier))) co_return;
+  // Without a store to update from, the player can only leave.
+  Show_UpdateGame();
+  for (Object* each : {config.cannotOpenNote, &config.updateExitButton->GetObject()}) each->SetActive(true);
 }
 
 ErrorPopup& AddErrorPopup(Object& canvas) {
@@ -49,24 +70,28 @@ ErrorPopup& AddErrorPopup(Object& canvas) {
   Clip show = Clip().Active(panels, true).At(0, [&sound = AddUiSound(root, "ui/error")] { sound.Play(); });
 
   // The player's language is in the saves, which are not loaded yet.
-  const auto addPanel = [&](std::string name, const char* title, Sprite picture, const char* text,
+  const auto addPanel = [&](std::string name, const char* title, Sprite picture, const Piece& text,
                             const Piece& buttons) {
     Object& panel = AddRect(panels, std::move(name), Placement::Stretch()).GetObject();
     const PopupView view = Dialog(
-        panel,
-        {.title = title, .tone = Tone::Red, .body = Column({Picture(picture), Body(text), buttons}), .sound = ""});
+        panel, {.title = title, .tone = Tone::Red, .body = Column({Picture(picture), text, buttons}), .sound = ""});
     show.With(view.show);
     return &panel;
   };
   ErrorPopup::Config config;
-  config.internetError = addPanel("InternetError", "Trouble on the line", "loading/no_connection",
-                                  "The game's data could not be loaded. Check your connection and try again.",
-                                  Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
-                                          SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
-  config.updateGame =
-      addPanel("UpdateGame", "Update needed", "loading/update",
-               "This version has reached the end of the line. Please update the game to carry on your journey.",
-               PrimaryButton("Update", "Update").Into(config.updateGameButton));
+  config.internetError = addPanel(
+      "InternetError", "Trouble on the line", "loading/no_connection",
+      Body(Words::Plain(std::string(InternetErrorText(DownloadFault::Connection)))).Into(config.internetErrorText),
+      Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
+              SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
+  const LocalizationData& english = LocalizationDatabase::BuiltIn().GetLanguage(GameLanguage::English)->Load();
+  const auto words = [&english](std::string_view key) { return Words::Plain(english.GetValue(key)); };
+  config.updateGame = addPanel(
+      "UpdateGame", "Update needed", "loading/update",
+      Body("This version has reached the end of the line. Please update the game to carry on your journey."),
+      Column({Body(words(Keys::Popup_NewUpdate_CannotOpen)).Hidden().Into(config.cannotOpenNote),
+              PrimaryButton("Update", "Update").Into(config.updateGameButton),
+              SecondaryButton("Exit", words(Keys::Popup_NewUpdate_Exit)).Hidden().Into(config.updateExitButton)}));
   const Clip hide = show.PoseAt(show.Length()).Alpha(panels.Add<CanvasGroup>(), {{0, 1}, {0.15f, 0}});
   config.animator = &root.Add<Animator>(
       AnimatorController().Switch(AnimatorConstants::Shown, {.off = Clip(), .turnOn = show, .turnOff = hide}));

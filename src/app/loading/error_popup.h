@@ -3,13 +3,19 @@
 #include <functional>
 
 #include "engine/scene/object.h"
+#include "engine/time/task.h"
+#include "platform/content/content_download.h"
 
 namespace tavrin {
 class Animator;
 class Button;
+class TextLabel;
 }  // namespace tavrin
 
 namespace tavrin::LoadingScene {
+
+/// What the internet-error panel says for each cause.
+std::string_view InternetErrorText(DownloadFault cause);
 
 /// Tells the player that a download failed, or that this version of the game is too old.
 class ErrorPopup final : public Component {
@@ -21,11 +27,17 @@ class ErrorPopup final : public Component {
     Button* retryButton = nullptr;
     Button* exitButton = nullptr;
     Button* updateGameButton = nullptr;
+    /// What the internet-error panel says: why the data could not be loaded.
+    TextLabel* internetErrorText = nullptr;
+    /// On the update panel, once its link could not be opened.
+    Object* cannotOpenNote = nullptr;
+    Button* updateExitButton = nullptr;
   };
   explicit ErrorPopup(Config config) : config(config) {}
 
   void Init();
-  void Show_InternetError(std::function<void()> clickedRetryCallback);
+  /// The panel names the cause: the connection, damaged data, or the disk.
+  void Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause = DownloadFault::Connection);
   void Show_UpdateGame();
   void Hide();
 
@@ -33,7 +45,7 @@ class ErrorPopup final : public Component {
   void Show(const Object& panel);
   void ClickedRetry();
   void ClickedExit();
-  void ClickedUpdateGame();
+  Task<> ClickedUpdateGame();
 
   Config config;
   std::function<void()> clickedRetry;

@@ -1,8 +1,14 @@
 #include "core/log/loggers.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <set>
 
 #include "engine/run/application.h"
 #include "engine/run/console.h"
@@ -15,15 +21,82 @@ namespace {
 
 using Tick = std::chrono::duration<std::int64_t, std::ratio<1, 10'000>>;
 
-/// "yyyyMMddHHmmssffff.txt"
-std::string FileNameAt(std::chrono::sys_time<Tick> moment) {
+/// How many runs' logs are kept, this one included.
+constexpr std::size_t kKeptRuns = 10;
+constexpr std::size_t kStampLength = 18;
+
+/// "yyyyMMddHHmmssffff"
+std::string StampAt(std::chrono::sys_time<Tick> moment) {
   const auto day = std::chrono::floor<std::chrono::days>(moment);
   const std::chrono::year_month_day date(day);
   const std::chrono::hh_mm_ss time(moment - day);
-  return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}{:04}.txt", int(date.year()), unsigned(date.month()),
+  return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}{:04}", int(date.year()), unsigned(date.month()),
                      unsigned(date.day()), time.hours().count(), time.minutes().count(), time.seconds().count(),
                      time.subseconds().count());
 }
+
+/// The stamp of a log file's run: the files of one run are "<stamp>-<channel>.txt", and older ones "<stamp>.txt".
+std::optional<std::string> StampOf(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const bool stamped = name.size() >= kStampLength + 4 && name.ends_with(".txt") &&
+                       std::all_of(name.begin(), name.begin() + kStampLength,
+                                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  const char next = stamped ? name[kStampLength] : 0;
+  if (!stamped || (next != '-' && name.size() != kStampLength + 4)) return std::nullopt;
+  return name.substr(0, kStampLength);
+}
+
+/// Where the channels of a run write, in `logs/` in the data folder. Only the newest runs are kept.
+class LogFolder final {
+ public:
+  void Write(const std::string& channel, std::string_view text) {
+    if (stamp.empty()) Open();
+    const std::filesystem::path path = folder / fmt::format("{}-{}.txt", stamp, channel);
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) throw std::system_error(errno, std::generic_category(), path.filename().string());
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) throw std::system_error(errno, std::generic_category());
+  }
+
+ private:
+  void Open() {
+    folder = Application::DataFolder() / "logs";
+    std::filesystem::create_directory(folder);
+    GatherLoose();
+    std::set<std::string, std::greater<>> runs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (const auto run = StampOf(entry.path())) runs.insert(*run);
+    }
+    // The time of this run's end names it, unless a run has that time or a later one, as after the clock was set
+    // back: then it follows the newest, so that the runs stay in their order.
+    stamp = StampAt(std::chrono::floor<Tick>(Time::UtcNow() + Time::LocalOffset()));
+    if (!runs.empty() && *runs.begin() >= stamp) stamp = fmt::format("{:018}", std::stoull(*runs.begin()) + 1);
+
+    if (runs.size() < kKeptRuns) return;
+    const std::string& oldestKept = *std::next(runs.begin(), kKeptRuns - 2);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (const auto run = StampOf(entry.path()); run && *run < oldestKept) std::filesystem::remove(entry, ignored);
+    }
+  }
+
+  /// Logs that earlier versions left at the top of the data folder: the empty ones go, the others join the rest.
+  void GatherLoose() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder())) {
+      const auto run = StampOf(entry.path());
+      if (!run || entry.path().filename().string().size() != kStampLength + 4 || !entry.is_regular_file()) continue;
+      if (entry.file_size(ignored) == 0) {
+        std::filesystem::remove(entry, ignored);
+      } else {
+        std::filesystem::rename(entry, folder / entry.path().filename(), ignored);
+      }
+    }
+  }
+
+  std::filesystem::path folder;
+  std::string stamp;
+};
 
 }  // namespace
 
@@ -52,6 +125,7 @@ void EngineLogger::Write(char severity, void (*print)(std::string_view), std::st
 }
 
 FileLogger::~FileLogger() {
+  if (logBuilder.empty()) return;
   try {
     Save();
     Console::Log("Saved logs to file");
@@ -64,16 +138,6 @@ void FileLogger::Record(char severity, std::string_view message) {
   logBuilder += fmt::format("{}: {}\n", severity, message);
 }
 
-void FileLogger::Save() const {
-  // All channels end in the same instant, so each takes the first name from then on that is still free.
-  auto moment = std::chrono::floor<Tick>(Time::UtcNow() + Time::LocalOffset());
-  std::FILE* file = nullptr;
-  while (!(file = std::fopen((Application::DataFolder() / FileNameAt(moment)).c_str(), "wbx"))) {
-    if (errno != EEXIST) throw std::system_error(errno, std::generic_category());
-    moment += Tick(1);
-  }
-  const bool written = std::fwrite(logBuilder.data(), 1, logBuilder.size(), file) == logBuilder.size();
-  if (std::fclose(file) != 0 || !written) throw std::system_error(errno, std::generic_category());
-}
+void FileLogger::Save() const { PerRun<LogFolder>().Write(ID(), logBuilder); }
 
 }  // namespace tavrin

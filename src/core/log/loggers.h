@@ -57,7 +57,8 @@ class EngineLogger : public ILogger {
   bool enabled = true;
 };
 
-/// Also keeps its lines, and when it is destroyed writes them to the data folder, in a file named after the local time.
+/// Also keeps its lines, and when it is destroyed writes them to `logs/` in the data folder, in a file named after the
+/// local time at the run's end and the channel. A channel that kept nothing writes nothing.
 class FileLogger final : public EngineLogger {
  public:
   using EngineLogger::EngineLogger;

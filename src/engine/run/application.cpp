@@ -20,9 +20,15 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
   PerRun<Application>().targetFrameRate = std::max(1, framesPerSecond);
 }
 
-void Application::OpenUrl(const std::string& url) {
-  if (!url.empty()) UrlOpened().Dispatch(url);
+Task<bool> Application::OpenUrl(std::string url) {
+  if (url.empty()) co_return false;
+  UrlOpened().Dispatch(url);
+  // Copied, since the host may change it meanwhile.
+  const LinkOpener opener = PerRun<Application>().linkOpener;
+  co_return opener ? co_await opener(std::move(url)) : false;
 }
+
+void Application::SetLinkOpener(LinkOpener opener) { PerRun<Application>().linkOpener = std::move(opener); }
 
 Event<std::string>& Application::UrlOpened() { return PerRun<Application>().urlOpened; }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/run/event.h"
+#include "engine/time/task.h"
 
 namespace tavrin {
 
@@ -24,14 +26,20 @@ class Application final {
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
-  /// Asks the host to open an address outside the game. An empty one is ignored.
-  static void OpenUrl(const std::string& url);
+  /// Asks the host to open an address outside the game, and answers whether something on the system took it. An
+  /// empty one is ignored, and gives false.
+  static Task<bool> OpenUrl(std::string url);
+  /// Each address that the game asked to have opened.
   static Event<std::string>& UrlOpened();
+  /// How the host opens an address. Without one nothing is opened.
+  using LinkOpener = std::function<Task<bool>(std::string)>;
+  static void SetLinkOpener(LinkOpener opener);
 
  private:
   bool quitRequested = false;
   int targetFrameRate = 60;
   Event<std::string> urlOpened;
+  LinkOpener linkOpener;
 };
 
 }  // namespace tavrin

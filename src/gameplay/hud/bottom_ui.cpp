@@ -76,7 +76,8 @@ BottomUI& AddBottomUI(Object& parent) {
   config.pauseButton = &AddHudButton<PauseButton>(
       root, IconButton("Pause", "ui/glyph/pause").At(Anchor::TopRight, {-124, -112}), "ui/click");
   config.restartButton = &AddHudButton<RestartLevelButton>(
-      row.GetObject(), IconButton("Restart", "ui/glyph/restart").At(Anchor::BottomRight, {-124, 132}), "board/restart");
+      row.GetObject(), IconButton("Restart", "ui/glyph/restart").At(Anchor::BottomRight, kRestartButtonPosition),
+      "board/restart");
   config.powerupRow = &AddPowerupRow(row.GetObject(), Placement::At(Anchor::Bottom, kHintButtonPosition));
 
   Object& pause = config.pauseButton->GetObject();

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "gameplay/hud/board_overlays.h"
 #include "gameplay/hud/bottom_ui.h"
+#include "gameplay/hud/hud_placer.h"
 #include "gameplay/hud/top_ui.h"
 #include "state/application/game_cameras.h"
 #include "state/application/tablet_check.h"
@@ -63,8 +64,12 @@ InGameUI& AddInGameUI(Object& parent) {
   bars.SetActive(false);
   CoverLevel& cover = AddCoverLevel(bars);
   TopUI& top = AddTopUI(bars);
+  BottomUI& bottom = AddBottomUI(bars);
+  bars.Add<HudPlacer>({.hint = &UIRect::Of(*bars.FindChild("Powerups")),
+                       .restart = &UIRect::Of(*bars.FindChild("Restart")),
+                       .dots = &UIRect::Of(*bars.FindChild("Dots"))});
   return canvas.GetObject().Add<InGameUI>(
-      {.canvas = &canvas, .mainRect = &mainRect, .topUI = &top, .bottomUI = &AddBottomUI(bars), .coverLevel = &cover});
+      {.canvas = &canvas, .mainRect = &mainRect, .topUI = &top, .bottomUI = &bottom, .coverLevel = &cover});
 }
 
 }  // namespace tavrin

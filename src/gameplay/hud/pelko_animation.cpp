@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "gameplay/ribbon/ribbon_signals.h"
 #include "state/progress/level_pack_manager.h"
+#include "ui/kit/dialog.h"
 #include "ui/kit/style.h"
 #include "ui/pelko/pelko_clips.h"
 
@@ -72,6 +73,9 @@ void PelkoAnimation::Init() {
     if (to == MenuScreen::GameWorld) animator.SetTrigger(SLEEP);
   });
   Signal::Get<LevelCompletedSignal>().AddListener(this, &PelkoAnimation::LevelCompleted);
+  fade.Kill();
+  group.SetAlpha(kit::DialogPelkoShown().GetValue() ? 0 : 1);
+  kit::DialogPelkoShown().OnChange.AddListener(this, &PelkoAnimation::StepAside);
 }
 
 void PelkoAnimation::ResetObject() {
@@ -80,6 +84,15 @@ void PelkoAnimation::ResetObject() {
   animator.SetInteger(TAP_COUNT, 0);
   StopedDragging();
   Signal::RemoveListeners<TavrinStartedDragging, TavrinStoppedDragging, MenuScreenSignal, LevelCompletedSignal>(this);
+  kit::DialogPelkoShown().OnChange.RemoveListeners(this);
+}
+
+void PelkoAnimation::StepAside(bool aside) {
+  fade.Kill();
+  // Lessons pause the game, and he must be gone before the lesson shows.
+  fade = Tween::Value(this, group.Alpha(), aside ? 0.0f : 1.0f, 0.2f, [this](float alpha) {
+           group.SetAlpha(alpha);
+         }).SetRealTime();
 }
 
 void PelkoAnimation::OnPointerDown() {
@@ -112,7 +125,7 @@ PelkoAnimation& AddPelkoAnimation(Object& parent, const Placement& placement) {
   const PelkoRig rig = AddPelkoRig(parent, placement);
   Object& root = rig.root->SetCatchesTouches().GetObject();
   auto& animator = root.Add<Animator>(PelkoController(rig));
-  return root.Add<PelkoAnimation>(animator, root.Add<PelkoFollowAnimation>(animator));
+  return root.Add<PelkoAnimation>(animator, root.Add<PelkoFollowAnimation>(animator), root.Add<CanvasGroup>());
 }
 
 }  // namespace tavrin

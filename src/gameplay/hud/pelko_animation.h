@@ -7,10 +7,12 @@
 #include "engine/canvas/pointer_handler.h"
 #include "engine/input/finger.h"
 #include "engine/scene/component.h"
+#include "engine/time/tween.h"
 
 namespace tavrin {
 
 class Animator;
+class CanvasGroup;
 
 /// Tells Pelko's animator how far across the screen a finger is.
 class PelkoFollowAnimation final : public Component, public virtual IReset {
@@ -42,8 +44,8 @@ class PelkoAnimation final : public Component, public IPointerHandler, public vi
   static constexpr AnimatorParameter LEVEL_COMPLETED{"LevelCompleted"};
   static constexpr AnimatorParameter PACK_COMPLETED{"PackCompleted"};
 
-  PelkoAnimation(Animator& animator, PelkoFollowAnimation& followAnimation)
-      : animator(animator), followAnimation(followAnimation) {}
+  PelkoAnimation(Animator& animator, PelkoFollowAnimation& followAnimation, CanvasGroup& group)
+      : animator(animator), followAnimation(followAnimation), group(group) {}
 
   void Init();
   void ResetObject() override;
@@ -53,9 +55,13 @@ class PelkoAnimation final : public Component, public IPointerHandler, public vi
   void StartedDragging(const Finger& finger);
   void StopedDragging();
   void LevelCompleted(const LevelInformation& level);
+  /// He keeps out of sight while he speaks in a popup.
+  void StepAside(bool aside);
 
   Animator& animator;
   PelkoFollowAnimation& followAnimation;
+  CanvasGroup& group;
+  Tween fade;
 };
 
 /// For the state in which he stays until the level ends.

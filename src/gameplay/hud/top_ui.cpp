@@ -32,7 +32,8 @@ ProgressUI& AddProgressUI(Object& bar) {
   ProgressUI::Config config;
   Heading(Keys::Common_Number_MissionNumber, 58).Size(520, 76).At(Anchor::Top, {0, -58}).Into(config.label).AddTo(bar);
   const Piece dots = Row(Pieces(kMostDots, Picture("ui/progress/dot_todo").Into(config.dots)), 14);
-  Object& row = Surface("ui/counter_dark", {14, 4, 14, 4}, dots).Named("Dots").At(Anchor::Bottom, {0, -30}).AddTo(bar);
+  Object& row =
+      Surface("ui/counter_dark", {14, 4, 14, 4}, dots).Named("Dots").At(Anchor::Bottom, kDotsBelowBar).AddTo(bar);
 
   std::vector<std::pair<int, Clip>> clips;
   for (int number = 1; number <= kMostDots; ++number) clips.emplace_back(number, DotsAt(config.dots, number));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "core/grid/grid_size.h"
 #include "core/pooling/lifecycle_interfaces.h"
 #include "engine/scene/component.h"
+#include "gameplay/hud/hud_layout.h"
 #include "state/levels/level.h"
 
 namespace tavrin {
@@ -13,7 +16,9 @@ class Camera;
 
 /// Centres the camera of its object on the level, and zooms by the level's width. A board too tall for that zoom is
 /// shown smaller, so that it stays clear of the HUD: its cells, its exits, and the head of each train that waits below
-/// or above its start.
+/// or above its start. The hint and restart buttons and the progress dots then move aside to where they lie on none of
+/// the cells, exits and first cells of each track, nor the dots on any track; where there is no such place, the board
+/// is shown smaller still.
 class FixCameraForLevel final : public Component, public virtual IReset {
  public:
   /// Width over height of the screen that the zooms are given for.
@@ -38,6 +43,11 @@ class FixCameraForLevel final : public Component, public virtual IReset {
  private:
   void FixZoom();
   float GetCorrectCameraSize(GridSize size) const;
+  /// What the HUD must keep clear of, in world units: each cell and exit, and the first cells of each track.
+  void FindWhatToKeepClear(ILevelSave& level, float cellSize);
+  /// Where the HUD can stand with the camera at `size`, if anywhere. `unit` is the world's length of a pixel of the
+  /// reference screen.
+  std::optional<HudPlaces> PlaceHud(float size, float unit) const;
 
   Camera& camera;
   const ILevelSaveGameSetting& level;
@@ -50,6 +60,11 @@ class FixCameraForLevel final : public Component, public virtual IReset {
   float hudBottom = 0;
   Rect bounds;
   Rect reach;
+  std::vector<Rect> kept;
+  /// The spans across of the tracks that run up off the board, which the dots keep clear of all the way to the top.
+  std::vector<std::pair<float, float>> tracksUp;
+  int dots = 0;
+  bool hasHint = false;
 };
 
 }  // namespace tavrin

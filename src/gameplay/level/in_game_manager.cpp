@@ -104,10 +104,9 @@ void InGameManager::StartLevel(LevelInformation level) {
 
 std::shared_ptr<ILevelSave> InGameManager::LoadLevel(const LevelInformation& level) {
   lastLevelSaveReference = ReferenceTo(level);
-  const std::shared_ptr<LevelSave> asset = lastLevelSaveReference.Load();
-  if (!asset) return nullptr;
-  levelDifficulty = asset->Difficulty();
-  return asset->GetLevelData();
+  std::shared_ptr<ILevelSave> save = LoadPlayableLevel(lastLevelSaveReference);
+  if (save) levelDifficulty = lastLevelSaveReference.Load()->Difficulty();
+  return save;
 }
 
 // One routine for both signals, so that the end can never come first.

@@ -36,6 +36,9 @@ class Navigator final {
   std::vector<RibbonData*> incompleteTavrin;
   /// Every start cell, since a ribbon never leaves its own, and the cells of the accepted ribbons.
   Occupancy settled;
+  /// The places by which a ribbon may open or shut the way for another that comes later, so that the search must try
+  /// other orders of the ribbons.
+  std::vector<CellSet> gates;
   bool pruning = true;
 };
 

@@ -55,6 +55,15 @@ bool Swivel::CanWallRotate(Vector2Int startPos) const {
          !graph.IsOccupied(affectedPositions[(corner + 3) % 4]);
 }
 
+// A step from a corner turns the wall if the corners on either side of it are free; the ribbon that steps may stand
+// on the corner already.
+bool Swivel::CanTurn() const {
+  for (std::size_t corner = 0; corner < affectedPositions.size(); ++corner) {
+    if (CanWallRotate(affectedPositions[corner])) return true;
+  }
+  return false;
+}
+
 void Obstacles::Init(const Graph& graph, ILevelSave& levelSave) {
   ResetObject();
   ObstacleFactory::Generate(*this, levelSave, graph);
@@ -104,6 +113,17 @@ std::uint64_t Obstacles::SwivelState() const {
   return state;
 }
 
+bool Obstacles::AnySwivelCanTurn() const { return std::ranges::any_of(swivels, &Swivel::CanTurn); }
+
+std::vector<CellSet> Obstacles::SwivelSquares(const Graph& graph) const {
+  std::vector<CellSet> squares;
+  for (const Swivel& swivel : swivels) {
+    CellSet& square = squares.emplace_back();
+    for (const Vector2Int& cell : swivel.Square()) square |= graph.BitOf(cell);
+  }
+  return squares;
+}
+
 bool Obstacles::FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const {
   return std::ranges::all_of(fixed,
                              [&](const auto& obstacle) { return obstacle->IsValidMove(color, lastPos, newPos); });
@@ -118,6 +138,9 @@ void ObstacleFactory::Generate(Obstacles& obstacles, ILevelSave& levelSave, cons
   }
   for (const auto& wall : levelSave.Walls()) {
     obstacles.AddObstacle(std::make_unique<Wall>(wall.gridPosition, wall.blockedDirections));
+  }
+  for (const auto& wall : levelSave.ColoredWalls()) {
+    obstacles.AddObstacle(std::make_unique<ColoredWall>(wall.gridPosition, wall.blockedDirections, wall.blockedColor));
   }
   std::size_t index = 0;
   for (const auto& swivel : levelSave.SwivelWalls()) obstacles.AddObstacle(Swivel(graph, swivel.gridPosition, index++));

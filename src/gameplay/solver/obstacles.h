@@ -8,7 +8,8 @@
 
 namespace tavrin::solver {
 
-/// The solver's copy of one step rule of the board. Coloured walls, doors and pressure plates have none.
+/// The solver's copy of one step rule of the board. Doors and pressure plates are the graph's, since what they allow
+/// depends on the paths.
 class IObstacle {
  public:
   virtual ~IObstacle() = default;
@@ -21,12 +22,12 @@ class IObstacle {
   virtual void MovedBackward(Vector2Int /*oldPos*/, Vector2Int /*newPos*/) {}
 };
 
-/// Lets only its own colour into its cell.
+/// Lets only its own colour into its cell, or out of it.
 class ColoredDot final : public IObstacle {
  public:
   ColoredDot(Vector2Int position, RibbonColor color) : position(position), allowedColor(color) {}
-  bool IsValidMove(RibbonColor color, Vector2Int, Vector2Int newPos) const override {
-    return newPos != position || color == allowedColor;
+  bool IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const override {
+    return (newPos != position && lastPos != position) || color == allowedColor;
   }
 
  private:
@@ -34,12 +35,12 @@ class ColoredDot final : public IObstacle {
   RibbonColor allowedColor;
 };
 
-/// Keeps its own colour out of its cell.
+/// Keeps its own colour out of its cell; one that starts there cannot leave.
 class ColoredBlock final : public IObstacle {
  public:
   ColoredBlock(Vector2Int position, RibbonColor color) : position(position), blockedColor(color) {}
-  bool IsValidMove(RibbonColor color, Vector2Int, Vector2Int newPos) const override {
-    return newPos != position || color != blockedColor;
+  bool IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const override {
+    return (newPos != position && lastPos != position) || color != blockedColor;
   }
 
  private:
@@ -59,6 +60,20 @@ class Wall final : public IObstacle {
   DirectionFlag blockedDirections;
 };
 
+/// Closes some sides of its cell, both ways, to one colour only.
+class ColoredWall final : public IObstacle {
+ public:
+  ColoredWall(Vector2Int position, DirectionFlag blockedDirections, RibbonColor color)
+      : wall(position, blockedDirections), blockedColor(color) {}
+  bool IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const override {
+    return color != blockedColor || wall.IsValidMove(color, lastPos, newPos);
+  }
+
+ private:
+  Wall wall;
+  RibbonColor blockedColor;
+};
+
 /// A wall through the top left corner of its cell, which a path turns by crossing it.
 class Swivel final : public IObstacle {
  public:
@@ -71,6 +86,9 @@ class Swivel final : public IObstacle {
   void MovedBackward(Vector2Int oldPos, Vector2Int newPos) override;
 
   Orientation CurrentOrientation() const { return currentOrientation; }
+  /// Whether a path may still turn it.
+  bool CanTurn() const;
+  const std::array<Vector2Int, 4>& Square() const { return affectedPositions; }
 
  private:
   bool IsInsideSquare(Vector2Int currentPos, Vector2Int nextPos) const;
@@ -108,6 +126,9 @@ class Obstacles final : public IObstacle {
   bool SwivelsAllow(Vector2Int lastPos, Vector2Int newPos) const;
   /// A bit for each swivel that stands upright.
   std::uint64_t SwivelState() const;
+  bool AnySwivelCanTurn() const;
+  /// The cells of each swivel's square.
+  std::vector<CellSet> SwivelSquares(const Graph& graph) const;
 
  private:
   bool FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const;

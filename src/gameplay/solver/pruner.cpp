@@ -41,15 +41,43 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
       anySteps[direction] |= ribbon->openSteps[direction];
     }
   }
-  return (uncovered & ~connectedDots & ~reachable) != 0 || HasDeadEnd(heads, anySteps) || BreaksParity(heads);
+  return (uncovered & ~connectedDots & ~reachable) != 0 || HasDeadEnd(heads, anySteps) || BreaksParity(heads) ||
+         StrandsACrossing(heads, anySteps);
+}
+
+// A crossing that no path has passed must still be passed straight, one way or the other, between two cells that a
+// path may yet take.
+bool Pruner::StrandsACrossing(CellSet heads, const Steps& steps) const {
+  const CellSet crossings = graph.OfType(NodeType::DoubleDot);
+  const CellSet stranded = crossings & ~graph.Covered();
+  if (stranded == 0) return false;
+  const Steps bothWays = BothWays(steps);
+  CellSet passable = 0;
+  for (std::size_t axis = 0; axis < 2; ++axis) {
+    const CellSet ends = graph.Uncovered() | heads | (crossings & ~graph.Taken().doubleDotVisited[axis]);
+    const std::size_t there = axis * 2;
+    const std::size_t back = there + 1;
+    passable |= graph.Shift(ends & bothWays[there], there) & graph.Shift(ends & bothWays[back], back) &
+                ~graph.Taken().doubleDotVisited[axis];
+  }
+  return (stranded & ~passable) != 0;
+}
+
+Pruner::Steps Pruner::BothWays(const Steps& steps) const {
+  Steps bothWays{};
+  for (std::size_t direction = 0; direction < steps.size(); ++direction) {
+    bothWays[direction] = steps[direction] | graph.Shift(steps[Reverse(direction)], Reverse(direction));
+  }
+  return bothWays;
 }
 
 void Pruner::RememberFailure(const Position& position) { failures[SlotOf(position)] = {position, search}; }
 
 std::size_t Pruner::SlotOf(const Position& position) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
-  std::uint64_t hash = position.swivels + position.ribbonsLeft;
-  for (const CellSet cells : {position.taken.occupied, position.head, position.taken.doubleDotVisited[0]}) {
+  std::uint64_t hash = position.swivels + position.ribbonsLeft * 64 + position.ribbon + position.asleep * 4096;
+  for (const CellSet cells : {position.taken.occupied, position.head, position.taken.doubleDotVisited[0],
+                              position.taken.leaves[0] | position.taken.leaves[1]}) {
     hash = (std::rotl(hash, 32) ^ cells) * kMix;
   }
   return hash >> (64 - kFailureSlotBits);
@@ -87,10 +115,7 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
   const CellSet pathEnds = heads | (uncovered & graph.OfType(NodeType::End));
   const CellSet inner = uncovered & ~pathEnds;
 
-  Steps bothWays{};
-  for (std::size_t direction = 0; direction < steps.size(); ++direction) {
-    bothWays[direction] = steps[direction] | graph.Shift(steps[Reverse(direction)], Reverse(direction));
-  }
+  const Steps bothWays = BothWays(steps);
   // Element n holds the cells that have more than n of `cells` beside them.
   const auto countNeighbours = [&](CellSet cells) {
     std::array<CellSet, 3> moreThan{};

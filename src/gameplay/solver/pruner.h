@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,16 @@ class Pruner final {
     std::uint64_t swivels = 0;
     /// The cell that the ribbon being routed has reached; never a crossing.
     CellSet head = 0;
-    /// That ribbon included.
-    std::size_t ribbonsLeft = 0;
+    /// The ribbons that are left, that one included, a bit for each by its place in the record.
+    std::uint64_t ribbonsLeft = 0;
+    /// That ribbon's place.
+    std::size_t ribbon = 0;
+    /// The ribbons that the search need not try again unless the routes since touched the same gates, a bit for each,
+    /// and those gates: what it then leaves out depends on them.
+    std::uint64_t asleep = 0;
+    std::array<std::uint64_t, kMostRibbons> touchedSince{};
+    /// Whether the search leaves out the swivels, the locks and the doors' leaves.
+    bool relaxed = false;
 
     friend bool operator==(const Position&, const Position&) = default;
   };
@@ -44,6 +53,9 @@ class Pruner final {
   /// The uncovered cells that can be reached from `sources` without going through an exit.
   CellSet Flood(CellSet sources, const Steps& steps) const;
   bool HasDeadEnd(CellSet heads, const Steps& steps) const;
+  bool StrandsACrossing(CellSet heads, const Steps& steps) const;
+  /// Each step, and also the step back.
+  Steps BothWays(const Steps& steps) const;
   bool BreaksParity(CellSet heads) const;
 
   const Graph& graph;

@@ -6,6 +6,7 @@
 #include "gameplay/board/board_signals.h"
 #include "gameplay/level/in_game_reference_manager.h"
 #include "gameplay/level/level_cleared_test.h"
+#include "gameplay/ribbon/feedback/ribbon_guides.h"
 #include "gameplay/ribbon/ribbon_mechanic.h"
 #include "gameplay/ribbon/ribbon_signals.h"
 #include "gameplay/train/train.h"
@@ -47,6 +48,7 @@ void TutorialGroup::Init() {
 void TutorialGroup::ResetObject() {
   tween.Kill();
   ShowBox(false);
+  RibbonTapGuide::LessonGuideShown().SetValue(false);
 }
 
 void TutorialGroup::FadeIn() {
@@ -63,6 +65,7 @@ void TutorialGroup::FadeOut(Tween::Callback onCompletion) {
 void TutorialGroup::Fade(float from, float to, const TweenParamSet& param) {
   tween = Tween::Value(this, from, to, param, [this](float alpha) { SetAlpha(alpha); });
   ShowBox(to > from);
+  RibbonTapGuide::LessonGuideShown().SetValue(to > from);
 }
 
 void TutorialGroup::SetAlpha(float alpha) {

@@ -62,7 +62,7 @@ Task<> AdsButton::Clicked() {
 }
 
 void IAPButton::Shown() {
-  for (TextLabel* label : config.costLabels) label->SetText(PriceText(Product()));
+  for (TextLabel* label : config.costLabels) label->SetText(PurchasingManager::GetLocalizedPrice(Product()));
   if (PurchasingManager::IsOwned(Product())) GetObject().SetActive(false);
 }
 

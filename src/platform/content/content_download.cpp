@@ -1,5 +1,10 @@
 #include "platform/content/content_download.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/content/content_manifest.h"
 #include "platform/content/fetch.h"
 #include "platform/files/whole_file.h"
@@ -8,12 +13,128 @@ namespace tavrin {
 
 namespace {
 
-/// A copy that cannot be read is as good as none: it is fetched again.
-std::optional<Bytes> ReadCached(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+class Failure final : public std::runtime_error {
+ public:
+  Failure(DownloadFault fault, const std::string& what) : std::runtime_error(what), fault(fault) {}
+  DownloadFault fault;
+};
+
+/// For a `file:` address the server is the disk that the game was installed on.
+DownloadFault FaultOfFetching(std::string_view url) {
+  return url.starts_with("file:") ? DownloadFault::Disk : DownloadFault::Connection;
+}
+
+/// What a cached group should hold, and the identity of its file when that was last proven of it.
+struct Sums {
+  std::int64_t size = 0;
+  std::string sha256;
+  std::string provenOf;
+};
+
+/// The device, the inode, the size and the time of the last change: a write, a rename or a new time given to the file
+/// changes the last, which nothing can set back. Empty if there is no such file.
+std::string IdentityOf(const fs::path& path) {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return fmt::format("{}:{}:{}:{}.{:09}", status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec,
+                     status.st_ctim.tv_nsec);
+}
+
+/// One group's copy in the cache folder, "GROUP.bundle", and its sums beside it, "GROUP.sums".
+class CachedCopy final {
+ public:
+  CachedCopy(const fs::path& folder, const std::string& group, std::vector<std::string>& warnings)
+      : bundle(folder / (group + ".bundle")), sums(folder / (group + ".sums")), warnings(warnings) {}
+
+  /// The stored sums, if they can be read.
+  std::optional<Sums> StoredSums() const {
+    try {
+      const std::optional<Bytes> text = ReadWholeFile(sums, kLargestSums);
+      if (!text) return std::nullopt;
+      const auto json = nlohmann::json::parse(AsText(*text));
+      return Sums{json.at("size"), json.at("sha256"), json.at("provenOf")};
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  /// The copy, if it holds what `expected` says. A copy of another size is not read, and one far larger than any
+  /// earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed again.
+  std::optional<Bytes> Read(const Sums& expected) const {
+    std::error_code missing;
+    const auto size = static_cast<std::int64_t>(fs::file_size(bundle, missing));
+    if (missing) return std::nullopt;
+    if (size > 2 * expected.size + kSlack) {
+      SetAside(size);
+      return std::nullopt;
+    }
+    if (size != expected.size) return std::nullopt;
+
+    const std::string identity = IdentityOf(bundle);
+    const std::optional<Sums> stored = StoredSums();
+    std::optional<Bytes> contents;
+    try {
+      contents = ReadWholeFile(bundle, expected.size);
+    } catch (const std::exception& failure) {
+      warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
+      return std::nullopt;
+    }
+    if (!contents) return std::nullopt;
+    const bool proven = stored && stored->size == expected.size && stored->sha256 == expected.sha256 &&
+                        !identity.empty() && stored->provenOf == identity;
+    if (proven) return contents;
+    if (std::ssize(*contents) != expected.size || Sha256(*contents) != expected.sha256) return std::nullopt;
+    StoreSums(expected);
+    return contents;
+  }
+
+  /// Keeps `contents` for the next run. A failure, such as a full or read-only disk, costs only that.
+  void Store(ByteSpan contents, const Sums& expected) const {
+    try {
+      WriteWholeFile(bundle, contents);
+    } catch (const std::exception& failure) {
+      warnings.push_back(fmt::format("the download cannot be cached, and is used from memory: {}", failure.what()));
+      return;
+    }
+    StoreSums(expected);
+  }
+
+ private:
+  static constexpr std::int64_t kLargestSums = 4096;
+  /// How much larger than twice its size a copy can grow between two editions of its group and still be a copy.
+  static constexpr std::int64_t kSlack = 1 << 20;
+
+  void StoreSums(const Sums& expected) const {
+    const nlohmann::json json = {
+        {"size", expected.size}, {"sha256", expected.sha256}, {"provenOf", IdentityOf(bundle)}};
+    try {
+      WriteWholeFile(sums, AsBytes(json.dump() + '\n'));
+    } catch (const std::exception& failure) {
+      warnings.push_back(fmt::format("the sums of the cached copy cannot be stored: {}", failure.what()));
+    }
+  }
+
+  /// In place of any copy that was set aside before, so that they never pile up.
+  void SetAside(std::int64_t size) const {
+    const fs::path aside = bundle.string() + ".unreadable";
+    std::error_code error;
+    fs::rename(bundle, aside, error);
+    warnings.push_back(fmt::format("the cached copy holds {} bytes, far more than it can, and is set aside unread{}",
+                                   size, error ? ": " + error.message() : " as " + aside.filename().string()));
+  }
+
+  fs::path bundle;
+  fs::path sums;
+  std::vector<std::string>& warnings;
+};
+
+NamedBlocks Unpack(ByteSpan bundle, const std::string& file) {
   try {
-    return ReadWholeFile(path);
-  } catch (const std::system_error&) {
-    return std::nullopt;
+    return UnpackBlocks(bundle);
+  } catch (const std::runtime_error& failure) {
+    throw Failure(DownloadFault::Damaged, fmt::format("{} cannot be unpacked: {}", file, failure.what()));
   }
 }
 
@@ -30,8 +151,13 @@ ContentDownload::ContentDownload(std::string url, std::filesystem::path cacheFol
     try {
       assets = Obtain();
       status = DownloadStatus::Succeeded;
+    } catch (const Failure& failure) {
+      error = failure.what();
+      fault = failure.fault;
+      status = DownloadStatus::Failed;
     } catch (const std::exception& failure) {
       error = failure.what();
+      fault = DownloadFault::Connection;
       status = DownloadStatus::Failed;
     }
     status.notify_all();
@@ -44,24 +170,48 @@ ContentDownload::~ContentDownload() {
 }
 
 NamedBlocks ContentDownload::Obtain() {
-  const Bytes text = Fetch(url + std::string(ContentManifest::kFileName), ContentManifest::kLargestManifest,
-                           [this](std::int64_t) { return !abandoned; });
-  const ContentManifest manifest = ContentManifest::Parse(AsText(text));
-  const auto found = manifest.groups.find(group);
-  if (found == manifest.groups.end()) throw std::runtime_error("the manifest has no such group");
-  const ContentManifest::Group& wanted = found->second;
+  const CachedCopy cached(cacheFolder, group, warnings);
+  const auto goOn = [this](std::int64_t) { return !abandoned; };
+  Bytes text;
+  try {
+    text = Fetch(url + std::string(ContentManifest::kFileName), ContentManifest::kLargestManifest, goOn);
+  } catch (const std::runtime_error& failure) {
+    // What was proven on an earlier run is as good as ever.
+    const std::optional<Sums> sums = abandoned ? std::nullopt : cached.StoredSums();
+    if (const auto contents = sums ? cached.Read(*sums) : std::nullopt) {
+      warnings.push_back(
+          fmt::format("the manifest cannot be fetched ({}), so the cached copy is used", failure.what()));
+      return Unpack(*contents, group + ".bundle");
+    }
+    throw Failure(FaultOfFetching(url), fmt::format("the manifest cannot be fetched: {}", failure.what()));
+  }
 
-  const std::filesystem::path cachePath = cacheFolder / (group + ".bundle");
-  if (const auto cached = ReadCached(cachePath); cached && wanted.Matches(*cached)) return UnpackBlocks(*cached);
+  ContentManifest manifest;
+  try {
+    manifest = ContentManifest::Parse(AsText(text));
+  } catch (const std::exception& failure) {
+    throw Failure(DownloadFault::Damaged, fmt::format("the manifest cannot be read: {}", failure.what()));
+  }
+  const auto found = manifest.groups.find(group);
+  if (found == manifest.groups.end()) throw Failure(DownloadFault::Damaged, "the manifest has no such group");
+  const ContentManifest::Group& wanted = found->second;
+  const Sums expected{wanted.size, wanted.sha256, {}};
+
+  if (const auto contents = cached.Read(expected)) return Unpack(*contents, wanted.file);
 
   totalBytes = wanted.size;
-  const Bytes bundle = Fetch(url + wanted.file, wanted.size, [this](std::int64_t count) {
-    downloadedBytes = count;
-    return !abandoned;
-  });
-  if (!wanted.Matches(bundle)) throw std::runtime_error(wanted.file + " does not match its sum");
-  NamedBlocks unpacked = UnpackBlocks(bundle);
-  WriteWholeFile(cachePath, bundle);
+  Bytes bundle;
+  try {
+    bundle = Fetch(url + wanted.file, wanted.size, [this](std::int64_t count) {
+      downloadedBytes = count;
+      return !abandoned;
+    });
+  } catch (const std::runtime_error& failure) {
+    throw Failure(FaultOfFetching(url), fmt::format("{} cannot be fetched: {}", wanted.file, failure.what()));
+  }
+  if (!wanted.Matches(bundle)) throw Failure(DownloadFault::Damaged, wanted.file + " does not match its sum");
+  NamedBlocks unpacked = Unpack(bundle, wanted.file);
+  cached.Store(bundle, expected);
   return unpacked;
 }
 

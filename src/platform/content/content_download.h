@@ -11,8 +11,14 @@ namespace tavrin {
 enum class DownloadStatus { None, Succeeded, Failed };
 std::string_view ToString(DownloadStatus status);
 
+/// Why a download failed: the server could not be reached, what came was damaged, or the disk that holds the content
+/// (the game's own, for a `file:` address) could not be read.
+enum class DownloadFault { None, Connection, Damaged, Disk };
+
 /// Brings one content group up to date in the cache and reads it, on a thread of its own. A cached group that matches
-/// the manifest is not fetched again, and one that arrives damaged never takes its place.
+/// the manifest is not fetched again, and one that arrives damaged never takes its place. Beside each cached group lie
+/// its sums: without a manifest a cached group whose sums still match is used, and one that is known unchanged since it
+/// was proven is not summed again. A copy that cannot be cached is used all the same.
 class ContentDownload final {
  public:
   /// `url` is the folder that holds the manifest.
@@ -31,6 +37,9 @@ class ContentDownload final {
   // Only once it is done.
 
   const std::string& Error() const { return error; }
+  DownloadFault Fault() const { return fault; }
+  /// What went wrong without stopping it: a cache that could not be written, a cached copy set aside.
+  const std::vector<std::string>& Warnings() const { return warnings; }
   NamedBlocks TakeAssets() { return std::move(assets); }
 
  private:
@@ -41,6 +50,8 @@ class ContentDownload final {
   std::string group;
   NamedBlocks assets;
   std::string error;
+  DownloadFault fault = DownloadFault::None;
+  std::vector<std::string> warnings;
   std::atomic<DownloadStatus> status = DownloadStatus::None;
   std::atomic<std::int64_t> totalBytes = 0;
   std::atomic<std::int64_t> downloadedBytes = 0;

@@ -10,15 +10,11 @@
 
 namespace tavrin {
 
-namespace {
-
 std::string Sha256(ByteSpan contents) {
   std::array<std::uint8_t, crypto_hash_sha256_BYTES> sum;
   crypto_hash_sha256(sum.data(), contents.data(), contents.size());
   return fmt::format("{:02x}", fmt::join(sum, ""));
 }
-
-}  // namespace
 
 bool ContentManifest::Group::Matches(ByteSpan contents) const {
   return std::ssize(contents) == size && Sha256(contents) == sha256;

@@ -28,6 +28,9 @@ struct ContentManifest {
   std::map<std::string, Group, std::less<>> groups;
 };
 
+/// In lower-case hexadecimal.
+std::string Sha256(ByteSpan contents);
+
 /// Writes the groups and their manifest into `folder`, which any web server can then serve as it is.
 void PublishContent(const std::filesystem::path& folder, const std::map<std::string, NamedBlocks>& groups);
 

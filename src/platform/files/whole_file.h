@@ -1,14 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "platform/files/bytes.h"
 
 namespace tavrin {
 
-/// Nothing if there is no such file; throws if there is one that cannot be read.
-std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
+/// Thrown for a file that is measured before it is read, and found larger than anything it should hold.
+class OversizedFile final : public std::runtime_error {
+ public:
+  OversizedFile(const std::filesystem::path& path, std::int64_t size);
+  std::int64_t size;
+};
+
+/// Nothing if there is no such file; throws if there is one that cannot be read, and `OversizedFile`, unread, for one
+/// of more than `largest` bytes.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path,
+                                   std::int64_t largest = std::numeric_limits<std::int64_t>::max());
 
 /// The system calls by which a file is replaced, with their usual results. Tests override them to make each fail.
 class FileOperations {
@@ -23,7 +33,8 @@ class FileOperations {
 };
 
 /// Makes or replaces a file, and its folder, so that after a failure or a power cut it holds either all of its old
-/// contents or all of the new. Throws on failure.
+/// contents or all of the new. The new contents go to a temporary file of a new name beside it, made by this call
+/// alone and never through a link, which then takes the file's name. Throws on failure.
 void WriteWholeFile(const std::filesystem::path& path, ByteSpan contents, const FileOperations& system = {});
 
 /// Whether `name` can only ever mean a file directly inside a folder.

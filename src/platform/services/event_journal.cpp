@@ -1,5 +1,8 @@
 #include "platform/services/event_journal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace tavrin {
@@ -16,7 +19,12 @@ void EventJournal::Append(Entry event) const {
   } else if (size + line.size() > kLargestFile) {
     std::filesystem::rename(file, file.string() + ".1", error);
   }
-  if (!error) std::ofstream(file, std::ios::app) << line;
+  if (error) return;
+  // Never through a link that something else put in the file's place.
+  const int journal = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (journal < 0) return;
+  [[maybe_unused]] const auto written = write(journal, line.data(), line.size());
+  close(journal);
 }
 
 std::vector<EventJournal::Entry> EventJournal::Entries() const {

@@ -16,11 +16,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   if (notMade) throw std::system_error(notMade, unusable);
 
   const std::filesystem::path lock = folder / "lock";
-  file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  file = open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   // On a read-only disk the game still plays; its saves fail until there is room again. A lock held for reading
   // keeps a second game out all the same, and without the file no game can write there anyway.
   if (file < 0 && (errno == EROFS || errno == EACCES)) {
-    file = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    file = open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0 && errno == ENOENT) return;
   }
   if (file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0) return;

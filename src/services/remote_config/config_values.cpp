@@ -1,5 +1,7 @@
 #include "services/remote_config/config_values.h"
 
+#include <limits>
+
 #include "core/data/record_json.h"
 #include "services/ads/ad_settings.h"
 #include "services/collectors/login_collectors.h"
@@ -56,6 +58,60 @@ void FieldsOf(UnlockableItemsList::UnlockableItemIndex& entry, auto& field) {
 
 namespace {
 
+// The ranges of what remote configuration may set, beyond what reading a record refuses: no reward, count, time or
+// cooldown is below 0, and nothing that is bought with coins is free. They are checked as a value is applied.
+
+/// A number `value` of `json`, read from its member `name` or left at its default when that is absent.
+template <class Number>
+void RequireAtLeast(const JsonField& json, const char* name, Number value, Number least) {
+  if (value >= least) return;
+  if (const auto member = json.Find(name)) member->Fail(fmt::format("must be at least {}", least));
+  json.Fail(fmt::format("{} must be at least {}, and is {} when it is left out", name, least, value));
+}
+
+void CheckRanges(const AdSettings& ads, const JsonField& json) {
+  RequireAtLeast(json, "minSecBetweenInterstitials", ads.minSecBetweenInterstitials, 0);
+  RequireAtLeast(json, "minMissionsBetweenAds", ads.minMissionsBetweenAds, 0);
+}
+
+/// Its intervals may be 0 or less, which stops the steps.
+void CheckRanges(const GlobalLeaderboardConfig& config, const JsonField& json) {
+  RequireAtLeast(json, "scoreIncreaseBelow100", config.scoreIncreaseBelow100, 0);
+  RequireAtLeast(json, "scoreIncreaseAbove100", config.scoreIncreaseAbove100, 0);
+}
+
+void CheckRanges(const TimeConfig& times, const JsonField& json) {
+  RequireAtLeast(json, "bonusTime", times.bonusTime, 0);
+  RequireAtLeast(json, "normalTime", times.normalTime, 0);
+  RequireAtLeast(json, "hardTime", times.hardTime, 0);
+  RequireAtLeast(json, "veryHardTime", times.veryHardTime, 0);
+}
+
+/// Seconds that a member left out gives are 0, which is in range.
+void CheckTimes(const TimeConfig& times, const JsonField& json, const char* name) {
+  if (const auto member = json.Find(name)) CheckRanges(times, *member);
+}
+
+void CheckRanges(const LevelPackDifficultyTime& times, const JsonField& json) {
+  CheckTimes(times.defaultLevelTime, json, "defaultLevelTime");
+  const auto list = json.Find("rangedLevelTime");
+  if (!list) return;
+  const std::vector<JsonField> ranges = list->Items();
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    if (times.rangedLevelTime[i]) CheckTimes(times.rangedLevelTime[i]->levelTime, ranges[i], "levelTime");
+  }
+}
+
+/// The paid revive is never free: the first packs have a free one of their own.
+void CheckRanges(const LevelPackReviveTime& revive, const JsonField& json) {
+  RequireAtLeast(json, "reviveCost", revive.reviveCost, 1);
+  CheckTimes(revive.reviveTime, json, "reviveTime");
+}
+
+void CheckRanges(const LocalNotificationSettings& settings, const JsonField& json) {
+  RequireAtLeast(json, "minMinutesBetweenNotifications", settings.minMinutesBetweenNotifications, 0.0f);
+}
+
 /// Replaces a setting's whole record.
 template <class Record>
 class RecordConfig final : public BaseConfigValue {
@@ -64,7 +120,11 @@ class RecordConfig final : public BaseConfigValue {
   std::string ToJson() const override { return WriteRecord(setting.GetValue()).dump(); }
 
  private:
-  void Apply(const JsonField& json) override { setting.SetValue(ReadRecord<Record>(json)); }
+  void Apply(const JsonField& json) override {
+    Record record = ReadRecord<Record>(json);
+    if constexpr (requires { CheckRanges(record, json); }) CheckRanges(record, json);
+    setting.SetValue(std::move(record));
+  }
 
   BaseGameSetting<Record>& setting;
 };
@@ -72,21 +132,30 @@ class RecordConfig final : public BaseConfigValue {
 /// Writes some number settings, each from one member. A missing member counts as 0.
 class NumbersConfig : public BaseConfigValue {
  public:
-  using Members = std::vector<std::pair<const char*, IntGameSetting*>>;
+  struct Member {
+    const char* name;
+    IntGameSetting* setting;
+    /// Every reward, count and cooldown is at least 0.
+    int least = 0;
+  };
+  using Members = std::vector<Member>;
 
   NumbersConfig(std::string key, Members members) : BaseConfigValue(std::move(key)), members(std::move(members)) {}
 
   std::string ToJson() const override {
     nlohmann::ordered_json json;
-    for (const auto& [name, setting] : members) json[name] = setting->GetValue();
+    for (const Member& member : members) json[member.name] = member.setting->GetValue();
     return json.dump();
   }
 
  protected:
   void Apply(const JsonField& json) override {
     std::vector<int> numbers;
-    for (const auto& member : members) numbers.push_back(json.Get(member.first, 0));
-    for (std::size_t i = 0; i < members.size(); ++i) members[i].second->SetValue(numbers[i]);
+    for (const Member& member : members) {
+      numbers.push_back(json.Get(member.name, 0));
+      RequireAtLeast(json, member.name, numbers.back(), member.least);
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) members[i].setting->SetValue(numbers[i]);
   }
 
  private:
@@ -241,8 +310,10 @@ ConfigValueList AllConfigValues() {
                                  {"shopCoinReward", &shop.shopCoinReward},
                                  {"shopHintCooldown", &shop.shopHintCooldown},
                                  {"shopHintReward", &shop.shopHintReward}});
-  numbers("GameplayPowerupConfig", {{"buyHintCost", &shop.buyHintCost}, {"hintRewardCount", &shop.hintRewardCount}});
-  numbers("LevelDatabaseConfig", {{"selectedNormalModeLevelID", &Progress().selectedLevelDatabaseID}});
+  numbers("GameplayPowerupConfig", {{"buyHintCost", &shop.buyHintCost, 1}, {"hintRewardCount", &shop.hintRewardCount}});
+  // An id that no database has keeps the one in play.
+  numbers("LevelDatabaseConfig",
+          {{"selectedNormalModeLevelID", &Progress().selectedLevelDatabaseID, std::numeric_limits<int>::min()}});
   numbers("LevelRewardConfig", {{"starReward", &Wallet().starReward}, {"coinReward", &Wallet().coinReward}});
   numbers("RateUsConfig", {{"frequency", &shop.rateUsFrequency}, {"maxShowCount", &shop.rateUsMaxShowCount}});
   list.push_back(std::make_unique<InitialCurrencyConfig>());

@@ -25,8 +25,21 @@ class ContentLibrary final {
   /// Nothing if no mounted group has it.
   static std::optional<Bytes> Load(std::string_view address);
 
+  /// From now on the group built with the game stands in for what `group` lacks or holds unsound. The game keeps it
+  /// for downloaded content; tools that check content keep none, so that nothing hides a fault.
+  static void KeepStandIns(std::string_view group);
+  /// The asset at `address` of the groups kept as stand-ins, read from the disk when first asked for. Nothing if none
+  /// has it.
+  static std::optional<Bytes> LoadStandIn(std::string_view address);
+  /// The addresses of the stand-ins' assets, in order.
+  static std::vector<std::string> StandInAddresses();
+
  private:
+  static const std::map<std::string, NamedBlocks>& StandIns();
+
   std::map<std::string, NamedBlocks> groups;
+  std::vector<std::string> standInGroups;
+  std::optional<std::map<std::string, NamedBlocks>> standIns;
 };
 
 }  // namespace tavrin

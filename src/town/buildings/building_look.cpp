@@ -43,6 +43,7 @@ SignPost& AddSignPost(Object& root) {
   config.enabledPost->Add<Animator>(
       AnimatorController().Always(Jump(*config.enabledPost, Px(16)).Lasting(1.1f).Loop()));
   AddTouchBox(root, {Px(-105, 0), Px(105, 210)});
+  config.tapSound = &AddTownSound(root, "town/sign_tap");
   return root.Add<SignPost>(std::move(config));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_screen.h"
 #include "core/signals/wallet_signals.h"
+#include "engine/audio/audio_source.h"
 #include "engine/text/text_renderer.h"
 #include "state/town/game_area_goals_manager.h"
 #include "town/buildings/goal_purchase.h"
@@ -31,6 +32,7 @@ void SignPost::ResetObject() {
 }
 
 void SignPost::OnFingerDown(const Finger&) {
+  if (currentState == State::InsufficientStars || currentState == State::CanBuild) config.tapSound->Play();
   if (currentState == State::InsufficientStars) Show(PopupScreen::EarnMoreStars);
   if (currentState != State::CanBuild) return;
   Show(PopupScreen::Block_UI_Input);

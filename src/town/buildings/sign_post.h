@@ -6,6 +6,7 @@
 
 namespace tavrin {
 
+class AudioSource;
 class TextRenderer;
 
 /// The sign before a ruin. It shows whether the building can be bought and for how much, and buys it at a tap.
@@ -18,6 +19,8 @@ class SignPost final : public Component, public IReset, public IInputReciever {
     Object* disabledPost = nullptr;
     Object* enabledPost = nullptr;
     std::vector<TextRenderer*> costLabel;
+    /// Heard when a tap opens a popup or buys.
+    AudioSource* tapSound = nullptr;
   };
 
   explicit SignPost(Config config) : config(std::move(config)) {}

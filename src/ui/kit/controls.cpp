@@ -73,10 +73,12 @@ Piece TextInput(std::string name, const Words& placeholder, int maxCharacters) {
     Object& hint = Text(placeholder, BodyStyle(52, kQuietInk.WithAlpha(0.7f))).Stretched(margin).AddTo(object);
     Object& typed = Number("", 60).Stretched(margin).AddTo(object);
     Object& caret = Backdrop("ui/shape/white", kGlyphColor).Named("Caret").Size(6, 64).AddTo(typed);
-    object.Add<TextField>({.label = &typed.Get<TextLabel>(),
-                           .placeholder = &hint,
-                           .caret = &UIRect::Of(caret),
-                           .maxCharacters = maxCharacters});
+    auto& field = object.Add<TextField>({.label = &typed.Get<TextLabel>(),
+                                         .placeholder = &hint,
+                                         .caret = &UIRect::Of(caret),
+                                         .maxCharacters = maxCharacters});
+    // Only typing changes it: a letter, or one taken back.
+    field.OnValueChanged().AddListener(&field, [](const std::string&) { PlayUiSound("ui/key"); });
   };
   return Backdrop("ui/text_field").Named(std::move(name)).Height(132).Wide().Then(build);
 }

@@ -1,6 +1,9 @@
 #include "ui/kit/dialog.h"
 
+#include <limits>
+
 #include "core/audio/sounds.h"
+#include "engine/time/time.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/displays.h"
@@ -15,17 +18,21 @@ constexpr float kBannerRise = 64;
 constexpr float kHeroOverlap = 30;
 constexpr float kWalletHeight = 150;
 
-struct DialogWallets {
+/// How many popups of a kind are showing, and whether any is.
+struct DialogPresence {
   BoolGameSetting shown;
-  /// Popups with counters may stand one over the other.
   int active = 0;
 };
+/// Popups with counters may stand one over the other.
+struct DialogWallets final : DialogPresence {};
+struct DialogPelkos final : DialogPresence {};
 
-/// Counts the time in which its popup is showing into `DialogWalletShown`: from its opening to the start of its
+/// Counts the time in which its popup is showing into its kind's `shown`: from its opening to the start of its
 /// closing, so that what was put away comes back while the popup leaves.
-class WalletPresence final : public Component {
+template <class Kind>
+class Presence final : public Component {
  public:
-  explicit WalletPresence(Object& popup) : popup(popup) {}
+  explicit Presence(Object& popup) : popup(popup) {}
 
  private:
   void OnUpdate() override {
@@ -37,13 +44,55 @@ class WalletPresence final : public Component {
   void Count(bool showing) {
     if (showing == counted) return;
     counted = showing;
-    DialogWallets& wallets = PerRun<DialogWallets>();
-    wallets.active += showing ? 1 : -1;
-    if (wallets.shown.GetValue() != (wallets.active > 0)) wallets.shown.SetValue(wallets.active > 0);
+    DialogPresence& presence = PerRun<Kind>();
+    presence.active += showing ? 1 : -1;
+    if (presence.shown.GetValue() != (presence.active > 0)) presence.shown.SetValue(presence.active > 0);
   }
 
   Object& popup;
   bool counted = false;
+};
+
+/// When popups change places, the time at which the one that leaves has faded out.
+struct PopupChangeover {
+  double leftAt = -std::numeric_limits<double>::infinity();
+  double clearAt = -std::numeric_limits<double>::infinity();
+
+  void Leave(float fade) {
+    const double now = Time::RealNow();
+    leftAt = now;
+    clearAt = std::max(clearAt, now + fade);
+  }
+};
+
+/// Holds back what a popup shows while another that began to leave as it came still fades, so that two texts are never
+/// legible at once; then fades it in. A popup that comes alone, or long after, is not held.
+class AwaitsChangeover final : public Component {
+ public:
+  explicit AwaitsChangeover(CanvasGroup& group) : group(group) {}
+
+  void Arrive() {
+    arrivedAt = Time::RealNow();
+    clearAt = -std::numeric_limits<double>::infinity();
+    // Before the first frame is drawn.
+    OnLateUpdate();
+  }
+
+ private:
+  /// A popup that leaves a moment after this one came, as one opened by a button of the other does, is taking turns.
+  static constexpr double kSameMoment = 0.1;
+  static constexpr double kFadeIn = 0.12;
+
+  void OnLateUpdate() override {
+    const PopupChangeover& changeover = PerRun<PopupChangeover>();
+    if (changeover.leftAt <= arrivedAt + kSameMoment) clearAt = std::max(clearAt, changeover.clearAt);
+    group.SetAlpha(static_cast<float>(std::clamp((Time::RealNow() - clearAt) / kFadeIn, 0.0, 1.0)));
+  }
+  void OnDisabled() override { group.SetAlpha(1); }
+
+  CanvasGroup& group;
+  double arrivedAt = -std::numeric_limits<double>::infinity();
+  double clearAt = -std::numeric_limits<double>::infinity();
 };
 
 /// What stands above the panel. It comes first, so the banner covers its foot.
@@ -106,10 +155,17 @@ PopupView Overlay(Object& root, const OverlayConfig& config) {
   }
 
   CanvasGroup* group = nullptr;
-  view.frame = &Layers({}, config.content).Named("Frame").Stretched().Into(group).AddTo(root);
+  CanvasGroup* held = nullptr;
+  Object& fading = Layers({}).Named("Fading").Stretched().Into(group).AddTo(root);
+  view.frame = &Layers({}, config.content).Named("Frame").Stretched().Into(held).AddTo(fading);
+  auto& changeover = fading.Add<AwaitsChangeover>(*held);
   view.show.Alpha(*group, {{0, 0}, {config.fade * 0.6f, 1, Ease::OutQuad}}).Lasting(config.fade);
   view.hide.Alpha(*group, {{0, 1}, {config.fade, 0, Ease::InCubic}});
-  view.show.At(0, [sound = config.sound] { PlayUiSound(sound); });
+  view.show.At(0, [sound = config.sound, &changeover] {
+    changeover.Arrive();
+    PlayUiSound(sound);
+  });
+  view.hide.At(0, [fade = config.fade] { PerRun<PopupChangeover>().Leave(fade); });
 
   if (!config.tapAnywhere.empty()) {
     view.frame->SetName(config.tapAnywhere);
@@ -128,7 +184,7 @@ PopupView Dialog(Object& root, const DialogConfig& config) {
   Object& window =
       Column({Crown(config), MainPanel(config, view), footer}, 0).Named("Window").Width(config.width).AddTo(fitter);
   fitter.Add<ShrinkToFit>(UIRect::Of(window), Vector2(config.title ? 90 : 30, 48));
-  if (config.wallet) config.wallet.Inside(Anchor::Top, {0, -48}).AddTo(*view.frame).Add<WalletPresence>(root);
+  if (config.wallet) config.wallet.Inside(Anchor::Top, {0, -48}).AddTo(*view.frame).Add<Presence<DialogWallets>>(root);
 
   if (view.close) view.closeSound = &AddUiSound(root, "ui/close");
   view.formatTitle = dynamic_cast<LocalizedFormatText*>(view.title);
@@ -137,5 +193,9 @@ PopupView Dialog(Object& root, const DialogConfig& config) {
 }
 
 BoolGameSetting& DialogWalletShown() { return PerRun<DialogWallets>().shown; }
+
+BoolGameSetting& DialogPelkoShown() { return PerRun<DialogPelkos>().shown; }
+
+void CountAsPelko(Object& figure, Object& popup) { figure.Add<Presence<DialogPelkos>>(popup); }
 
 }  // namespace tavrin::kit

@@ -68,6 +68,12 @@ PopupView Dialog(Object& root, const DialogConfig& config);
 /// behind shows in that place steps aside meanwhile, so that the two do not lie one over the other.
 BoolGameSetting& DialogWalletShown();
 
+/// True while a popup in which Pelko speaks without dimming the screen is showing, in the same way. Wherever else he
+/// stands, he keeps out of sight meanwhile, so that he is never on the screen twice.
+BoolGameSetting& DialogPelkoShown();
+/// Makes `figure`, Pelko in the popup of `popup`, count into `DialogPelkoShown`.
+void CountAsPelko(Object& figure, Object& popup);
+
 struct OverlayConfig {
   /// Each lies in the middle of the screen or where it places itself.
   Pieces content;

@@ -65,6 +65,15 @@ TEST(PathFinder, RoutesObeyEachMechanic) {
       {"a block of another colour", [](Level& l) { l.coloredBlocks = {{{1, 1}, Ribbon1}}; }, byRows},
       {"a block of its colour", [](Level& l) { l.coloredBlocks = {{{1, 1}, Ribbon2}}; }, {}},
       {"a swivel cannot swing through a path", [](Level& l) { l.swivelWalls = {{{2, 0}, Orientation::Vertical}}; }, {}},
+      {"a coloured wall of its colour", [](Level& l) { l.coloredWalls = {{{1, 0}, DirectionFlag::Left, Ribbon2}}; },
+       byColumns},
+      {"a coloured wall of another", [](Level& l) { l.coloredWalls = {{{1, 0}, DirectionFlag::Left, Ribbon1}}; },
+       byRows},
+      {"a door's leaf allows no turn after it", [](Level& l) { l.doors = {{{2, 0}, Up}}; }, byColumns},
+      {"a door that turns both away", [](Level& l) { l.doors = {{{1, 0}, Right}}; }, {}},
+      {"a door passed straight", [](Level& l) { l.doors = {{{0, 1}, Down}}; }, byRows},
+      {"a lock that its own ribbon opens", [](Level& l) { l.pressurePlates = {{{1, 1}, {2, 2}}}; }, byRows},
+      {"a lock that opens too late", [](Level& l) { l.pressurePlates = {{{2, 2}, {1, 1}}}; }, {}},
       {"connected dots cover and close each other",
        [](Level& l) { l.connectedDots = {{{0, 3}, {0, 2}}, {{1, 3}, {1, 2}}}; },
        {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}}},
@@ -87,6 +96,32 @@ TEST(PathFinder, ACrossingIsPassedStraightAndOnceEachWay) {
   finder.Init(level);
   EXPECT_TRUE(finder.Search(Ribbon1, StoredRoute(level.ribbons[0]), {}));
   EXPECT_EQ(finder.Path(Ribbon2), StoredRoute(level.ribbons[1]));
+}
+
+// The first starts on a crossing, which the second passes.
+TEST(PathFinder, ACrossingOnAStartCanBePassed) {
+  const Level level{
+      .ribbons = {{{{1, 0}, {1, 1}}, Ribbon1, Down, Up}, {{{0, 0}, {1, 0}, {2, 0}}, Ribbon2, Left, Right}},
+      .blocks = {{{0, 0}}, {{1, 0}}, {{2, 0}}, {{1, 1}}}};
+  PathFinder finder;
+  finder.Init(level);
+  EXPECT_TRUE(finder.Search(Ribbon1, StoredRoute(level.ribbons[0]), {}));
+  EXPECT_EQ(finder.Path(Ribbon2), StoredRoute(level.ribbons[1]));
+}
+
+// Three ribbons up the columns of a 3 x 3 board. The middle one may enter its middle cell only once the right one has
+// covered its plate, so the right one must come first.
+TEST(PathFinder, ALockDecidesTheOrderOfTheRibbons) {
+  Level level = Board({3, 3}, {{{{0, 0}, {0, 1}, {0, 2}}, Ribbon1, Down, Up},
+                               {{{1, 0}, {1, 1}, {1, 2}}, Ribbon2, Down, Up},
+                               {{{2, 0}, {2, 1}, {2, 2}}, Ribbon3, Down, Up}});
+  level.pressurePlates = {{{2, 2}, {1, 1}}};
+  PathFinder finder;
+  finder.Init(level);
+  ASSERT_TRUE(finder.Search(Ribbon1, StoredRoute(level.ribbons[0]), {}));
+  EXPECT_EQ(finder.Path(Ribbon2), StoredRoute(level.ribbons[1]));
+  EXPECT_EQ(finder.Path(Ribbon3), StoredRoute(level.ribbons[2]));
+  EXPECT_TRUE(finder.Search(Ribbon3, StoredRoute(level.ribbons[2]), {}));
 }
 
 // The two abandon different branches, so this also fails if one leaves a trace, such as a turned swivel.

@@ -51,15 +51,15 @@ class Furnisher final {
     return missing;
   }
 
-  /// A piece that the exit check does not know can safely rule out only a cover that differs from the answer in one
-  /// ribbon. Were there a second, that one could be drawn and would be accepted, and the level be lost.
+  /// A piece that a looser exit check does not know can safely rule out only a cover that differs from the answer in
+  /// one ribbon. Were there a second, that one could be drawn and would be accepted, and the level be lost.
   bool DiffersInOneRibbon(const Solution& cover) const {
     int differing = 0;
     for (std::size_t ribbon = 0; ribbon < cover.size(); ++ribbon) differing += cover[ribbon] != stored[ribbon];
     return differing == 1;
   }
 
-  /// Some of the solutions, and of the false ones that the exit check would lead a player into.
+  /// Some of the solutions, and of the false ones that a looser exit check would lead a player into.
   std::vector<Solution> Rivals() {
     const Rules real(puzzle);
     const Rules loose = Rules::OfExitCheck(puzzle);

@@ -24,7 +24,7 @@ void Close(Steps& steps, Cell a, Cell b) {
 Rules::Rules(const Puzzle& puzzle)
     : blocks(puzzle.blocks), exits(puzzle.Exits()), crossings(puzzle.Crossings()), required(puzzle.blocks) {
   for (Side side : kSides) open[side] = blocks & Shift(blocks | exits, Opposite(side));
-  for (const Track& track : puzzle.tracks) runners.push_back({track.color, track.path.front(), open});
+  for (const Track& track : puzzle.tracks) runners.push_back({track.color, track.path.front(), track.entry, open});
   for (const Piece& piece : puzzle.pieces) Add(piece);
 }
 
@@ -97,7 +97,9 @@ void Rules::Cover(Position& position, Cell cell) const {
 bool Rules::Step(Position& position, const Runner& runner, std::span<const Cell> path, std::size_t index) const {
   const Cell from = path[index - 1];
   const Cell to = path[index];
-  if (index > 1 && Has(crossings, from) && to - from != from - path[index - 2]) return false;
+  // A ribbon goes straight over a crossing, and from one on its start straight on from where it comes in.
+  const Cell before = index > 1 ? path[index - 2] : Next(from, runner.entry);
+  if (Has(crossings, from) && to - from != from - before) return false;
   const Side side = SideOf(from, to);
   const bool sideways = IsSideways(side);
   const Mask both = Bit(from) | Bit(to);

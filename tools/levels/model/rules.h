@@ -32,6 +32,8 @@ struct Rules {
   struct Runner {
     int color;
     Cell start;
+    /// Where it comes from, seen from its start.
+    Side entry;
     /// The steps that neither the board's edge, a wall nor a colour forbids this ribbon.
     Steps steps;
     Mask passengers = 0;
@@ -42,8 +44,8 @@ struct Rules {
   };
 
   explicit Rules(const Puzzle& puzzle);
-  /// The rules as the game's exit check sees them: without the pieces it does not know, and with crossings that need
-  /// not be covered.
+  /// The rules of an exit check looser than the game's, which knows nothing of coloured walls, doors and plates and
+  /// lets crossings go uncovered. The generator keeps its levels safe even under such a check, as it always has.
   static Rules OfExitCheck(Puzzle puzzle);
 
   void Add(const Piece& piece);
@@ -83,7 +85,7 @@ struct Rules {
   void Cover(Position& position, Cell cell) const;
 };
 
-/// The game's exit check leaves out coloured walls, doors and plates.
+/// What that looser exit check knows: all but coloured walls, doors and plates.
 bool IsKnownToExitCheck(Mechanic mechanic);
 
 /// Takes the steps between two neighbouring cells, both ways, out of `steps`.

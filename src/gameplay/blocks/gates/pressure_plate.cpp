@@ -31,17 +31,21 @@ ParticleSystem::Config KeyFlight(const char* sprite, float size) {
 void PressurePlateKey::Init(IBlock& owner, PressurePlateLock& lockInstance) {
   AppearingBlockMechanic::Init(owner);
   lock = &lockInstance;
+  covers = 0;
   collected = false;
   for (auto* target : config.particleTargets) target->SetTarget(lockInstance.GetObject());
 }
 
 void PressurePlateKey::RibbonAddedBlock(IRibbon&) {
+  if (covers++ > 0) return;
   config.collectedSound->Play();
   config.particles->Play();
   SetCollected(true);
 }
 
+// It stays down while another path still covers it.
 void PressurePlateKey::RibbonRemovedBlock(IRibbon&) {
+  if (covers == 0 || --covers > 0) return;
   config.releasedSound->Play();
   config.particles->Stop();
   config.particles->Clear();

@@ -39,6 +39,8 @@ class PressurePlateKey final : public AppearingBlockMechanic, public IBlockRibbo
 
   Config config;
   PressurePlateLock* lock = nullptr;
+  /// The paths on it: two that cross there, or one counted again by way of a connected dot.
+  int covers = 0;
   bool collected = false;
 };
 

@@ -51,12 +51,13 @@ void RibbonSounds::Init(IRibbon& owner) {
   Signal::Get<TavrinStartedDragging>().AddListener(this, &RibbonSounds::PlayHold);
   Signal::Get<RibbonConnectedToValidExitSignal>().AddListener(this, &RibbonSounds::PlayCorrectExit);
   Signal::Get<RibbonConnectedToInvalidExitSignal>().AddListener(this, &RibbonSounds::PlayInCorrectExit);
+  Signal::Get<RibbonWrongMoveSignal>().AddListener(this, &RibbonSounds::PlayBlocked);
 }
 
 void RibbonSounds::ResetObject() {
   RibbonMechanicsBase::ResetObject();
   Signal::RemoveListeners<RibbonMovedSignal, TavrinStartedDragging, RibbonConnectedToValidExitSignal,
-                          RibbonConnectedToInvalidExitSignal>(this);
+                          RibbonConnectedToInvalidExitSignal, RibbonWrongMoveSignal>(this);
 }
 
 void RibbonSounds::PlayMove(const RibbonMoveData& move) {
@@ -116,7 +117,8 @@ Template<RibbonSounds> RibbonSoundsTemplate() {
                                            .moveForwardSound = &AddBoardSound(root, "board/move_forward"),
                                            .moveBackwardSound = &AddBoardSound(root, "board/move_backward"),
                                            .correctExitSound = &AddBoardSound(root, "board/exit_correct"),
-                                           .incorrectExitSound = &AddBoardSound(root, "board/exit_incorrect")});
+                                           .incorrectExitSound = &AddBoardSound(root, "board/exit_incorrect"),
+                                           .blockedSound = &AddBoardSound(root, "board/blocked")});
           }};
 }
 

@@ -45,6 +45,8 @@ class RibbonSounds final : public RibbonMechanicsBase {
     AudioSource* moveBackwardSound = nullptr;
     AudioSource* correctExitSound = nullptr;
     AudioSource* incorrectExitSound = nullptr;
+    /// A step that the rules refuse: the haptic's twin, for a machine that cannot vibrate.
+    AudioSource* blockedSound = nullptr;
   };
 
   explicit RibbonSounds(Config config) : config(config) {}
@@ -57,6 +59,7 @@ class RibbonSounds final : public RibbonMechanicsBase {
   void PlayHold(IRibbon& other, const Finger&) { PlayIfMine(other, *config.holdSound); }
   void PlayCorrectExit(IRibbon& other) { PlayIfMine(other, *config.correctExitSound); }
   void PlayInCorrectExit(IRibbon& other) { PlayIfMine(other, *config.incorrectExitSound); }
+  void PlayBlocked(IRibbon& other, Vector2Int) { PlayIfMine(other, *config.blockedSound); }
   void PlayIfMine(const IRibbon& other, AudioSource& sound) const;
 
   Config config;

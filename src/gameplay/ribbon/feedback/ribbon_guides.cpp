@@ -22,10 +22,12 @@ void RibbonTapGuide::Init(Vector2Int firstStep) {
   config.hand->SetRotation(0);
   if (!Unlockables().IsUnlocked(UnlockableItem::RibbonFingerGuide, Progress().currentPack.GetValue().packIndex)) return;
 
+  waited = false;
   waitRoutine = StartRoutine(WaitAndShow());
   BoolGameSetting& enabledValue = Preferences().fingerGuideEnabled;
   EnabledValueChanged(enabledValue.GetValue());
   enabledValue.OnChange.AddListener(this, &RibbonTapGuide::EnabledValueChanged);
+  LessonGuideShown().OnChange.AddListener(this, &RibbonTapGuide::UpdateShown);
   Signal::Get<RibbonPositionChangedSignal>().AddListener(this, &RibbonTapGuide::RibbonMoved);
 }
 
@@ -35,15 +37,29 @@ void RibbonTapGuide::ResetObject() {
   UnregisterFromDespawn();
 }
 
+BoolGameSetting& RibbonTapGuide::LessonGuideShown() {
+  struct Shown {
+    BoolGameSetting value;
+  };
+  return PerRun<Shown>().value;
+}
+
 Routine RibbonTapGuide::WaitAndShow() {
   co_await WaitSeconds(config.waitTime);
-  config.animator->SetBool(AnimatorConstants::Shown, true);
+  waited = true;
+  UpdateShown();
+}
+
+void RibbonTapGuide::UpdateShown() {
+  config.animator->SetBool(AnimatorConstants::Shown, waited && !LessonGuideShown().GetValue());
 }
 
 void RibbonTapGuide::RibbonMoved() {
   waitRoutine.Stop();
-  config.animator->SetBool(AnimatorConstants::Shown, false);
+  waited = false;
+  UpdateShown();
   Signal::RemoveListeners<RibbonPositionChangedSignal>(this);
+  LessonGuideShown().OnChange.RemoveListeners(this);
 }
 
 void RibbonTapGuide::EnabledValueChanged(bool enabled) { config.animator->GetObject().SetActive(enabled); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pooling/spawn_manager.h"
+#include "core/settings/game_setting.h"
 #include "engine/time/tween.h"
 #include "state/levels/level.h"
 
@@ -25,13 +26,19 @@ class RibbonTapGuide final : public PooledComponent<> {
   void Init(Vector2Int firstStep);
   void ResetObject() override;
 
+  /// True while a lesson points the way with a finger of its own. This one keeps out of sight meanwhile, so that the
+  /// board never shows two.
+  static BoolGameSetting& LessonGuideShown();
+
  private:
   Routine WaitAndShow();
   void RibbonMoved();
   void EnabledValueChanged(bool enabled);
+  void UpdateShown();
 
   Config config;
   RoutineHandle waitRoutine;
+  bool waited = false;
 };
 
 /// A ribbon's head sliding in from off the screen and pulsing where it stops. No level uses it: the train glides in.

@@ -17,6 +17,8 @@ using AnimatorConstants::Shown;
 /// How long the train has to itself before the next level.
 constexpr float kRideSeconds = 3.6f;
 constexpr float kReadingSeconds = 5.5f;
+/// From the hint button's middle to the arrow's, which points down at it.
+const Vector2 kArrowRise{0, 230};
 
 /// Pelko beside a bubble, in a popup that takes no touches. It is narrow enough to leave the HUD's corner buttons free.
 struct Speech {
@@ -27,6 +29,7 @@ struct Speech {
                          .Inside(corner, offset)
                          .Into(rect));
     view = Overlay(root, {.content = behind, .dim = 0, .blocks = false, .sound = "board/notice"});
+    CountAsPelko(pelko->GetObject(), root);
   }
 
   /// The bubble springs up with these words.
@@ -158,9 +161,17 @@ Piece Spotlight(Vector2 position, float size) {
 }
 
 PopupBase& BuildHintLesson(Object& root) {
+  UIRect* spotlight = nullptr;
+  UIRect* arrow = nullptr;
   Speech speech(root, Anchor::Bottom, {0, 500},
-                {Spotlight(kHintButtonPosition, 360),
-                 Picture("ui/arrow").At(Anchor::Bottom, kHintButtonPosition + Vector2(0, 230)).Animated(Bob)});
+                {Spotlight(kHintButtonPosition, 360).Into(spotlight),
+                 Picture("ui/arrow").At(Anchor::Bottom, kHintButtonPosition + kArrowRise).Animated(Bob).Into(arrow)});
+  // The button stands wherever the board left room for it.
+  speech.view.show.At(0, [spotlight, arrow] {
+    const Vector2 hint = kHintButtonPosition + Vector2(CurrentHudPlaces().hintX, 0);
+    spotlight->SetAnchoredPosition(hint);
+    arrow->SetAnchoredPosition(hint + kArrowRise);
+  });
   speech.view.show.With(speech.Say(Keys::Popup_FTUE7_Hint, PelkoMood::PointDown));
   return root.Add<FTUE_Powerup>(speech.view.Parts(PopupScreen::FTUE_4_1_Popup));
 }

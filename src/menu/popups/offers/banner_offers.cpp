@@ -2,6 +2,7 @@
 
 #include "core/animation/animator_constants.h"
 #include "menu/popups/offers/purchase_flow.h"
+#include "services/purchasing/purchasing_manager.h"
 #include "ui/kit/kit.h"
 
 namespace tavrin {
@@ -40,7 +41,7 @@ void BaseBannerOffer::ResetObject() { config.button->OnClick().RemoveListeners(t
 
 void BaseBannerOffer::Show() {
   config.animator->SetBool(AnimatorConstants::Shown, true);
-  for (TextLabel* label : config.costLabels) label->SetText(PriceText(Product()));
+  for (TextLabel* label : config.costLabels) label->SetText(PurchasingManager::GetLocalizedPrice(Product()));
   config.rewardLabel->SetText(std::to_string(ContentsOf(Product()).Rewards().at(0).amount));
 }
 

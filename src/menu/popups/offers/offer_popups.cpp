@@ -1,6 +1,7 @@
 #include "menu/popups/offers/offer_popups.h"
 
 #include "menu/popups/offers/purchase_flow.h"
+#include "services/purchasing/purchasing_manager.h"
 #include "state/shop/shop_settings.h"
 #include "state/wallet/wallet_settings.h"
 #include "ui/kit/kit.h"
@@ -55,7 +56,7 @@ void MonetizationPopup::ResetObject() {
 
 void MonetizationPopup::Show() {
   PopupBase::Show();
-  for (TextLabel* label : config.costLabels) label->SetText(PriceText(Product()));
+  for (TextLabel* label : config.costLabels) label->SetText(PurchasingManager::GetLocalizedPrice(Product()));
 }
 
 Task<> MonetizationPopup::ClickedBuy() {

@@ -7,8 +7,6 @@
 #include "state/shop/shop_settings.h"
 #include "state/wallet/wallet_managers.h"
 #include "ui/kit/style.h"
-#include "ui/localization/keys.h"
-#include "ui/localization/localization_manager.h"
 
 namespace tavrin {
 
@@ -57,11 +55,6 @@ void SpendCoins(std::string item, int cost) {
 
 void ShowStackedPopup() {
   if (PopupStack::IsFilled()) Show(PopupStack::Pop());
-}
-
-std::string PriceText(IAPProduct product) {
-  const std::string price = PurchasingManager::GetLocalizedPrice(product);
-  return price.empty() ? LocalizationManager::GetText(Keys::StoreSheet_Buy) : price;
 }
 
 }  // namespace tavrin

@@ -32,7 +32,4 @@ void SpendCoins(std::string item, int cost);
 /// Shows the popup on top of the return stack, if there is one.
 void ShowStackedPopup();
 
-/// The product's price, or the word for buying while the store has named none.
-std::string PriceText(IAPProduct product);
-
 }  // namespace tavrin

@@ -34,7 +34,7 @@ Clip AddExtraTimeEffect(Object& root, std::vector<TextLabel*>& labels) {
              prize, {}, [&clock] { return &clock; }, kEnd - 0.7f, kEnd)
       .Active(prize, true)
       .Scale(prize, {{0.1f, 0}, {0.45f, 1, Ease::OutBack}, {kEnd - 0.7f, 1.08f}, {kEnd, 0.15f, Ease::InQuad}})
-      .At(0.1f, [] { PlayUiSound("ui/unlock"); });
+      .At(0.1f, [] { PlayUiSound("board/extra_time"); });
 }
 
 }  // namespace

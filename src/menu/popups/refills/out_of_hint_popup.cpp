@@ -16,6 +16,7 @@ namespace {
 
 void GrantHints(std::string item, int amount) {
   Transact<AddHintPowerupSignal, AddHintAnalyticsSignal>({ResourceSourceID::Gameplay, std::move(item), amount});
+  PlayUiSound("ui/hint_reward");
 }
 
 void CloseAndUseHint(const Tracked& owner, Tween& delayTween) {
