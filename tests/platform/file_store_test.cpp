@@ -78,6 +78,20 @@ TEST_F(FileStoreTest, OnlyThePasswordOpensItAndAnyChangeIsNoticed) {
   }
 }
 
+TEST_F(FileStoreTest, AFileOpensOnlyUnderItsOwnNameAndNoneIsReadOrWrittenThatIsTooLarge) {
+  Store("mine");
+  std::filesystem::copy_file(store.Path(), folder.Path() / "Purse");
+  EXPECT_THAT([&] { FileStore(folder.Path(), "Purse").Load("password"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("another name")));
+
+  std::filesystem::resize_file(store.Path(), FileStore::kLargestFile + 1);
+  EXPECT_THROW(Stored(), OversizedFile);
+  store.Set("data", Bytes(static_cast<std::size_t>(FileStore::kLargestFile)));
+  EXPECT_THROW(store.Save("password"), OversizedFile);
+  EXPECT_EQ(static_cast<std::int64_t>(std::filesystem::file_size(store.Path())), FileStore::kLargestFile + 1)
+      << "the old file stays";
+}
+
 TEST_F(FileStoreTest, WhicheverOperationFailsTheFileIsOldOrNew) {
   std::set<std::string> found;
   for (int failAt = 0;; ++failAt) {

@@ -4,11 +4,13 @@
 #include "state/application/application_lifetime_manager.h"
 #include "state/saves/save_file.h"
 #include "state/saves/save_manager.h"
+#include "state/saves/save_trouble.h"
 #include "support/run_test.h"
 
 namespace tavrin {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -30,7 +32,7 @@ class SavesTest : public RunTest {
     loaded.clear();
     std::vector<std::unique_ptr<SaveFile>> files;
     files.push_back(std::make_unique<SaveFile>("Wallet"));
-    files.back()->Add("coins", Live().coins, coinsMethod);
+    files.back()->AddCount("coins", Live().coins, coinsMethod);
     files.back()->Add("stamp", Live().stamp);
     files.push_back(std::make_unique<SaveFile>("Switches"));
     files.back()->Add("music", Live().music);
@@ -105,23 +107,78 @@ TEST_F(SavesTest, InRealTimeAWriteEndsBehindTheFramesAndAQuitWaitsForTheLast) {
   EXPECT_EQ(Live().coins.GetValue(), 3);
 }
 
-TEST_F(SavesTest, AnUnreadableFileIsReportedAndSetAside) {
-  const auto garble = [&] { WriteWholeFile(wallet, AsBytes("not a store")); };
-  const auto emptyTheStore = [&] {
-    FileStore(wallet.parent_path(), "Wallet").Save(LoadTuning("saves")["password"].As<std::string>());
+TEST_F(SavesTest, FilesOfTheFirstFormatStillLoadAndAreWrittenInTheNewOne) {
+  run->Quit();
+  std::filesystem::create_directories(wallet.parent_path());
+  for (const char* name : {"Wallet", "Switches"}) {
+    std::filesystem::copy_file(std::filesystem::path(TAVRIN_OLD_SAVES) / name, data.Path() / "saves" / name);
+  }
+  Start();
+  EXPECT_THAT(loaded, ElementsAre("Wallet", "Switches"));
+  EXPECT_EQ(Live().coins.GetValue(), 1234);
+  EXPECT_EQ(Live().stamp.GetValue(), 1LL << 40);
+  EXPECT_FALSE(Live().music.GetValue());
+
+  Live().coins.SetValue(1235);
+  Seconds(2);
+  EXPECT_EQ(AsText(ByteSpan(ReadWholeFile(wallet).value()).first(4)), "TVS2");
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 1235);
+  EXPECT_EQ(Live().stamp.GetValue(), 1LL << 40);
+}
+
+TEST_F(SavesTest, AnUnreadableFileIsReportedAndSetAsideUnread) {
+  const std::string password = LoadTuning("saves")["password"].As<std::string>();
+  const std::filesystem::path switches = wallet.parent_path() / "Switches";
+  const std::vector<std::pair<std::string, std::function<void()>>> spoilers = {
+      {"it is not a store", [&] { WriteWholeFile(wallet, AsBytes("not a store")); }},
+      {"it holds no saved values", [&] { FileStore(wallet.parent_path(), "Wallet").Save(password); }},
+      {"belongs under another name",
+       [&] {
+         FileStore(wallet.parent_path(), "Switches").Save(password);
+         std::filesystem::copy_file(switches, wallet, std::filesystem::copy_options::overwrite_existing);
+         std::filesystem::remove(switches);
+       }},
+      {"far larger than it can be", [&] { std::filesystem::resize_file(wallet, (1 << 20) + 1); }},
   };
   int number = 0;
-  for (const std::function<void()>& spoil : {std::function<void()>(garble), {emptyTheStore}}) {
+  for (const auto& [reason, spoil] : spoilers) {
     run->Quit();
     spoil();
     const auto spoilt = ReadWholeFile(wallet);
     Start();
-    EXPECT_THAT(loaded, Contains("Wallet failed"));
-    EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("Cannot read the save file")));
+    EXPECT_THAT(loaded, Contains("Wallet failed")) << reason;
+    EXPECT_THAT(Console::TakeErrors(), Contains(AllOf(HasSubstr("Cannot read the save file"), HasSubstr(reason))));
     Live().coins.SetValue(5);
     Seconds(2);
-    EXPECT_THAT(saved, ElementsAre("Wallet"));
-    EXPECT_EQ(ReadWholeFile(fmt::format("{}.unreadable-{}", wallet.string(), ++number)), spoilt);
+    EXPECT_THAT(saved, ElementsAre("Wallet")) << reason;
+    EXPECT_EQ(ReadWholeFile(fmt::format("{}.unreadable-{}", wallet.string(), ++number)), spoilt) << reason;
+  }
+}
+
+TEST_F(SavesTest, AStoredValueOfTheWrongFormOrANegativeCountIsLeftOutAndTheRestLoads) {
+  const std::string password = LoadTuning("saves")["password"].As<std::string>();
+  const std::vector<ObjectTree> spoilt = {ObjectTree::array({"string", "many"}), ObjectTree(7),
+                                          ObjectTree::array({"int32", "many"}),  ObjectTree(),
+                                          ObjectTree::array({"int32", -5}),      ObjectTree::array({"int32"})};
+  for (const ObjectTree& coins : spoilt) {
+    run->Quit();
+    ObjectTree values = ObjectTree::object();
+    values["coins"] = coins;
+    values["stamp"] = ObjectTree::array({"int64", 1LL << 40});
+    ObjectTree payload = ObjectTree::object();
+    payload["data"] = values;
+    FileStore store(wallet.parent_path(), "Wallet");
+    store.Set("data", tree::ToCbor(ObjectTree::array({"SaveFileData", payload})));
+    store.Save(password);
+
+    Start();
+    EXPECT_THAT(loaded, Contains("Wallet")) << coins;
+    EXPECT_EQ(Live().coins.GetValue(), 10) << coins;
+    EXPECT_EQ(Live().stamp.GetValue(), 1LL << 40) << coins;
+    Live().stamp.SetValue(1);
+    Seconds(2);
+    EXPECT_THAT(saved, ElementsAre("Wallet")) << "the file stays writable";
   }
 }
 
@@ -150,6 +207,53 @@ TEST_F(SavesTest, AFailedWriteIsReportedAndTriedAgainAtTheQuit) {
   std::filesystem::remove_all(obstacle);
   Start();
   EXPECT_EQ(Live().coins.GetValue(), 42);
+}
+
+TEST_F(SavesTest, AFailedWriteIsTriedAgainEveryFewSecondsAndAtTheNextChangeAndTheTroubleIsShown) {
+  Start();
+  // Where the folder should be, a file: every write fails, whatever it is called on the way.
+  const std::filesystem::path folder = wallet.parent_path();
+  std::filesystem::remove_all(folder);
+  WriteWholeFile(folder, AsBytes("in the way"));
+  Live().coins.SetValue(42);
+  Seconds(1.5);
+  EXPECT_THAT(saved, ElementsAre("Wallet failed"));
+  EXPECT_EQ(Saving().trouble.GetValue(), SaveTrouble::CannotWrite);
+  Seconds(5);
+  EXPECT_THAT(saved, ElementsAre("Wallet failed", "Wallet failed"));
+  EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr(folder.string()))) << "a retry that fails alike is quiet";
+
+  std::filesystem::remove(folder);
+  Seconds(5);
+  EXPECT_THAT(saved, ElementsAre("Wallet failed", "Wallet failed", "Wallet"));
+  EXPECT_EQ(Saving().trouble.GetValue(), SaveTrouble::None);
+
+  std::filesystem::remove_all(folder);
+  WriteWholeFile(folder, AsBytes("in the way"));
+  saved.clear();
+  Live().coins.SetValue(43);
+  Seconds(1.5);
+  std::filesystem::remove(folder);
+  Live().coins.SetValue(44);
+  Seconds(1.2);
+  EXPECT_THAT(saved, ElementsAre("Wallet failed", "Wallet")) << "the change did not wait for the retry";
+  Console::TakeErrors();
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 44);
+}
+
+TEST(SaveTroubles, AreTheCausesThatAPlayerCanMend) {
+  const auto of = [](std::errc code) { return TroubleOf(std::system_error(std::make_error_code(code), "write")); };
+  EXPECT_EQ(of(std::errc::no_space_on_device), SaveTrouble::DiskFull);
+  EXPECT_EQ(of(std::errc::file_too_large), SaveTrouble::DiskFull);
+  EXPECT_EQ(TroubleOf(std::system_error(EDQUOT, std::generic_category())), SaveTrouble::DiskFull);
+  EXPECT_EQ(of(std::errc::read_only_file_system), SaveTrouble::ReadOnly);
+  EXPECT_EQ(of(std::errc::permission_denied), SaveTrouble::ReadOnly);
+  EXPECT_EQ(
+      TroubleOf(std::filesystem::filesystem_error("create", std::make_error_code(std::errc::read_only_file_system))),
+      SaveTrouble::ReadOnly);
+  EXPECT_EQ(of(std::errc::io_error), SaveTrouble::CannotWrite);
+  EXPECT_EQ(TroubleOf(std::runtime_error("too large")), SaveTrouble::CannotWrite);
 }
 
 /// What a setting holds after the merge, and how often it said so.

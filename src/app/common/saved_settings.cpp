@@ -12,8 +12,8 @@ std::vector<std::unique_ptr<SaveFile>> AllSaveFiles() {
   files.records->Add<LeaderboardLocalDataSavedValue>("leaderboard.rivals", LeaderboardData());
 
   files.records->Add("lastLoginDate", Logins().lastLoginDate);
-  files.records->Add("consecutiveDailyLogins", Logins().consecutiveDailyLoginCount);
-  files.records->Add("totalLogins", Logins().totalLoginCount);
+  files.records->AddCount("consecutiveDailyLogins", Logins().consecutiveDailyLoginCount);
+  files.records->AddCount("totalLogins", Logins().totalLoginCount);
   files.records->Add("firstLoginDate", Logins().firstLoginDate);
   files.records->Add("lastRetentionDay", Logins().lastSendEventDay);
   return files.Take();

@@ -4,6 +4,7 @@
 #include "menu/awards/award_screen.h"
 #include "menu/bottom_menu/bottom_menu.h"
 #include "menu/collectibles/collectables_screen.h"
+#include "menu/notices/save_trouble_notice.h"
 #include "menu/popup_canvas/effects_screen.h"
 #include "menu/popup_canvas/popup_table.h"
 #include "menu/scene/main_menu_start_point.h"
@@ -37,6 +38,7 @@ void BuildMainMenuScene(Scene& scene) {
   references.bottomMenu = AddBottomMenu(root, camera);
   references.popupScreen = &AddPopupCanvas(root, camera, PopupTable());
   references.effectsScreen = &AddEffectsScreen(root, camera);
+  AddSaveTroubleNotice(root, camera);
 
   references.popupAutoShow.Add(AddPopupAutoShow(root));
   root.Add<MainMenuReferenceManager>(std::move(references));

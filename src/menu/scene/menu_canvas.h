@@ -5,7 +5,14 @@
 namespace tavrin {
 
 /// The sorting orders of the menu's canvases. Those of the town and of the board lie below.
-enum class MenuLayer { TownScreen = 100, PanelScreens = 110, BottomMenu = 120, Popups = 130, Effects = 140 };
+enum class MenuLayer {
+  TownScreen = 100,
+  PanelScreens = 110,
+  BottomMenu = 120,
+  Notices = 125,
+  Popups = 130,
+  Effects = 140
+};
 
 /// The room that a screen leaves for the bottom menu.
 inline constexpr float kBottomMenuHeight = 180;

@@ -9,7 +9,10 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view kMagic = "TVS1";
+// The first files were sealed alone. Since then each is sealed with its own name as associated data, so that one
+// found under another's name does not open.
+constexpr std::string_view kUnnamedMagic = "TVS1";
+constexpr std::string_view kMagic = "TVS2";
 constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr std::size_t kSealSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 
@@ -20,7 +23,7 @@ constexpr std::size_t kMemory = 512 * 1024;
 
 }  // namespace
 
-FileStore::FileStore(const std::filesystem::path& folder, const std::string& name) : path(folder / name) {
+FileStore::FileStore(const std::filesystem::path& folder, const std::string& name) : path(folder / name), name(name) {
   if (!IsPlainFileName(name)) throw std::invalid_argument(fmt::format("\"{}\" cannot name a store", name));
   if (sodium_init() < 0) throw std::runtime_error("cannot start the cryptography library");
 }
@@ -38,11 +41,13 @@ FileStore::Key FileStore::Derive(const std::string& password, const Salt& salt) 
 
 bool FileStore::Load(const std::string& password) {
   entries.clear();
-  const std::optional<Bytes> file = ReadWholeFile(path);
+  const std::optional<Bytes> file = ReadWholeFile(path, kLargestFile);
   if (!file) return false;
 
   ByteReader reader(*file);
-  if (AsText(reader.Take(kMagic.size())) != kMagic) throw std::runtime_error("it is not a store");
+  const std::string_view magic = AsText(reader.Take(kMagic.size()));
+  if (magic != kMagic && magic != kUnnamedMagic) throw std::runtime_error("it is not a store");
+  const ByteSpan associated = magic == kMagic ? AsBytes(name) : ByteSpan();
   Salt salt;
   std::ranges::copy(reader.Take(salt.size()), salt.begin());
   const ByteSpan nonce = reader.Take(kNonceSize);
@@ -51,9 +56,10 @@ bool FileStore::Load(const std::string& password) {
   Key fileKey = Derive(password, salt);
   Bytes plain(sealed.size());
   unsigned long long size = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &size, nullptr, sealed.data(), sealed.size(), nullptr, 0,
-                                                 nonce.data(), fileKey.secret.data()) != 0) {
-    throw std::runtime_error("it is damaged, or has another password");
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &size, nullptr, sealed.data(), sealed.size(),
+                                                 associated.data(), associated.size(), nonce.data(),
+                                                 fileKey.secret.data()) != 0) {
+    throw std::runtime_error("it is damaged, has another password, or belongs under another name");
   }
   entries = UnpackBlocks(ByteSpan(plain).first(size));
   key = std::move(fileKey);
@@ -71,12 +77,15 @@ void FileStore::Save(const std::string& password, const FileOperations& system) 
 
   const Bytes plain = PackBlocks(entries);
   Bytes sealed(plain.size() + kSealSize);
-  crypto_aead_xchacha20poly1305_ietf_encrypt(sealed.data(), nullptr, plain.data(), plain.size(), nullptr, 0, nullptr,
-                                             nonce.data(), key->secret.data());
+  const ByteSpan associated = AsBytes(name);
+  crypto_aead_xchacha20poly1305_ietf_encrypt(sealed.data(), nullptr, plain.data(), plain.size(), associated.data(),
+                                             associated.size(), nullptr, nonce.data(), key->secret.data());
   Bytes file;
   for (const ByteSpan piece : {AsBytes(kMagic), ByteSpan(key->salt), ByteSpan(nonce), ByteSpan(sealed)}) {
     Append(file, piece);
   }
+  // What could not be read back is not written.
+  if (const auto size = static_cast<std::int64_t>(file.size()); size > kLargestFile) throw OversizedFile(path, size);
   WriteWholeFile(path, file, system);
 }
 

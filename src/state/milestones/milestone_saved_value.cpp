@@ -14,7 +14,7 @@ void MilestoneSavedValue::ResetObject() {
 }
 
 void MilestoneSavedValue::Merge(const StoredValue& value) {
-  const std::optional<MilestoneStatus> loaded = value.As<MilestoneStatus>();
+  const std::optional<MilestoneStatus> loaded = Loaded<MilestoneStatus>(value);
   if (!loaded) return;
   switch (mergeMethod) {
     case InternalMergeMethod::MergeInternally:

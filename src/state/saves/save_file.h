@@ -49,6 +49,12 @@ class SaveFile final : public BaseSavedValue {
   void Add(std::string id, IGameSetting<T>& setting) {
     Add(std::move(id), setting, RemoteMethod<T>());
   }
+  /// The same for a setting that counts things: a negative count in the file is left out.
+  template <class T>
+  void AddCount(std::string id, IGameSetting<T>& setting,
+                NumbericMergeMethod mergeMethod = NumbericMergeMethod::Remote) {
+    Add<CountSavedValue<T>>(std::move(id), setting, mergeMethod);
+  }
   /// Adds a saved value of a class of its own.
   template <std::derived_from<BaseSavedValue> Value, class... Args>
   Value& Add(Args&&... args) {

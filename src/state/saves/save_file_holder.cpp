@@ -61,6 +61,7 @@ void SaveFileHolder::Save() {
 void SaveFileHolder::SaveData() {
   FinishWrite();
   waitTween = Tween();
+  retryTween.Kill();
   unsaved = false;
   std::optional<Bytes> payload = saveFile->GetValue().As<Bytes>();
   if (!payload || payload->empty()) return ReportWrite(false);
@@ -81,7 +82,24 @@ Task<> SaveFileHolder::WatchWrite() {
 }
 
 void SaveFileHolder::FinishWrite() {
-  if (write.valid()) ReportWrite(Guarded([this] { write.get(); }));
+  if (!write.valid()) return;
+  try {
+    write.get();
+  } catch (const std::exception& error) {
+    return WriteFailed(error);
+  }
+  if (std::exchange(trouble, SaveTrouble::None) != SaveTrouble::None) {
+    Console::Log(fmt::format("The save file {} is written again", saveFile->ID()));
+  }
+  ReportWrite(true);
+}
+
+void SaveFileHolder::WriteFailed(const std::exception& error) {
+  const SaveTrouble cause = TroubleOf(error);
+  // Tried every few seconds, it would say the same again and again.
+  if (std::exchange(trouble, cause) != cause) Console::Exception(error);
+  if (!retryTween.IsActive()) retryTween = Tween::DelayedCall(this, kRetryDelay, [this] { SaveData(); });
+  ReportWrite(false);
 }
 
 void SaveFileHolder::ReportWrite(bool success) {
@@ -93,6 +111,7 @@ void SaveFileHolder::Flush() {
   FinishWrite();
   if (!unsaved) return;
   waitTween.Kill();
+  retryTween.Kill();
   SaveData();
   FinishWrite();
 }
@@ -104,6 +123,7 @@ void SaveFileHolder::Delete() {
 
 void SaveFileHolder::ResetObject() {
   waitTween.Kill();
+  retryTween.Kill();
   unsaved = false;
 }
 

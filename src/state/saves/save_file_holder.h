@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "platform/store/file_store.h"
 #include "state/saves/save_file.h"
+#include "state/saves/save_trouble.h"
 
 namespace tavrin::SaveSystem {
 
@@ -15,6 +16,8 @@ class SaveFileHolder final : public Tracked, public IReset {
  public:
   /// Real seconds from the first change to the write, however many changes follow.
   static constexpr float kSaveDelay = 1;
+  /// Real seconds from a write that failed to the next try, unless a change or the quit comes first.
+  static constexpr float kRetryDelay = 5;
 
   SaveFileHolder(std::unique_ptr<SaveFile> saveFile, const std::filesystem::path& folder, std::string password);
 
@@ -31,6 +34,9 @@ class SaveFileHolder final : public Tracked, public IReset {
   /// Drops a pending write.
   void ResetObject() override;
 
+  /// Why the last write failed; `None` if it did not.
+  SaveTrouble Trouble() const { return trouble; }
+
   /// Each carries whether it succeeded.
   Event<bool, const SaveFile*> OnFileSaved;
   Event<bool, const SaveFile*> OnFileLoaded;
@@ -41,15 +47,19 @@ class SaveFileHolder final : public Tracked, public IReset {
   Task<> WatchWrite();
   void FinishWrite();
   void ReportWrite(bool success);
+  /// Logs a failure of another cause than the last, and tries again later.
+  void WriteFailed(const std::exception& error);
 
   std::unique_ptr<SaveFile> saveFile;
   std::string password;
   /// The writing thread's alone while `write` is valid.
   FileStore fileStore;
   Tween waitTween;
+  Tween retryTween;
   bool safeToSave = false;
   /// There are changes that no write has taken, or the last write failed.
   bool unsaved = false;
+  SaveTrouble trouble = SaveTrouble::None;
   /// Last, so that it is waited for before the rest goes.
   std::future<void> write;
 };

@@ -29,10 +29,11 @@ SaveFiles::SaveFiles() {
   preferences->Add("colorTheme", ThemeSelection().selectedColor);
   preferences->Add("patternTheme", ThemeSelection().selectedPattern);
 
+  // A spend may take a balance below zero, and the file keeps it; hearts stop at none.
   progress->Add("coins", Wallet().coins);
   progress->Add("stars", Wallet().stars);
   progress->Add("hints", Wallet().hints);
-  progress->Add("hearts", Wallet().hearts);
+  progress->AddCount("hearts", Wallet().hearts);
   progress->Add("lastHeartChangeUTC", Wallet().lastHeartChangeUTC);
   progress->Add("grantedTransactions", Shop().grantedTransactions);
   progress->Add("lastCoinAd", OfferRecords().lastCoinAd);
@@ -40,21 +41,21 @@ SaveFiles::SaveFiles() {
   records->Add("afterAdTurn", OfferRecords().afterAdTurn);
   records->Add("coinOfferShown", OfferRecords().coinOfferShown);
   records->Add("ratingGiven", OfferRecords().ratingGiven);
-  records->Add("rateUsTimesShown", OfferRecords().rateUsTimesShown);
+  records->AddCount("rateUsTimesShown", OfferRecords().rateUsTimesShown);
   records->Add("rateUsLastPack", OfferRecords().rateUsLastPack);
 
-  progress->Add("packIndex", Progress().packIndex);
+  progress->AddCount("packIndex", Progress().packIndex);
   progress->Add("currentPack", Progress().currentPack);
   progress->Add("levelDatabase", Progress().selectedLevelDatabaseID);
   progress->Add("town", TownProgress().areaSave, InternalMergeMethod::MergeInternally);
-  progress->Add("starChest", StarChestTuning().progress);
-  progress->Add("xp", Experience().xp);
-  progress->Add("playerLevel", Experience().playerLevel);
+  progress->AddCount("starChest", StarChestTuning().progress);
+  progress->AddCount("xp", Experience().xp);
+  progress->AddCount("playerLevel", Experience().playerLevel);
 
-  records->Add("attemptCount", PlayRecords().attemptCount);
+  records->AddCount("attemptCount", PlayRecords().attemptCount);
   records->Add("lastPlayedPackIndex", PlayRecords().lastPlayedPackIndex);
   records->Add("lastLevelFailed", PlayRecords().lastLevelFailed);
-  records->Add("totalHintsUsed", PlayRecords().totalHintsUsed);
+  records->AddCount("totalHintsUsed", PlayRecords().totalHintsUsed);
   records->Add("autoShownUseAllBlocks", PlayRecords().autoShownUseAllBlocks);
   records->Add("autoShownWrongPath", PlayRecords().autoShownWrongPath);
 
@@ -64,8 +65,8 @@ SaveFiles::SaveFiles() {
   progress->Add("newPatternThemes", ThemeUnlocks().newPatternThemeUnlocked);
 
   for (const auto& badge : BadgeDatabase::Get().Badges()) {
-    progress->Add("award." + badge->ID() + ".level", badge->level);
-    progress->Add("award." + badge->ID() + ".progress", badge->progress);
+    progress->AddCount("award." + badge->ID() + ".level", badge->level);
+    progress->AddCount("award." + badge->ID() + ".progress", badge->progress);
   }
   for (const auto& milestone : Milestones().Milestones()) {
     progress->Add<MilestoneSavedValue>("milestone." + milestone->Name(), *milestone,

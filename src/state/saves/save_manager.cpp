@@ -1,5 +1,7 @@
 #include "state/saves/save_manager.h"
 
+#include <algorithm>
+
 #include "core/data/json_field.h"
 #include "engine/run/application.h"
 #include "state/saves/save_file_holder.h"
@@ -19,8 +21,10 @@ SaveManager::~SaveManager() = default;
 
 void SaveManager::Init() {
   for (const auto& holder : saveFiles) {
-    holder->OnFileSaved.AddListener(
-        this, [this](bool success, const SaveFile* file) { OnFileSaved.Dispatch(success, file); });
+    holder->OnFileSaved.AddListener(this, [this](bool success, const SaveFile* file) {
+      ShowTrouble();
+      OnFileSaved.Dispatch(success, file);
+    });
     holder->OnFileLoaded.AddListener(
         this, [this](bool success, const SaveFile* file) { OnFileLoaded.Dispatch(success, file); });
     holder->Init();
@@ -37,6 +41,13 @@ bool SaveManager::Flush() {
   }
   OnFileSaved.RemoveListeners(&duringFlush);
   return written;
+}
+
+void SaveManager::ShowTrouble() const {
+  const auto failing =
+      std::ranges::find_if(saveFiles, [](const auto& holder) { return holder->Trouble() != SaveTrouble::None; });
+  const SaveTrouble trouble = failing == saveFiles.end() ? SaveTrouble::None : (*failing)->Trouble();
+  if (Saving().trouble.GetValue() != trouble) Saving().trouble.SetValue(trouble);
 }
 
 void SaveManager::ResetObject() {

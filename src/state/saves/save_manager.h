@@ -30,6 +30,9 @@ class SaveManager final : public Tracked, public IReset {
   Event<bool, const SaveFile*> OnFileLoaded;
 
  private:
+  /// Publishes the trouble of the first file that cannot be written, for the player to be told.
+  void ShowTrouble() const;
+
   std::vector<std::unique_ptr<SaveFileHolder>> saveFiles;
 };
 

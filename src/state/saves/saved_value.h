@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "core/pooling/lifecycle_interfaces.h"
@@ -15,7 +17,8 @@ class ISavedValue {
 
   virtual const std::string& ID() const = 0;
   virtual Event<>& OnValueChanged() = 0;
-  /// Merges what the file held into the live state. A value of another type is ignored.
+  /// Merges what the file held into the live state. A value of another type, or one that is malformed or out of its
+  /// range, is logged and ignored: the live state stays as it was.
   virtual void Merge(const StoredValue& value) = 0;
   virtual StoredValue GetValue() const = 0;
 };
@@ -36,6 +39,22 @@ class BaseSavedValue : public Tracked, public ISavedValue, public IReset {
  protected:
   /// Has the file written.
   void InvokeValueChanged() { valueChanged.Dispatch(); }
+
+  /// What the file held, if it is a well-formed `T`. Otherwise it says why not, and gives nothing.
+  template <class T>
+  std::optional<T> Loaded(const StoredValue& value) const {
+    try {
+      if (std::optional<T> loaded = value.As<T>()) return loaded;
+      LogTypeCastError(tree::TagOf<T>());
+    } catch (const std::exception& error) {
+      LogSetAside(error.what());
+    }
+    return std::nullopt;
+  }
+  /// For a merge that was given a value of another type than `typeName`.
+  void LogTypeCastError(std::string_view typeName) const;
+  /// For a stored value that cannot be taken, and why.
+  void LogSetAside(std::string_view reason) const;
 
  private:
   std::string id;
@@ -81,11 +100,30 @@ class SettingSavedValue : public BaseGameSettingSavedValue<T> {
   Method MergeMethod() const { return mergeMethod; }
 
   void Merge(const StoredValue& value) override {
-    if (const std::optional<T> remote = value.As<T>()) MergeInto(this->GameSetting(), *remote, mergeMethod);
+    const std::optional<T> remote = this->template Loaded<T>(value);
+    if (remote && Accepts(*remote)) MergeInto(this->GameSetting(), *remote, mergeMethod);
   }
+
+ protected:
+  /// Whether a stored value can be right at all. One that cannot is logged by this, and the live value stays.
+  virtual bool Accepts(const T& /*remote*/) const { return true; }
 
  private:
   Method mergeMethod;
+};
+
+/// A setting that counts things, of which there is never less than none.
+template <class T>
+class CountSavedValue final : public SettingSavedValue<T, NumbericMergeMethod> {
+ public:
+  using SettingSavedValue<T, NumbericMergeMethod>::SettingSavedValue;
+
+ private:
+  bool Accepts(const T& remote) const override {
+    if (remote >= 0) return true;
+    this->LogSetAside(fmt::format("a count cannot be {}", remote));
+    return false;
+  }
 };
 
 using BoolSettingSavedValue = SettingSavedValue<bool, BoolMergeMethod>;

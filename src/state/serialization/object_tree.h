@@ -112,7 +112,7 @@ class StoredValue final {
 
   explicit operator bool() const { return !pair.is_null(); }
 
-  /// Nothing if it holds another type; throws if it holds a malformed `T`.
+  /// Nothing if it holds another type; throws if it holds a malformed `T`, or is not a stored value at all.
   template <class T>
   std::optional<T> As() const {
     if (pair.is_null() || tree::TagIn(pair) != tree::TagOf<T>()) return std::nullopt;
@@ -192,7 +192,7 @@ void Read(const ObjectTree& node, T& value) {
     };
     value.Fields(field);
   } else if constexpr (std::is_same_v<T, StoredValue>) {
-    if (!node.is_null()) TagIn(node);
+    // Checked when it is taken, so that one malformed value spoils nothing else.
     value.pair = node;
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> number{};

@@ -23,7 +23,7 @@ void LeaderboardCloudDataSavedValue::Store(const CloudData& data) {
 }
 
 void LeaderboardCloudDataSavedValue::Merge(const StoredValue& value) {
-  const std::optional<CloudData> loaded = value.As<CloudData>();
+  const std::optional<CloudData> loaded = Loaded<CloudData>(value);
   if (!loaded) return;
   switch (mergeMethod) {
     case InternalMergeMethod::MergeInternally:
@@ -41,7 +41,7 @@ StoredValue LeaderboardCloudDataSavedValue::GetValue() const {
 }
 
 void LeaderboardLocalDataSavedValue::Merge(const StoredValue& value) {
-  const std::optional<LocalData> loaded = value.As<LocalData>();
+  const std::optional<LocalData> loaded = Loaded<LocalData>(value);
   if (!loaded) return;
   switch (mergeMethod) {
     case DataMergeMethod::MergeInternally:
