@@ -55,6 +55,13 @@ TEST_F(RestartTest, WhileProgressCannotBeSavedANoticeSaysSoPlayGoesOnAndTheProgr
   Wait(0.5);
   EXPECT_THAT(Texts(), Contains(notice));
   Shot("save-trouble-board");
+  // A popup's texts would run into the notice's: it waits until the popup has gone.
+  Click("HUD/Pause");
+  Wait(1);
+  EXPECT_THAT(Texts(), Not(Contains(notice)));
+  Click("InGamePausePopup/Continue");
+  Wait(1);
+  EXPECT_THAT(Texts(), Contains(notice));
   const auto board = Do("state")["board"];
   std::string verb = "press";
   for (const auto& cell : board["cells"]) {

@@ -1,5 +1,6 @@
 #include "menu/notices/save_trouble_notice.h"
 
+#include "core/popups/popup_screen.h"
 #include "engine/time/tween.h"
 #include "menu/scene/menu_canvas.h"
 #include "state/application/game_state_manager.h"
@@ -49,17 +50,18 @@ class SaveTroubleNotice final : public Component {
   void OnUpdate() override {
     FollowTheScreen();
     const SaveTrouble now = Saving().trouble.GetValue();
-    if (now == shown) return;
+    if (now != SaveTrouble::None && now != shown) config.reason->SetKey(ReasonOf(now));
     shown = now;
+    // A popup has the player's attention, and its own texts would run into the notice's: it waits until the popup goes.
+    const bool wanted = now != SaveTrouble::None && ActivePopups().empty();
+    if (wanted == visible) return;
+    visible = wanted;
     fade.Kill();
-    if (now != SaveTrouble::None) {
-      config.reason->SetKey(ReasonOf(now));
-      config.notice->SetActive(true);
-    }
+    if (wanted) config.notice->SetActive(true);
     Object* notice = config.notice;
-    fade = Tween::Fade(*config.group, now == SaveTrouble::None ? 0.0f : 1.0f, {kFadeSeconds, Ease::OutQuad})
+    fade = Tween::Fade(*config.group, wanted ? 1.0f : 0.0f, {kFadeSeconds, Ease::OutQuad})
                .SetRealTime()
-               .OnComplete([notice, now] { notice->SetActive(now != SaveTrouble::None); });
+               .OnComplete([notice, wanted] { notice->SetActive(wanted); });
   }
 
   void FollowTheScreen() {
@@ -82,6 +84,7 @@ class SaveTroubleNotice final : public Component {
 
   Config config;
   SaveTrouble shown = SaveTrouble::None;
+  bool visible = false;
   bool low = false;
   Tween fade;
 };
