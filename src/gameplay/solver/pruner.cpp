@@ -22,10 +22,13 @@ void Pruner::SearchStarted() {
   }
 }
 
-bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons) const {
-  if (const Failure& known = failures[SlotOf(position)]; known.search == search && known.position == position) {
-    return true;
-  }
+bool Pruner::IsKnownFailure(const Position& position) const {
+  const Failure& known = failures[SlotOf(position)];
+  return known.search == search && known.position == position;
+}
+
+bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Steps& shut) const {
+  if (IsKnownFailure(position)) return true;
 
   const CellSet uncovered = graph.Uncovered();
   CellSet heads = 0;
@@ -33,13 +36,13 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
   Steps anySteps{};
   for (const RibbonData* ribbon : ribbons) {
     const CellSet head = ribbon == ribbons.front() ? position.head : ribbon->start->bit;
-    const CellSet reach = Flood(head, ribbon->openSteps);
+    Steps steps = ribbon->openSteps;
+    for (std::size_t direction = 0; direction < steps.size(); ++direction) steps[direction] &= ~shut[direction];
+    const CellSet reach = Flood(head, steps);
     if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
     heads |= head;
     reachable |= reach;
-    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) {
-      anySteps[direction] |= ribbon->openSteps[direction];
-    }
+    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) anySteps[direction] |= steps[direction];
   }
   return (uncovered & ~connectedDots & ~reachable) != 0 || HasDeadEnd(heads, anySteps) || BreaksParity(heads) ||
          StrandsACrossing(heads, anySteps);
@@ -75,7 +78,7 @@ void Pruner::RememberFailure(const Position& position) { failures[SlotOf(positio
 
 std::size_t Pruner::SlotOf(const Position& position) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
-  std::uint64_t hash = position.swivels + position.ribbonsLeft * 64 + position.ribbon + position.asleep * 4096;
+  std::uint64_t hash = position.swivels + position.ribbonsLeft * 64 + position.ribbon;
   for (const CellSet cells : {position.taken.occupied, position.head, position.taken.doubleDotVisited[0],
                               position.taken.leaves[0] | position.taken.leaves[1]}) {
     hash = (std::rotl(hash, 32) ^ cells) * kMix;
