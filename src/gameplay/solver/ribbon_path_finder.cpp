@@ -1,6 +1,7 @@
 #include "gameplay/solver/ribbon_path_finder.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tavrin::solver {
 
@@ -36,7 +37,7 @@ bool RibbonPathFinder::TryStep(const Node& node, std::size_t direction) {
   RibbonData& ribbon = *ribbons.front();
   if ((ribbon.openSteps[direction] & node.bit) == 0) return false;
   const Vector2Int step = Neighbours[direction];
-  const Node& next = *graph.Find(node.position + step);
+  const Node& next = graph.NodeAt(std::countr_zero(graph.Shift(node.bit, direction)));
   if (!graph.CheckVisited(next, step) ||
       (!order.relaxed && (!graph.CanStep(node, next, direction) || !obstacles.SwivelsAllow(graph, node, direction)))) {
     return false;
