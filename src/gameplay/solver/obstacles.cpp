@@ -92,6 +92,15 @@ void Obstacles::Step(const Node& from, std::size_t direction) {
   }
 }
 
+std::uint64_t Obstacles::LiveSwivelState(const Graph& graph) const {
+  const CellSet taken = graph.Taken().occupied | graph.Taken().closed;
+  std::uint64_t live = upright;
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if ((swivels[swivel].Square() & ~taken) == 0) live &= ~(std::uint64_t{1} << swivel);
+  }
+  return live;
+}
+
 bool Obstacles::AnySwivelCanTurn(const Graph& graph) const {
   const CellSet occupied = graph.Occupied();
   return std::ranges::any_of(swivels, [occupied](const Swivel& swivel) { return swivel.CanTurn(occupied); });

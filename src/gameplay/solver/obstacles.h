@@ -122,6 +122,8 @@ class Obstacles final {
   /// A bit for each swivel that stands upright, by its place in the record.
   std::uint64_t SwivelState() const { return upright; }
   void SetSwivelState(std::uint64_t state) { upright = state; }
+  /// The same, but for the swivels whose squares the paths have wholly taken, which can matter no more.
+  std::uint64_t LiveSwivelState(const Graph& graph) const;
   bool AnySwivelCanTurn(const Graph& graph) const;
   /// The steps through the swivels that no path can turn any more, which stay shut whatever comes.
   Steps StuckSwivelSteps(const Graph& graph) const;

@@ -20,8 +20,8 @@ bool RibbonPathFinder::Search() {
 bool RibbonPathFinder::DFSSearch(const Node& node) {
   if (node.nodeType == NodeType::End) return CheckNextRibbon();
 
-  const Pruner::Position position{graph.Taken(),      obstacles.SwivelState(), node.bit,
-                                  Remaining(ribbons), ribbons.front()->index,  order.relaxed};
+  const Pruner::Position position{graph.Taken(),      obstacles.LiveSwivelState(graph), node.bit,
+                                  Remaining(ribbons), ribbons.front()->index,           order.relaxed};
   if (pruner &&
       pruner->IsHopeless(position, ribbons, order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph))) {
     return false;
@@ -81,7 +81,7 @@ bool RibbonPathFinder::SearchInAnyOrder(Graph& graph, Obstacles& obstacles, Prun
                                         std::span<RibbonData*> ribbons) {
   // Every order is tried from here, so whichever ribbon came before, the same ribbons left on the same board fail
   // alike.
-  const Pruner::Position position{graph.Taken(), obstacles.SwivelState(), 0, Remaining(ribbons), kMostRibbons,
+  const Pruner::Position position{graph.Taken(), obstacles.LiveSwivelState(graph), 0, Remaining(ribbons), kMostRibbons,
                                   order.relaxed};
   if (pruner && pruner->IsKnownFailure(position)) return false;
   // The order of those after the first is the next finder's to change. It matters no more once no lock is left
