@@ -7,7 +7,9 @@
 #include "support/summary.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string_view(argv[1]) == tavrin::kWindowChildOption) return tavrin::RunWindowChild(argv[2]);
+  if (argc >= 2 && std::string_view(argv[1]) == tavrin::kWindowChildOption) {
+    return tavrin::RunWindowChild(std::span(argv + 2, argv + argc));
+  }
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,102 +6,90 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/host/window_host.h"
+#include "core/popups/popup_screen.h"
+#include "core/signals/application_signals.h"
+#include "core/signals/interface_signals.h"
+#include "drive/board_commands.h"
+#include "drive/commands.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_builder.h"
 #include "engine/run/console.h"
+#include "gameplay/level/in_game_input_handler.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/level/in_game_reference_manager.h"
+#include "gameplay/level/level_cleared_test.h"
+#include "gameplay/level/setup/ribbon_setup.h"
+#include "gameplay/ribbon/input/ribbon_input_handler.h"
 #include "platform/files/folders.h"
+#include "state/progress/progress_settings.h"
+#include "state/town/game_area_goals_manager.h"
+#include "state/wallet/wallet_settings.h"
+#include "support/busiest_board.h"
 #include "support/cpu_time.h"
+#include "support/present_times.h"
+#include "town/scene/game_world_references.h"
+
+extern char** environ;
 
 namespace tavrin {
 namespace {
 
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
 
-constexpr glm::ivec2 kWindowSize{540, 960};
-/// How long each window lives on after its start, so that both are measured when they have settled.
-constexpr double kSettleMs = 6000;
-constexpr double kMinimisedMs = 10000;
+/// The window's size and the software renderer's threads, as a machine without a graphics card would have them.
+struct Screen {
+  glm::ivec2 size;
+  bool threaded = false;
+
+  std::string Name() const {
+    return fmt::format("{}x{}, {}", size.x, size.y, threaded ? "threaded" : "single-threaded");
+  }
+};
+constexpr std::array kScreens{Screen{{540, 960}, false}, Screen{{1080, 1920}, true}};
+
+/// A player's minute in the town or on the board, of which the CPU is taken over the second half, once the pictures
+/// have been loaded and every pool has filled.
+constexpr double kPlayMs = 60000;
+constexpr double kMeasuredMs = 30000;
+/// The bare program settles at once.
+constexpr double kBareLifeMs = 20000;
+constexpr double kBareMeasuredMs = 10000;
+/// The launches of a new player, for the first frame, the splash's work and the share while minimised.
 constexpr int kRounds = 3;
-
-/// On the system's steady clock, which every process shares.
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double ResidentMb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
-/// An empty window that is cleared and shown at the frame cap, made as the game makes its own.
-Json BareWindow() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return {{"error", SDL_GetError()}};
-  SDL_Window* window =
-      SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowSize.x, kWindowSize.y,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!renderer) return {{"error", SDL_GetError()}};
-  SDL_ShowWindow(window);
-  const auto frame = [renderer] {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
-    SDL_SetRenderDrawColor(renderer, 255, 247, 230, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-  };
-  frame();
-  const double firstFrame = NowMs();
-  while (NowMs() - firstFrame < kSettleMs) {
-    frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
-  Json result{{"firstFrame", firstFrame}, {"residentMb", ResidentMb()}};
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return result;
-}
+constexpr double kMinimisedMs = 10000;
 
 void StepFor(WindowHost& host, double ms) {
   for (const double start = NowMs(); NowMs() - start < ms && host.Step();) {
   }
 }
 
+/// Times each picture as the window shows it: the display draws and shows in the first listener of its phase.
+class PresentProbe final : public Tracked {
+ public:
+  PresentProbe() {
+    Run::On(Phase::Draw).AddListener(this, [this] { times.Presented(); });
+  }
+  PresentTimes times;
+};
+
 /// The main thread's CPU before the GPU: all of it but the drawing, whose lists are built once more outside it to
-/// stand in for the part that is not the GPU's. A software renderer, on a machine without a graphics card, would
-/// drown out the rest.
+/// stand in for the part that is not the GPU's.
 class MainThreadWork final : public Tracked {
  public:
   MainThreadWork() {
     Run::On(Phase::Effects).AddListener(this, &MainThreadWork::DrawBegins);
-    // The display draws in the first listener of its phase.
     Run::On(Phase::Draw).AddListener(this, &MainThreadWork::DrawEnded);
   }
 
-  double Ms() const { return ThreadCpuMs() - drawing - probing; }
-
-  /// Where a press would close the splash screen, once it listens. Its own cost is not the game's.
-  std::optional<Vector2> SplashTap() {
-    const double start = ThreadCpuMs();
-    std::optional<Vector2> found;
-    for (const auto& [button, point] : CanvasSystem::ClickableButtons()) {
-      if (button->GetObject().Name() == "Tap") found = point;
-    }
-    probing += ThreadCpuMs() - start;
-    return found;
-  }
+  double Ms() const { return ThreadCpuMs() - drawing; }
 
  private:
   void DrawBegins() { drawStart = ThreadCpuMs(); }
@@ -117,28 +105,53 @@ class MainThreadWork final : public Tracked {
   FrameBuilder builder;
   double drawStart = 0;
   double drawing = 0;
-  double probing = 0;
 };
 
-/// The game as a new player starts it, to its town; then minimised.
-Json GameWindow() {
+/// Where a press would close the splash screen, once it listens.
+std::optional<Vector2> SplashTap() {
+  for (const auto& [button, point] : CanvasSystem::ClickableButtons()) {
+    if (button->GetObject().Name() == "Tap") return point;
+  }
+  return std::nullopt;
+}
+
+/// Steps until the splash screen asks for its tap, and gives it. False if it never asked.
+bool TapThroughSplash(WindowHost& host, const std::function<std::optional<Vector2>()>& findTap = SplashTap) {
+  std::optional<Vector2> tap;
+  for (const double start = NowMs(); !(tap = findTap()) && NowMs() - start < 60000 && host.Step();) {
+  }
+  if (!tap) return false;
+  Input::Queue(PointerEvent{PointerEvent::Action::Press, *tap});
+  host.Step();
+  Input::Queue(PointerEvent{PointerEvent::Action::Release, *tap});
+  return true;
+}
+
+Json ErrorOr(Json result) {
+  if (!Console::Errors().empty()) result["error"] = Console::Errors().front();
+  return result;
+}
+
+/// The game as a new player starts it, through the splash screen; then minimised.
+Json NewPlayerWindow(glm::ivec2 size) {
   const TemporaryFolder data;
-  WindowHost host({.dataFolder = data.Path(), .size = kWindowSize});
+  WindowHost host({.dataFolder = data.Path(), .size = size});
   MainThreadWork work;
   host.ShowFirstFrame();
   const double firstFrame = NowMs();
   host.OpenSound();
-  std::optional<Vector2> tap;
-  while (!(tap = work.SplashTap()) && NowMs() - firstFrame < 60000 && host.Step()) {
-  }
-  if (!tap) return {{"error", "the splash screen never asked for a tap"}};
-  const double splashWork = work.Ms();
+  double probing = 0;
+  const bool tapped = TapThroughSplash(host, [&] {
+    // Looking for the button is not the game's work.
+    const double start = ThreadCpuMs();
+    std::optional<Vector2> tap = SplashTap();
+    probing += ThreadCpuMs() - start;
+    return tap;
+  });
+  if (!tapped) return {{"error", "the splash screen never asked for a tap"}};
+  const double splashWork = work.Ms() - probing;
   const double splashReady = NowMs();
-  Input::Queue(PointerEvent{PointerEvent::Action::Press, *tap});
-  host.Step();
-  Input::Queue(PointerEvent{PointerEvent::Action::Release, *tap});
-  StepFor(host, kSettleMs);
-  const double resident = ResidentMb();
+  StepFor(host, 2000);
 
   SDL_Event minimise{};
   minimise.type = SDL_WINDOWEVENT;
@@ -150,18 +163,159 @@ Json GameWindow() {
   StepFor(host, kMinimisedMs);
   const double minimisedShare = (ProcessCpuMs() - cpuBefore) / (NowMs() - minimisedFrom) * 100;
   host.Quit();
-
-  Json result{{"firstFrame", firstFrame},
-              {"splashWorkMs", splashWork},
-              {"splashReady", splashReady},
-              {"residentMb", resident},
-              {"minimisedPercent", minimisedShare}};
-  if (!Console::Errors().empty()) result["error"] = Console::Errors().front();
-  return result;
+  return ErrorOr({{"firstFrame", firstFrame},
+                  {"splashWorkMs", splashWork},
+                  {"splashReady", splashReady},
+                  {"minimisedPercent", minimisedShare}});
 }
 
-/// Starts this program again as a window of that kind, and gives its answer with the time it was started at.
-Json RunChild(const char* kind) {
+/// What a returning player is offered at launch, closed as the player closes it, once it has come in.
+void CloseWhatShowsAtLaunch(WindowHost& host) {
+  for (double start = NowMs(); Scenes::IsLoaded("Loading") && NowMs() - start < 20000 && host.Step();) {
+  }
+  for (int second = 0; second < 8; ++second) {
+    StepFor(host, 1000);
+    if (!ActivePopups().empty()) Signal::Get<HideAllPopupSignal>().Dispatch();
+  }
+}
+
+/// Plays the busiest board as a player who knows it would: each ribbon drawn to its exit in a frame of its own.
+void SolveTheBusiestBoard(WindowHost& host) {
+  const Level busiest = BusiestBoard();
+  StartFreePlayLevel(busiest);
+  // The board takes no input at first.
+  StepFor(host, 1000);
+  for (IRibbonSave& record : Progress().levelSave.GetValue()->Tavrin()) {
+    for (const Vector2Int& point : record.Points()) RibbonOf(record).Move(Vector2(point));
+    RibbonOf(record).Move(Vector2(record.ExitCell()));
+    host.Step();
+  }
+}
+
+/// Waits until the button can be pressed, and taps it as a player would. False if it never showed.
+bool ClickWhenShown(WindowHost& host, std::string_view name) {
+  for (const double start = NowMs(); NowMs() - start < 20000 && host.Step();) {
+    for (const auto& [button, point] : CanvasSystem::ClickableButtons()) {
+      if (ButtonName(button->GetObject()) != name) continue;
+      Input::Queue(PointerEvent{PointerEvent::Action::Press, point});
+      host.Step();
+      Input::Queue(PointerEvent{PointerEvent::Action::Release, point});
+      host.Step();
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether the board waits for the player.
+bool BoardWaits() {
+  using References = InGameReferenceManager;
+  return References::Instance() && References::InGameManager().IsLevelRunning() &&
+         References::MainInputHandler().AcceptInput() && !References::LevelClearedTest().IsCleared();
+}
+
+/// The next mission from the town, each of its levels solved as a player who knows it would, a ribbon to a frame,
+/// until its score screen has been up for a few seconds. False if it never came.
+bool PlayAMission(WindowHost& host) {
+  if (!ClickWhenShown(host, "GameWorld/Play") || !ClickWhenShown(host, "StartLevelPack/Play")) return false;
+  for (const double start = NowMs(); !IsShowing(PopupScreen::ScoreScreen); host.Step()) {
+    if (NowMs() - start > 120000) return false;
+    if (IsShowing(PopupScreen::PuzzleComplete) && !ClickWhenShown(host, "PuzzleComplete/Continue")) return false;
+    if (!BoardWaits()) continue;
+    // Those whose exits wait for another's plate are drawn again once it has been.
+    for (IRibbonSave& record : Progress().levelSave.GetValue()->Tavrin()) {
+      Ribbon& ribbon = RibbonOf(record);
+      if (!ribbon.MechanicHolder().GetMechanic<RibbonInputHandler>()->Active()) continue;
+      for (const Vector2Int& point : record.Points()) ribbon.Move(Vector2(point));
+      ribbon.Move(Vector2(record.ExitCell()));
+      host.Step();
+    }
+  }
+  StepFor(host, 4000);
+  return true;
+}
+
+/// A minute of the game, from a copy of `save`, in the finished town or on the busiest board.
+Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save) {
+  const TemporaryFolder data;
+  fs::copy(save, data.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  WindowHost host({.dataFolder = data.Path(), .size = size});
+  PresentProbe presents;
+  host.ShowFirstFrame();
+  const double firstFrame = NowMs();
+  host.OpenSound();
+  if (!TapThroughSplash(host)) return {{"error", "the splash screen never asked for a tap"}};
+  presents.times.Restart();
+  const double playFrom = NowMs();
+  CloseWhatShowsAtLaunch(host);
+  if (kind == "mission") {
+    if (!PlayAMission(host)) return {{"error", "the mission never came to its score screen"}};
+    const PresentTimes::Summary gaps = presents.times.Summarise();
+    host.Quit();
+    return ErrorOr({{"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}});
+  }
+  if (kind == "board") SolveTheBusiestBoard(host);
+  StepFor(host, kPlayMs - kMeasuredMs - (NowMs() - playFrom));
+  const double cpuFrom = ProcessCpuMs();
+  const double measuredFrom = NowMs();
+  const int framesBefore = presents.times.Count();
+  StepFor(host, kMeasuredMs);
+  const double measured = NowMs() - measuredFrom;
+  const double cores = (ProcessCpuMs() - cpuFrom) / measured;
+  const double fps = (presents.times.Count() - framesBefore) / measured * 1000;
+  const PresentTimes::Summary gaps = presents.times.Summarise();
+  const Json result{
+      {"firstFrame", firstFrame},  {"cores", cores},      {"fps", fps},         {"peakMb", PeakResidentMb()},
+      {"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}};
+  host.Quit();
+  return ErrorOr(result);
+}
+
+/// Saves, into `folder`, a player past every lesson whose town stands finished.
+Json MakeFinishedTown(const fs::path& folder) {
+  Driver driver{{.launch = {.dataFolder = folder}, .now = SystemWallClock().Now()}};
+  driver.Wait(5);
+  Progress().packIndex.SetValue(8);
+  Execute(driver, "click Canvas/Tap");
+  driver.Wait(3);
+  Signal::Get<HideAllPopupSignal>().Dispatch();
+  Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
+  for (const Goal* goal : CurrentArea().Goals().All()) {
+    Wallet().stars.SetValue(goal->Cost());
+    GameAreaGoalsManager::CompleteGoal(*goal);
+    driver.Wait(9);
+    Signal::Get<HideAllPopupSignal>().Dispatch();
+    driver.Wait(3);
+  }
+  driver.Wait(3);
+  return ErrorOr({{"goals", GetGoalsCompletedCount(CurrentArea())}});
+}
+
+/// The environment of this process, with the software renderer's threads set for `screen`.
+std::vector<std::string> ChildEnvironment(const Screen& screen) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view entry(*variable);
+    if (!entry.starts_with("LP_NUM_THREADS=") && !entry.starts_with("LIBGL_ALWAYS_SOFTWARE=")) {
+      environment.emplace_back(entry);
+    }
+  }
+  // What a machine without a graphics card draws with.
+  environment.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
+  if (!screen.threaded) environment.emplace_back("LP_NUM_THREADS=0");
+  return environment;
+}
+
+/// Starts that program, and gives the last line that it printed, as JSON, with the time it was started at.
+Json RunChild(const fs::path& program, const std::vector<std::string>& arguments, const Screen& screen) {
+  std::vector<std::string> environment = ChildEnvironment(screen);
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
   std::array<int, 2> pipe{};
   if (::pipe(pipe.data()) != 0) throw std::runtime_error("Cannot make a pipe");
   const double started = NowMs();
@@ -170,7 +324,7 @@ Json RunChild(const char* kind) {
     dup2(pipe[1], STDOUT_FILENO);
     close(pipe[0]);
     close(pipe[1]);
-    execl("/proc/self/exe", "tavrin-bench", kWindowChildOption, kind, nullptr);
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(pipe[1]);
@@ -183,49 +337,111 @@ Json RunChild(const char* kind) {
 
   const std::size_t lastLine = output.find_last_of('{');
   Json answer = lastLine == std::string::npos ? Json() : Json::parse(output.substr(lastLine), nullptr, false);
-  if (!answer.is_object() || !WIFEXITED(status)) return {{"error", std::string(kind) + " window failed"}};
+  if (!answer.is_object()) return {{"error", program.filename().string() + " " + arguments.front() + " failed"}};
+  if (!answer.contains("error") && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    answer["error"] = program.filename().string() + " " + arguments.front() + " failed";
+  }
   answer["started"] = started;
   return answer;
 }
 
-/// The figures of a real window: the game's against a bare one's, each the best of a few rounds but for the
-/// minimised share, which is the worst.
+fs::path ThisProgram() { return fs::read_symlink("/proc/self/exe"); }
+
+Json Game(const std::string& kind, const Screen& screen, const fs::path& data) {
+  return RunChild(
+      ThisProgram(),
+      {kWindowChildOption, kind, std::to_string(screen.size.x), std::to_string(screen.size.y), data.string()}, screen);
+}
+
+Json Bare(const Screen& screen, double lifeMs, double measuredMs) {
+  return RunChild(ThisProgram().parent_path() / "tavrin-bare",
+                  {std::to_string(screen.size.x), std::to_string(screen.size.y), std::to_string(lifeMs / 1000),
+                   std::to_string(measuredMs / 1000)},
+                  screen);
+}
+
+/// The figures of real windows, on software GL: the game's beside those of the bare program, run just before them.
+/// The first frame is the best of a few launches, the share while minimised the worst.
 void WindowedGame(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     state.SkipWithError("There is no display: run it under xvfb-run");
     return;
   }
-  Json best{{"first_frame_ms", 1e9}, {"bare_first_frame_ms", 1e9}, {"splash_work_ms", 1e9}, {"resident_mb", 0},
-            {"bare_resident_mb", 0}, {"minimised_percent", 0},     {"splash_wait_ms", 1e9}};
-  const auto lower = [&](const char* name, double value) { best[name] = std::min(best[name].get<double>(), value); };
-  const auto higher = [&](const char* name, double value) { best[name] = std::max(best[name].get<double>(), value); };
+  std::map<std::string, double> figures{{"first_frame_ms", 1e9},
+                                        {"bare_first_frame_ms", 1e9},
+                                        {"splash_work_ms", 1e9},
+                                        {"splash_wait_ms", 1e9},
+                                        {"minimised_percent", 0}};
+  const auto lower = [&](const std::string& name, double value) { figures[name] = std::min(figures[name], value); };
+  const auto fail = [&](const Json& answer) {
+    if (!answer.contains("error")) return false;
+    state.SkipWithError(answer.at("error").get<std::string>().c_str());
+    return true;
+  };
   for (auto _ : state) {
+    const Screen& small = kScreens.front();
     for (int round = 0; round < kRounds; ++round) {
-      const Json bare = RunChild("bare");
-      const Json game = RunChild("game");
-      for (const Json* answer : {&bare, &game}) {
-        if (answer->contains("error")) {
-          state.SkipWithError(answer->at("error").get<std::string>().c_str());
-          return;
-        }
-      }
+      const Json bare = Bare(small, 1000, 500);
+      const Json game = Game("player", small, "");
+      if (fail(bare) || fail(game)) return;
       lower("bare_first_frame_ms", bare["firstFrame"].get<double>() - bare["started"].get<double>());
       lower("first_frame_ms", game["firstFrame"].get<double>() - game["started"].get<double>());
       lower("splash_work_ms", game["splashWorkMs"].get<double>());
       lower("splash_wait_ms", game["splashReady"].get<double>() - game["started"].get<double>());
-      higher("bare_resident_mb", bare["residentMb"].get<double>());
-      higher("resident_mb", game["residentMb"].get<double>());
-      higher("minimised_percent", game["minimisedPercent"].get<double>());
+      figures["minimised_percent"] = std::max(figures["minimised_percent"], game["minimisedPercent"].get<double>());
+    }
+
+    const TemporaryFolder save;
+    if (fail(Game("save", small, save.Path()))) return;
+    for (std::size_t index = 0; index < kScreens.size(); ++index) {
+      const Screen& screen = kScreens[index];
+      const std::string prefix = fmt::format("s{}_", index);
+      const auto keep = [&](const std::string& kind, const Json& answer) {
+        if (fail(answer)) return false;
+        for (const char* figure : {"cores", "fps", "peakMb", "medianMs", "p99Ms", "maxMs"}) {
+          if (answer.contains(figure)) figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
+        }
+        return true;
+      };
+      if (!keep("bare", Bare(screen, kBareLifeMs, kBareMeasuredMs))) return;
+      for (const char* kind : {"town", "board"}) {
+        if (!keep(kind, Game(kind, screen, save.Path()))) return;
+      }
+      // The first score screen of the run, on the small screen alone.
+      if (index == 0 && !keep("mission", Game("mission", screen, save.Path()))) return;
     }
   }
-  for (const auto& [name, value] : best.items()) state.counters[name] = value.get<double>();
+  for (const auto& [name, value] : figures) state.counters[name] = value;
 }
 BENCHMARK(WindowedGame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
-int RunWindowChild(std::string_view kind) {
-  const Json answer = kind == "bare" ? BareWindow() : GameWindow();
+std::vector<std::string> WindowScreenNames() {
+  std::vector<std::string> names;
+  for (const Screen& screen : kScreens) names.push_back(screen.Name());
+  return names;
+}
+
+int RunWindowChild(std::span<char* const> arguments) {
+  Json answer;
+  try {
+    if (arguments.size() != 4) throw std::invalid_argument("expected KIND WIDTH HEIGHT DATA");
+    const std::string_view kind = arguments[0];
+    const glm::ivec2 size{std::stoi(arguments[1]), std::stoi(arguments[2])};
+    const fs::path data = arguments[3];
+    if (kind == "player") {
+      answer = NewPlayerWindow(size);
+    } else if (kind == "save") {
+      answer = MakeFinishedTown(data);
+    } else if (kind == "town" || kind == "board" || kind == "mission") {
+      answer = PlayingWindow(kind, size, data);
+    } else {
+      throw std::invalid_argument("no such window: " + std::string(kind));
+    }
+  } catch (const std::exception& error) {
+    answer = {{"error", error.what()}};
+  }
   std::cout << answer.dump() << std::endl;
   return answer.contains("error") ? 1 : 0;
 }

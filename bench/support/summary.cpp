@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/window_bench.h"
+
 namespace tavrin {
 namespace {
 
@@ -74,17 +76,51 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
   if (const Result* window = Find("WindowedGame")) {
     const double bare = counter(*window, "bare_first_frame_ms");
     const double game = counter(*window, "first_frame_ms");
-    rows.push_back({"First frame from launch", Ms(game), Ms(bare) + " bare window",
+    rows.push_back({"First frame from launch", Ms(game), Ms(bare) + " bare program",
                     fmt::format("<= {}", Ms(bare * 1.5)), game <= bare * 1.5});
     ms("Work from launch to the splash's tap", counter(*window, "splash_work_ms"), 300,
        Ms(counter(*window, "splash_wait_ms")) + " of wall time");
-    const double bareMemory = counter(*window, "bare_resident_mb");
-    const double memory = counter(*window, "resident_mb");
-    rows.push_back({"Resident memory in the town", fmt::format("{:.1f} MB", memory),
-                    fmt::format("{:.1f} MB bare window", bareMemory), fmt::format("<= {:.1f} MB", bareMemory + 80),
-                    memory <= bareMemory + 80});
     const double minimised = counter(*window, "minimised_percent");
     rows.push_back({"CPU while minimised", fmt::format("{:.2f} % of a core", minimised), "", "< 1 %", minimised < 1});
+
+    const std::vector<std::string> screens = WindowScreenNames();
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+      const std::string prefix = fmt::format("s{}_", index);
+      const auto figure = [&](const std::string& kind, const std::string& name) {
+        return counter(*window, prefix + kind + "_" + name);
+      };
+      // The bounds: a third of a core on the small screen with one thread, a core and a half on the large one. A
+      // game that shows fewer pictures than the bare program spends less, so that counts as missed too.
+      const double mostCores = index == 0 ? 0.30 : 1.5;
+      const double bareFps = figure("bare", "fps");
+      for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"}}) {
+        const double cores = figure(kind, "cores");
+        const double fps = figure(kind, "fps");
+        rows.push_back({fmt::format("CPU, {}, {}", where, screens[index]),
+                        fmt::format("{:.2f} cores at {:.0f} fps", cores, fps),
+                        fmt::format("{:.2f} at {:.0f} fps bare", figure("bare", "cores"), bareFps),
+                        fmt::format("<= {:.2f} at >= {:.0f} fps", mostCores, bareFps * 0.9),
+                        cores <= mostCores && fps >= bareFps * 0.9});
+      }
+      const double bareMemory = figure("bare", "peakMb");
+      const double townMemory = figure("town", "peakMb");
+      const bool small = index == 0;
+      rows.push_back({fmt::format("Peak memory, finished town, {}", screens[index]),
+                      fmt::format("{:.1f} MiB", townMemory), fmt::format("{:.1f} MiB bare", bareMemory),
+                      small ? fmt::format("<= {:.1f} MiB", bareMemory + 50) : "< 200 MiB",
+                      small ? townMemory <= bareMemory + 50 : townMemory < 200});
+      const auto gaps = [&](const std::string& kind) {
+        return fmt::format("{:.1f}/{:.1f}/{:.1f} ms", figure(kind, "medianMs"), figure(kind, "p99Ms"),
+                           figure(kind, "maxMs"));
+      };
+      for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"},
+                                        std::pair{"mission", "a mission to its score screen"}}) {
+        if (!window->counters.contains(prefix + kind + "_maxMs")) continue;
+        const double longest = figure(kind, "maxMs");
+        rows.push_back({fmt::format("Frames, median/p99/max, {}, {}", where, screens[index]), gaps(kind),
+                        gaps("bare") + " bare", "max <= 33 ms", longest <= 33});
+      }
+    }
   }
   frame("FrameOnTheBusiestBoard", "solved busiest board, four trains");
   frame("FrameInTheFinishedTown", "finished town");

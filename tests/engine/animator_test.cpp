@@ -62,6 +62,24 @@ TEST_F(Animators, LayersStackOnTheRestPoseAndFollowItWhenItMoves) {
   EXPECT_EQ(part.LocalScale(), Vector2(-2, 2));
 }
 
+TEST_F(Animators, APoseAtRestFollowsItsRestAndWakesForAParameter) {
+  Animator& animator = Start(AnimatorController().Switch("On", {.turnOn = Slide(1, 5)}));
+  Seconds(1);
+  EXPECT_EQ(X(), 11);
+  part.SetLocalPosition({20, 0});
+  Frames();
+  EXPECT_EQ(X(), 21);
+
+  animator.SetBool("On", true);
+  Seconds(0.5);
+  EXPECT_NEAR(X(), 23, 0.1f);
+  Seconds(1.5);
+  EXPECT_EQ(X(), 25);
+  part.SetLocalPosition({30, 0});
+  Frames(2);
+  EXPECT_EQ(X(), 35);
+}
+
 TEST_F(Animators, ASwitchHoldsItsEndsAndTurnsBackWithoutAJump) {
   Animator& animator =
       Start(AnimatorController().Switch("On", {.turnOn = Slide(1, 5), .fade = 0.5f, .quick = "Quick"}));

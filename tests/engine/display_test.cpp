@@ -3,6 +3,7 @@
 #include "engine/render/quad_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_store.h"
 #include "engine/text/text_renderer.h"
 #include "support/run_test.h"
 
@@ -62,6 +63,45 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
   shot = display.Capture();
   EXPECT_THAT(shot.pixels, testing::Contains(testing::Truly([](Rgba p) { return p[0] < 128 && p[1] > 240; })));
   EXPECT_THAT(At({0, -1.2f}), Shows(0xFF0000));
+}
+
+TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
+  Window window({.offscreen = true});
+  TextureStore store(window);
+  std::vector<TextureId> pages;
+  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
+    if (AtlasIndex::Get().Pages()[index].atlas == "board") pages.push_back({TextureId::Kind::AtlasPage, index});
+  }
+  ASSERT_GE(pages.size(), 2u);
+  const auto held = [&] { return std::ranges::count_if(pages, [&](TextureId id) { return store.Holds(id); }); };
+  // Returns how many frames it took; none of them brings in more than one page.
+  const auto comeIn = [&] {
+    int frames = 0;
+    for (std::ptrdiff_t before = held(); before < std::ssize(pages) && frames < 600; before = held(), ++frames) {
+      store.Update();
+      EXPECT_LE(held(), before + 1);
+    }
+    EXPECT_EQ(held(), std::ssize(pages));
+    return frames;
+  };
+
+  PreloadAtlas("board");
+  store.Update();
+  EXPECT_EQ(held(), 0) << "The first frame waits for nothing";
+  EXPECT_GT(comeIn(), std::ssize(pages)) << "A page is spread over frames";
+
+  // Twenty seconds of frames that do not draw the board let it go; another preload brings it back.
+  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
+  EXPECT_EQ(held(), 0);
+  PreloadAtlas("board");
+  comeIn();
+
+  // One that is drawn before it has come in comes at once.
+  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
+  PreloadAtlas("board");
+  store.Update();
+  EXPECT_NE(store.Find(pages.back()), nullptr);
+  EXPECT_TRUE(store.Holds(pages.back()));
 }
 
 TEST(WindowDeathTest, ARealWindowNeedsADisplay) {

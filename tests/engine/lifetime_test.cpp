@@ -1,3 +1,4 @@
+#include "engine/run/listener_census.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -38,6 +39,34 @@ TEST(Event, WalksTheListAsItWasWhenTheDispatchBegan) {
   event.Dispatch(1);
   EXPECT_THAT(log, ElementsAre("a", "(", "a", "late", ")", "b", "a"));
   EXPECT_EQ(event.ListenerCount(), 2);
+}
+
+TEST(Event, RemovalsOneAfterAnotherKeepTheRestInOrderAndLetGoAtOnce) {
+  Log log;
+  Event<int> event;
+  std::deque<Ear> ears;
+  for (int i = 0; i < 40; ++i) ears.emplace_back(std::to_string(i), log);
+  const std::int64_t heldBefore = HeldListenerCount();
+  for (Ear& ear : ears) event.AddListener(&ear, &Ear::Hear);
+  auto token = std::make_shared<int>();
+  const std::weak_ptr<int> watched = token;
+  const Ear owner("owner", log);
+  event.AddListener(&owner, [token = std::move(token)] {});
+
+  // From the front, the way a pool gives back what it handed out first.
+  for (int i = 0; i < 40; i += 2) event.RemoveListener(&ears[i], &Ear::Hear);
+  event.RemoveListeners(&owner);
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(event.ListenerCount(), 20);
+  EXPECT_EQ(HeldListenerCount() - heldBefore, 20);
+  event.Dispatch(0);
+  Log odd;
+  for (int i = 1; i < 40; i += 2) odd.push_back(std::to_string(i));
+  EXPECT_EQ(log, odd);
+
+  for (int i = 1; i < 40; i += 2) event.RemoveListener(&ears[i], &Ear::Hear);
+  EXPECT_EQ(event.ListenerCount(), 0);
+  EXPECT_EQ(HeldListenerCount(), heldBefore);
 }
 
 TEST(Event, SurvivesAListenerThatThrowsOrDestroysIt) {

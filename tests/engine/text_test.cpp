@@ -41,6 +41,27 @@ TEST_F(TextTest, ShrinksNoMoreThanItMustAndNeverBelowItsLeast) {
   EXPECT_NEAR(block.FittedSize({size.x * 0.3f, 25}), 25, 0.4f);
 }
 
+TEST_F(TextTest, AMeasureAskedAgainIsTheSameAsTheFirst) {
+  const std::string_view text = "Bring the townsfolk home before the last train";
+  const TextStyle style{.size = 40};
+  const auto fresh = [&](std::string_view words, const TextStyle& like, float width) {
+    return TextBlock(words, like).PreferredSize(width);
+  };
+  TextBlock block(text, style);
+  // More widths than a layout keeps, with fits between them, as nested layouts ask.
+  const std::array widths{0.0f, 900.0f, 300.0f, 120.0f, 300.0f, 40.0f, 900.0f};
+  for (int round = 0; round < 3; ++round) {
+    for (const float width : widths) {
+      EXPECT_EQ(block.PreferredSize(width), fresh(text, style, width)) << width;
+      block.FittedSize({width, 0});
+    }
+  }
+  block.SetStyle({.size = 20});
+  EXPECT_EQ(block.PreferredSize(300), fresh(text, {.size = 20}, 300));
+  block.SetText("Home");
+  EXPECT_EQ(block.PreferredSize(300), fresh("Home", {.size = 20}, 300));
+}
+
 TEST_F(TextTest, OtherScriptsFallBackAndRunTheirOwnWay) {
   std::vector<ShapedGlyph> glyphs;
   Shape(U"aЖ町한ก", Font::ExtraBold, 0, glyphs);

@@ -11,15 +11,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using References = MainMenuReferenceManager;
 
-/// The menu with the awards screen on view. The menu itself does not offer it yet.
+/// The menu with the awards screen on view.
 class AwardsScreenTest : public MenuTest {
  protected:
   AwardScreen& OpenAwards() {
     LaunchAt(3);
-    AwardScreen& screen = AddAwardScreen(References::Instance()->GetObject(), References::Camera().Cam());
-    screen.Init(MenuScreen::Awards);
-    Wait(0.5);
-    return screen;
+    MenuScreenManager::Transition(MenuScreen::Awards);
+    Wait(1);
+    return References::AwardScreen();
   }
 
   static BaseBadge& BadgeOf(std::string_view id) {

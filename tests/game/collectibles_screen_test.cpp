@@ -13,15 +13,14 @@ namespace {
 using testing::Contains;
 using References = MainMenuReferenceManager;
 
-/// The menu with the collection on view. The menu itself does not offer it yet.
+/// The menu with the collection on view.
 class CollectiblesScreenTest : public MenuTest {
  protected:
   CollectablesScreen& OpenCollection() {
     LaunchAt(3);
-    CollectablesScreen& screen = AddCollectablesScreen(References::Instance()->GetObject(), References::Camera().Cam());
-    screen.Init(MenuScreen::Collectibles);
-    Wait(0.5);
-    return screen;
+    MenuScreenManager::Transition(MenuScreen::Collectibles);
+    Wait(1);
+    return References::CollectablesScreen();
   }
 
   template <class T>
@@ -170,7 +169,8 @@ TEST_F(CollectiblesScreenTest, ASwipeMovesTheBoxesByOneAndATapOpensTheOneInTheMi
 TEST_F(CollectiblesScreenTest, AStripWithoutBoxesAndAGridWithoutColumnsStillWork) {
   LaunchAt(3);
   Object& page = Object::Create("Page");
-  GiftSectionUI& gifts = AddGiftSection(page, {});
+  const std::vector<GiftBox> none;
+  GiftSectionUI& gifts = AddGiftSection(page, [&none]() -> const std::vector<GiftBox>& { return none; });
   gifts.Init();
   Wait(0.1);
   EXPECT_EQ(page.FindInChildren<GiftBoxScroll>()->Selected(), nullptr);

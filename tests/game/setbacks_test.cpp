@@ -1,6 +1,7 @@
 #include "core/popups/popup_stack.h"
 #include "core/signals/level_signals.h"
 #include "core/signals/wallet_signals.h"
+#include "engine/canvas/text_label.h"
 #include "gameplay/flow/level_timer.h"
 #include "services/sdk/sdk.h"
 #include "state/application/game_state_manager.h"
@@ -68,6 +69,10 @@ class SetbacksTest : public BoardGameTest {
   void See(const std::string& name, double seconds = 0.9) {
     Wait(seconds);
     Shot("setbacks_" + name);
+  }
+
+  static const Object& Popup(std::string_view name) {
+    return *Scenes::Find("MainMenu")->Root().FindChild("Popups")->FindChild(name);
   }
 
   void AwaitClock() {
@@ -264,7 +269,19 @@ TEST_F(SetbacksTest, HeartsComeForCoinsForAnAdAndWithTime) {
 
   Click("GameWorld/Hearts");
   Click("BuyMoreHearts/BuyOffer");
-  PayInStore();
+  AnswerStore("Buy");
+  See("thanks_over_offer", 1);
+  // The thanks tell how to go on upon their own panel, not on the dimmer, through which the offer behind shows.
+  const Object& thanks = Popup("IAPSuccess");
+  const Object* tapToContinue = FindUnder(thanks, [](const Object& object) {
+    const auto* label = object.Find<TextLabel>();
+    return label && label->Text() == "Tap to continue";
+  });
+  const Object* panel = FindUnder(thanks, [](const Object& object) { return object.Name() == "Panel"; });
+  ASSERT_TRUE(tapToContinue && panel);
+  const Rect text = tapToContinue->Get<UIRect>().WorldRect();
+  EXPECT_EQ(text.Intersection(panel->Get<UIRect>().WorldRect()), text);
+  Click("IAPSuccess/Continue");
   Click("BuyMoreHearts/Pay");
   EXPECT_THAT(Dialogs(), ElementsAre(StartLevelPack));
   ExpectNowAndAfterRestart({280, 3, 3});

@@ -142,6 +142,7 @@ TEST_F(TownStoryTest, FromTheFirstLessonToTheLeaderboard) {
 
   AwaitPopup(AreaGiftPopup);
   See("area_gift", 1.5);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Sunflowers", "Doughnuts", "Balloons"}));
   Click("AreaGiftPopup/Claim");
   See("collecting", 0.6);
   See("finished", 1.5);

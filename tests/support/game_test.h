@@ -20,6 +20,15 @@
 
 namespace tavrin {
 
+/// The first object under `root`, itself included, that `match` accepts, in the order of the hierarchy.
+inline const Object* FindUnder(const Object& root, const std::function<bool(const Object&)>& match) {
+  if (match(root)) return &root;
+  for (int i = 0; i < root.ChildCount(); ++i) {
+    if (const Object* found = FindUnder(root.Child(i), match)) return found;
+  }
+  return nullptr;
+}
+
 /// A test of the whole game in the driver, on a fresh data folder. It fails if an error is logged that it did not take.
 /// Steps that cannot be done throw, which ends the test with what was on the screen.
 class GameTest : public testing::Test {

@@ -33,15 +33,18 @@ Json DescribeRibbon(const Ribbon& ribbon) {
 
 }  // namespace
 
-void StartLevelFromJson(Driver& driver, std::string_view json) {
-  if (!driver.HasSplashClosed()) throw std::invalid_argument("the splash screen has not closed yet");
-  RatedLevel rated = JsonField::Parse(json, "level").As<RatedLevel>();
-
+void StartFreePlayLevel(Level level, int difficulty) {
   for (const PopupScreen popup : std::vector(ActivePopups())) QuickHide(popup);
   MenuScreenManager::Transition(MenuScreen::GameWorld);
   Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
-  References::InGameManager().StartFreePlay(std::make_shared<Level>(std::move(rated.level)), rated.difficulty,
+  References::InGameManager().StartFreePlay(std::make_shared<Level>(std::move(level)), difficulty,
                                             Progress().packIndex.GetValue());
+}
+
+void StartLevelFromJson(Driver& driver, std::string_view json) {
+  if (!driver.HasSplashClosed()) throw std::invalid_argument("the splash screen has not closed yet");
+  RatedLevel rated = JsonField::Parse(json, "level").As<RatedLevel>();
+  StartFreePlayLevel(std::move(rated.level), rated.difficulty);
   driver.Frame();
 }
 

@@ -27,6 +27,8 @@ const Object& ScreenOf(const Object& button) {
 
 }  // namespace
 
+std::string ButtonName(const Object& button) { return ScreenOf(button).Name() + "/" + button.Name(); }
+
 Driver::Driver(const DriverOptions& options)
     : clock(options.now),
       run({.dataFolder = options.launch.dataFolder,
@@ -79,8 +81,7 @@ Vector2Int Driver::PixelOf(Vector2 screenPoint) const {
 std::vector<Driver::ButtonPlace> Driver::Buttons() const {
   std::vector<ButtonPlace> places;
   for (const auto& [button, screenPoint] : CanvasSystem::ClickableButtons()) {
-    const Object& object = button->GetObject();
-    places.push_back({ScreenOf(object).Name() + "/" + object.Name(), PixelOf(screenPoint)});
+    places.push_back({ButtonName(button->GetObject()), PixelOf(screenPoint)});
   }
   return places;
 }

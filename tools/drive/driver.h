@@ -18,6 +18,9 @@ struct DriverOptions {
   WallTime now;
 };
 
+/// A button's name in `Driver::Buttons`: its popup or menu screen and its own object, as in "PuzzleComplete/Continue".
+std::string ButtonName(const Object& button);
+
 /// The whole game on a virtual clock, without a display or a sound card. Frames pass only inside its calls.
 /// Points are window pixels from the top left.
 class Driver final : public Tracked {

@@ -13,7 +13,8 @@ TAVRIN_ENUM_NAMES(MenuScreen, GameWorld, Settings, Store, Awards, Collectibles)
 inline namespace MenuScreenExtensions {
 
 /// The screens that slide, from left to right.
-inline constexpr std::array GameScreenOrder{MenuScreen::Store, MenuScreen::GameWorld, MenuScreen::Settings};
+inline constexpr std::array GameScreenOrder{MenuScreen::Store, MenuScreen::Collectibles, MenuScreen::GameWorld,
+                                            MenuScreen::Awards, MenuScreen::Settings};
 
 /// Its place in `GameScreenOrder`. Any other screen is logged as an error and gives -1.
 int GetOrder(MenuScreen screen);

@@ -73,6 +73,7 @@ void Animator::Bind(AnimatorLayer& layer, AnimatorState& state) {
 void Animator::Rewind() {
   ++interruptions;
   shown = false;
+  still = false;
   values.clear();
   for (const auto& parameter : controller.parameters) values.push_back({parameter.initial});
   heads.clear();
@@ -127,6 +128,7 @@ void Animator::Write(AnimatorParameter name, ParameterKind kind, double number) 
 }
 
 void Animator::MarkChanged() {
+  still = false;
   if (IsActiveAndEnabled() && !std::exchange(changed, true)) PerRun<LateChanges>().Add(*this);
 }
 
@@ -144,11 +146,16 @@ bool Animator::IsIn(std::string_view state) const {
   return std::ranges::any_of(heads, [state](const Playhead& head) { return head.state->name == state; });
 }
 
-void Animator::AdvanceFrame() { Advance(realTime ? Time::RealDelta() : Time::Delta()); }
+void Animator::AdvanceFrame() {
+  // Another frame would write the same pose again, unless something has been set since or has moved what it drives.
+  if (still && !changed && rig.IsSettled()) return;
+  Advance(realTime ? Time::RealDelta() : Time::Delta());
+}
 
 void Animator::Advance(float seconds) {
   if (!IsActiveAndEnabled()) return;
   changed = false;
+  still = false;
   bool goesOn = true;
   for (std::size_t i = 0; goesOn && i < heads.size(); ++i) goesOn = Advance(heads[i], seconds);
   for (Value& value : values) {
@@ -157,6 +164,14 @@ void Animator::Advance(float seconds) {
   if (!goesOn) return;
   shown = true;
   ApplyPose();
+  still = std::ranges::all_of(heads, [this](const Playhead& head) { return IsStill(head); });
+}
+
+bool Animator::IsStill(const Playhead& head) const {
+  const Clip& clip = head.GetClip();
+  // Past its last key, with nothing on the way: not a fade, an event or a transition that waits for its time.
+  return head.entered && !head.requested && !clip.loops && clip.driveTracks.empty() && head.time >= clip.length &&
+         head.age + kTolerance >= head.fade && head.nextEvent >= clip.events.size() && std::isinf(TimeToNextStop(head));
 }
 
 // Goes from one event or exit time to the next, so that a long frame does all that many short ones would.

@@ -84,6 +84,8 @@ class Animator final : public Component {
   const Transition* FindTransition(const Playhead& head) const;
   bool Holds(const Transition& transition, const Playhead& head) const;
   float TimeToNextStop(const Playhead& head) const;
+  /// Whether the layer holds its pose for as long as no parameter changes.
+  bool IsStill(const Playhead& head) const;
   void Sample(const Playhead& head, Rig::Pose& pose);
   void ApplyPose();
 
@@ -107,6 +109,8 @@ class Animator final : public Component {
   bool changed = false;
   /// Whether a pose has been seen since it began or came back to life.
   bool shown = false;
+  /// Whether every layer was still after the last update, so that frames can pass it by.
+  bool still = false;
 };
 
 }  // namespace tavrin

@@ -49,6 +49,13 @@ void Rig::Apply() {
   for (Channel& channel : channels) Guarded([&] { Write(channel); });
 }
 
+bool Rig::IsSettled() const {
+  const auto holds = [](const auto& channel) {
+    return !channel.driven || !channel.property.GetLifeline().IsAlive() || channel.property.Get() == channel.written;
+  };
+  return std::ranges::all_of(channels, holds) && std::ranges::all_of(spriteChannels, holds);
+}
+
 void Rig::Write(Channel& channel) {
   const Change change = std::exchange(channel.stacked, {});
   const bool wasDriven = std::exchange(channel.driven, change != Change{});

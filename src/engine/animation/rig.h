@@ -37,6 +37,8 @@ class Rig final {
   void StackSteps(const Clip& clip, float time);
   /// Writes what was stacked since the last call, and puts all else back to rest.
   void Apply();
+  /// Whether every property that it drives still holds what it wrote there last.
+  bool IsSettled() const;
 
  private:
   struct Channel {

@@ -16,6 +16,8 @@ using Kind = TextureId::Kind;
 /// The screen on which an art pixel is one pixel.
 constexpr Vector2 kReferenceScreen{1080, 1920};
 constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
+/// Of a preloaded page, in each frame: a few milliseconds of work.
+constexpr int kPreloadPixelsPerFrame = 1 << 19;
 
 struct PreloadedAtlases {
   std::set<std::string> names;
@@ -36,10 +38,12 @@ int ArtPercentFor(Vector2Int screenSize) {
 void TextureStore::Update() {
   ++frame;
   const int oldPercent = std::exchange(percent, ArtPercentFor(Screen::Size()));
-  std::erase_if(entries, [&](const auto& pair) {
+  if (percent != oldPercent) incoming.reset();
+  const std::size_t dropped = std::erase_if(entries, [&](const auto& pair) {
     const auto& [id, entry] = pair;
     return frame - entry.lastUse > kFramesToKeepUnused || (id.kind == Kind::AtlasPage && percent != oldPercent);
   });
+  if (dropped > 0) ReturnFreedTextureMemory();
   CopyNewGlyphs();
   KeepPreloaded();
 }
@@ -80,17 +84,45 @@ void TextureStore::CopyNewGlyphs() {
 }
 
 void TextureStore::KeepPreloaded() {
-  const std::set<std::string>& names = PerRun<PreloadedAtlases>().names;
+  if (incoming) {
+    const TextureId id = incoming->id;
+    const int rows = std::max(1, kPreloadPixelsPerFrame / incoming->texture.Size().x);
+    bool done = true;
+    // A page that fails keeps an empty entry, and so is not tried and reported again in every frame.
+    if (Guarded([&] { done = incoming->load.Continue(incoming->texture, rows); }) && done) {
+      entries[id].texture = std::move(incoming->texture);
+    }
+    if (done) {
+      entries[id].lastUse = frame;
+      incoming.reset();
+    }
+    return;
+  }
+
+  std::set<std::string>& names = PerRun<PreloadedAtlases>().names;
   // The first frame shows as soon as it can.
-  bool mayLoad = frame > 1;
+  if (names.empty() || frame <= 1) return;
+  std::set<std::string> waiting;
   TextureId id{Kind::AtlasPage, 0};
   for (const AtlasPage& page : AtlasIndex::Get().Pages()) {
-    if (names.contains(page.atlas) && (entries.contains(id) || std::exchange(mayLoad, false))) Find(id);
+    if (names.contains(page.atlas) && !entries.contains(id)) {
+      if (!incoming && !Guarded([&] {
+            incoming.emplace(id, GpuTexture(window, page.size * percent / 100), TextureLoad(page.files.at(percent)));
+          })) {
+        entries[id];
+      }
+      waiting.insert(page.atlas);
+    }
     ++id.index;
   }
+  // A page that has come in goes like any other once it has long been unused, so that what one screen preloaded is
+  // not held through the others. Whoever needs it again preloads it again.
+  names = std::move(waiting);
 }
 
 TextureStore::Entry& TextureStore::LoadPage(TextureId id) {
+  // Wanted before it has come in, it comes at once.
+  if (incoming && incoming->id == id) incoming.reset();
   // A page that fails keeps its entry, and so is not tried and reported again in every frame.
   Entry& entry = entries[id];
   Guarded([&] {

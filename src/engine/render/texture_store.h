@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 
 namespace tavrin {
 
-/// Has the atlas loaded over the next frames, a page in each, and kept, so that no later frame waits for it.
-/// Without this, a page is loaded when it is first drawn and dropped when it has long been unused. Needs no window.
+/// Has the atlas loaded over the next frames, a page in each, so that no later frame waits for it. A page is otherwise
+/// loaded when it is first drawn; either way it is dropped when it has long been unused. Needs no window.
 void PreloadAtlas(std::string atlas);
 
 /// The baked scale, in percent, that is sharp on a screen of that size and no larger than it must be.
@@ -27,11 +28,19 @@ class TextureStore final {
   /// Null for plain colour, and for a texture that could not be made or was never drawn into.
   const GpuTexture* Find(TextureId id);
   GpuTexture& Target(TextureId id, Vector2Int size);
+  /// Whether it is on the graphics card now.
+  bool Holds(TextureId id) const { return entries.contains(id); }
 
  private:
   struct Entry {
     std::optional<GpuTexture> texture;
     std::int64_t lastUse = 0;
+  };
+  /// A preloaded page that comes in over several frames.
+  struct Incoming {
+    TextureId id;
+    GpuTexture texture;
+    TextureLoad load;
   };
 
   void CopyNewGlyphs();
@@ -40,6 +49,7 @@ class TextureStore final {
 
   Window& window;
   std::map<TextureId, Entry> entries;
+  std::optional<Incoming> incoming;
   std::vector<Rgba> glyphRows;
   std::int64_t frame = 0;
   int percent = 0;

@@ -42,7 +42,7 @@ struct ListenerList::Walk {
 
 ListenerList::~ListenerList() {
   for (Walk* walk = innermostWalk; walk; walk = walk->outer) walk->list = nullptr;
-  heldListeners -= static_cast<std::int64_t>(listeners.size());
+  heldListeners -= static_cast<std::int64_t>(listeners.size() - retired);
   if (isListed) {
     Registry& registry = Lists();
     const std::scoped_lock lock(registry.guard);
@@ -109,26 +109,41 @@ void ListenerList::CallAll(const void* payload) {
   const std::size_t count = listeners.size();
   Walk walk(*this);
   for (std::size_t i = 0; i < count && walk.list; ++i) {
-    // A copy, since the call may add listeners and so move the list.
-    const Listener listener = listeners[i];
-    if (listener.owner.IsCut()) {
+    const Listener& entry = listeners[i];
+    if (entry.lastDispatch != 0 && entry.lastDispatch < number) continue;
+    if (entry.owner.IsCut()) {
       needsCompacting = true;
-    } else if (listener.lastDispatch == 0 || listener.lastDispatch >= number) {
-      listener.call(listener, payload);
+      continue;
     }
+    // A copy, since the call may add listeners and so move the list.
+    const Listener listener = entry;
+    listener.call(listener, payload);
   }
 }
 
 void ListenerList::Retire(Listener& listener) {
-  if (listener.lastDispatch == 0) listener.lastDispatch = dispatchNumber;
-  needsCompacting = true;
+  if (listener.lastDispatch != 0) return;
+  listener.lastDispatch = dispatchNumber;
+  ++retired;
+  --heldListeners;
+  if (innermostWalk) {
+    // It still runs in the dispatches under way.
+    needsCompacting = true;
+  } else {
+    listener.function.reset();
+  }
 }
 
 void ListenerList::Compact() {
-  if (innermostWalk || !needsCompacting) return;
+  if (innermostWalk || !(needsCompacting || retired * 2 > listeners.size())) return;
   needsCompacting = false;
-  heldListeners -= static_cast<std::int64_t>(std::erase_if(
-      listeners, [](const Listener& listener) { return listener.lastDispatch != 0 || listener.owner.IsCut(); }));
+  retired = 0;
+  std::erase_if(listeners, [](const Listener& listener) {
+    if (listener.lastDispatch != 0) return true;
+    if (!listener.owner.IsCut()) return false;
+    --heldListeners;
+    return true;
+  });
 }
 
 }  // namespace tavrin

@@ -57,6 +57,10 @@ class ListenerList {
   std::vector<Listener> listeners;
   Walk* innermostWalk = nullptr;
   std::uint64_t dispatchNumber = 1;
+  /// Removed, and still in `listeners`: they are dropped in bulk, so that removing one after another costs no more
+  /// than adding them did.
+  std::size_t retired = 0;
+  /// Whether some of `listeners` have to go as soon as no dispatch is under way.
   bool needsCompacting = false;
   /// Whether the census knows of it. A copy starts unknown, as it starts empty.
   bool isListed = false;

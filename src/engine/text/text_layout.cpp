@@ -47,6 +47,7 @@ void TextLayout::SetText(std::string_view utf8, Font newFont) {
   Decode(utf8, text);
   font = newFont;
   fittedFor.reset();
+  measured = {};
 
   pen.assign(text.size() + 1, 0);
   fitted.glyphs.clear();
@@ -59,8 +60,15 @@ void TextLayout::SetText(std::string_view utf8, Font newFont) {
 }
 
 Vector2 TextLayout::Measure(const TextStyle& style, float maxWidth) {
-  BreakLines(style.wrap && maxWidth > 0 ? maxWidth / style.size : kNoLimit);
-  return Vector2(WidestSpan(), static_cast<float>(spans.size()) * style.lineHeight) * style.size;
+  const float limit = style.wrap && maxWidth > 0 ? maxWidth / style.size : kNoLimit;
+  auto found = std::ranges::find_if(measured, [limit](const auto& known) { return known && known->limit == limit; });
+  if (found == measured.end()) {
+    BreakLines(limit);
+    found = measured.begin() + static_cast<std::ptrdiff_t>(nextMeasured);
+    *found = Measured{limit, WidestSpan(), spans.size()};
+    nextMeasured = (nextMeasured + 1) % kMeasuresKept;
+  }
+  return Vector2((*found)->widest, static_cast<float>((*found)->lines) * style.lineHeight) * style.size;
 }
 
 const FittedText& TextLayout::Fit(const TextStyle& style, Vector2 box) {

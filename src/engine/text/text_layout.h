@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ class TextLayout final {
     std::size_t begin, end;
     float width;
   };
+  /// The lines of the text at one limit, in ems. Nested layouts ask for the same few again and again.
+  struct Measured {
+    float limit;
+    float widest;
+    std::size_t lines;
+  };
+  static constexpr std::size_t kMeasuresKept = 4;
+
   /// All that a fit depends on, the text aside.
   struct Request {
     Vector2 box;
@@ -66,6 +75,8 @@ class TextLayout final {
   std::vector<Span> spans;
   std::optional<Request> fittedFor;
   FittedText fitted;
+  std::array<std::optional<Measured>, kMeasuresKept> measured;
+  std::size_t nextMeasured = 0;
 };
 
 }  // namespace tavrin

@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-/// The list of awards. It is not among the screens that the menu starts.
+/// The list of awards.
 class AwardScreen final : public MainMenuPanelScreen {
  public:
   AwardScreen(const PanelParts& panel, InitList awardCategory, AutoScrollMenu& autoScroll)

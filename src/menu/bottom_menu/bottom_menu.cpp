@@ -81,7 +81,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kTabWidth = 340;
+/// Five tabs share the reference screen's width.
+constexpr float kTabWidth = 216;
 constexpr float kRaisedTabHeight = 208;
 
 struct TabLook {
@@ -93,7 +94,7 @@ struct TabLook {
 };
 
 Piece TabLabel(std::string_view key) {
-  return Text(key, LabelStyle(44, Tone::Blue)).Size(kTabWidth - 40, 56).At(Anchor::Bottom, {0, 36});
+  return Text(key, LabelStyle(40, Tone::Blue)).Size(kTabWidth - 12, 52).At(Anchor::Bottom, {0, 36});
 }
 
 SelectedMenuPointer& AddPointer(Object& bar) {
@@ -156,10 +157,14 @@ InitList AddBottomMenu(Object& parent, Camera& camera) {
   config.selectedMenuPointer = &AddPointer(bar);
   config.menuButtons = {&AddTab(bar, {"Store", MenuScreen::Store, UnlockableItem::StoreMenu, "ui/icon/store",
                                       Keys::MainMenu_BottomMenu_StoreTab}),
+                        &AddTab(bar, {"Collection", MenuScreen::Collectibles, UnlockableItem::CollectibleMenu,
+                                      "ui/icon/collection", Keys::MainMenu_Collectibles_Title}),
                         &AddTab(bar,
                                 {"Town", MenuScreen::GameWorld, UnlockableItem::None, "ui/icon/town",
                                  Keys::MainMenu_BottomMenu_MissionTab},
                                 TabLabel(Keys::MainMenu_Gameplay_Mission).Into(mission)),
+                        &AddTab(bar, {"Awards", MenuScreen::Awards, UnlockableItem::ChallengeMenu, "ui/icon/trophy",
+                                      Keys::MainMenu_Awards_Title}),
                         &AddTab(bar, {"Settings", MenuScreen::Settings, UnlockableItem::None, "ui/icon/settings",
                                       Keys::MainMenu_BottomMenu_SettingsTab})};
   config.levelNumberDisplay = &bar.Add<LevelNumberLabel>(*mission);

@@ -22,9 +22,14 @@ void MenuUnlockInfoPopup::ShowUnlockInfo(MenuScreen screen, Vector2 position, co
   config.animator->SetTrigger(AnimatorConstants::Show);
 
   const bool offCenter = std::ranges::count(config.useOffCenterOn, screen) > 0;
-  config.background->SetSprite(offCenter ? config.offCenterBGImage : config.centeredBGImage);
+  const bool toTheLeft = offCenter && position.x < 0;
+  float pivot = 0.5f;
+  if (offCenter) pivot = toTheLeft ? 1 - config.offCenterXPivot : config.offCenterXPivot;
+  config.background->SetSprite(!offCenter  ? config.centeredBGImage
+                               : toTheLeft ? config.offCenterLeftBGImage
+                                           : config.offCenterBGImage);
   UIRect& bubble = *config.contentTransform;
-  bubble.SetPivot({offCenter ? config.offCenterXPivot : 0.5f, bubble.Pivot().y});
+  bubble.SetPivot({pivot, bubble.Pivot().y});
   bubble.SetAnchoredPosition({position.x, config.yPosition});
 }
 
@@ -39,7 +44,7 @@ void MenuUnlockInfoPopup::ResetTriggers() {
 
 MenuUnlockInfoPopup& AddMenuUnlockInfo(Object& parent) {
   using namespace kit;
-  MenuUnlockInfoPopup::Config config{.useOffCenterOn = {MenuScreen::Settings}};
+  MenuUnlockInfoPopup::Config config{.useOffCenterOn = {MenuScreen::Store, MenuScreen::Settings}};
   Object& root = AddRect(parent, "UnlockInfo", Placement::Stretch()).GetObject();
   Object& bubble = Backdrop(config.centeredBGImage)
                        .Placed(Placement::Inside(Anchor::Bottom, {}, {396, 162}))

@@ -24,6 +24,9 @@ class MenuUnlockInfoPopup final : public Component, public virtual IReset {
     float offCenterXPivot = 0.75f;
     Sprite centeredBGImage = "ui/bubble/pointer_center";
     Sprite offCenterBGImage = "ui/bubble/pointer_right";
+    /// The off-centre bubble turned about, for a button left of the middle, which would otherwise reach past the
+    /// screen's left edge.
+    Sprite offCenterLeftBGImage = "ui/bubble/pointer_left";
     std::vector<MenuScreen> useOffCenterOn;
   };
 

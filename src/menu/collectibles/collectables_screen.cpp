@@ -46,9 +46,11 @@ CollectablesScreen& AddCollectablesScreen(Object& parent, Camera& camera) {
                   .Into(marker)});
   Column({tabs, Layers({}).Named("Pages").Tall().Wide().Into(pagesView)}, 0).Stretched().AddTo(*panel.uiParent);
 
+  // The page that is not on view lies a screen's width to one side, where it must not show on a screen that is.
+  UIRect::Of(*pagesView).SetClips();
   Object& pages = AddRect(*pagesView, "Row", Placement::Stretch()).GetObject();
   CollectionSectionUI& collection = AddCollectionSection(AddPage(pages, 0, "Collection"));
-  GiftSectionUI& gifts = AddGiftSection(AddPage(pages, 1, "Gifts"), GiftBoxManager::Boxes());
+  GiftSectionUI& gifts = AddGiftSection(AddPage(pages, 1, "Gifts"), &GiftBoxManager::Boxes);
 
   Object& tabRow = *collectionTab->Parent();
   auto& first =

@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-/// The player's themes, and the gift boxes that give more. It is not among the screens that the menu starts.
+/// The player's themes, and the gift boxes that give more.
 class CollectablesScreen final : public MainMenuPanelScreen {
  public:
   /// `contents` holds the colour themes, the pattern themes and what clears their marks of being new; then the tabs

@@ -237,7 +237,9 @@ void GiftBoxPreviewUI::PreviewGiftBox(const GiftBox& box) {
 }
 
 void GiftSectionUI::Init() {
-  config.giftBoxScroll->Init(config.giftBoxes);
+  std::vector<GiftBoxData> data;
+  for (const GiftBox& box : config.giftBoxes()) data.push_back({&box});
+  config.giftBoxScroll->Init(std::move(data));
   config.previewUI->Init();
   config.giftBoxTitle->Init();
 }
@@ -248,7 +250,7 @@ void GiftSectionUI::ResetObject() {
   config.giftBoxTitle->ResetObject();
 }
 
-GiftSectionUI& AddGiftSection(Object& parent, const std::vector<GiftBox>& boxes) {
+GiftSectionUI& AddGiftSection(Object& parent, std::function<const std::vector<GiftBox>&()> boxes) {
   Object *strip = nullptr, *items = nullptr, *middle = nullptr, *previewPanel = nullptr, *previewGrid = nullptr;
   LocalizedText* title = nullptr;
   LocalizedFormatText* previewTitle = nullptr;
@@ -269,15 +271,13 @@ GiftSectionUI& AddGiftSection(Object& parent, const std::vector<GiftBox>& boxes)
       .AddTo(parent);
   UIRect::Of(*strip).SetCatchesTouches();
 
-  std::vector<GiftBoxData> data;
-  for (const GiftBox& box : boxes) data.push_back({&box});
   auto& scroll = strip->Add<GiftBoxScroll>(
       GiftBoxScroll::Config{.childParent = &UIRect::Of(*items), .snapPoint = &UIRect::Of(*middle)});
   auto& previewUI = previewPanel->Add<GiftBoxPreviewUI>(GiftBoxPreviewUI::Config{
       .previewContainer = &UIRect::Of(*previewGrid), .giftBoxScroller = &scroll, .titleLabel = previewTitle});
   auto& boxTitle = parent.Add<GiftBoxTitle>(*title, scroll);
   return parent.Add<GiftSectionUI>(GiftSectionUI::Config{
-      .giftBoxScroll = &scroll, .previewUI = &previewUI, .giftBoxTitle = &boxTitle, .giftBoxes = std::move(data)});
+      .giftBoxScroll = &scroll, .previewUI = &previewUI, .giftBoxTitle = &boxTitle, .giftBoxes = std::move(boxes)});
 }
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/animation/animator_parameter.h"
@@ -189,8 +190,9 @@ class GiftSectionUI final : public Component, public virtual IReset {
     GiftBoxScroll* giftBoxScroll = nullptr;
     GiftBoxPreviewUI* previewUI = nullptr;
     GiftBoxTitle* giftBoxTitle = nullptr;
-    /// In the strip's order.
-    std::vector<GiftBoxData> giftBoxes;
+    /// The boxes, in the strip's order. They are asked for at `Init`, since the menu is built before the game's
+    /// managers have read their tuning.
+    std::function<const std::vector<GiftBox>&()> giftBoxes;
   };
 
   explicit GiftSectionUI(Config config) : config(std::move(config)) {}
@@ -202,7 +204,7 @@ class GiftSectionUI final : public Component, public virtual IReset {
   Config config;
 };
 
-/// The page of gift boxes, for these boxes, built on `parent`.
-GiftSectionUI& AddGiftSection(Object& parent, const std::vector<GiftBox>& boxes);
+/// The page of gift boxes, for the boxes that `boxes` gives at `Init`, built on `parent`.
+GiftSectionUI& AddGiftSection(Object& parent, std::function<const std::vector<GiftBox>&()> boxes);
 
 }  // namespace tavrin

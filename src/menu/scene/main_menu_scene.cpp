@@ -1,7 +1,9 @@
 #include "menu/scene/main_menu_scene.h"
 
 #include "menu/auto_show/popup_auto_show.h"
+#include "menu/awards/award_screen.h"
 #include "menu/bottom_menu/bottom_menu.h"
+#include "menu/collectibles/collectables_screen.h"
 #include "menu/popup_canvas/effects_screen.h"
 #include "menu/popup_canvas/popup_table.h"
 #include "menu/scene/main_menu_start_point.h"
@@ -29,6 +31,8 @@ void BuildMainMenuScene(Scene& scene) {
   references.gameplayScreen = &AddGameplayScreen(root, camera);
   references.storeScreen = &AddStoreScreen(root, camera);
   references.settingsScreen = &AddSettingsScreen(root, camera);
+  references.awardScreen = &AddAwardScreen(root, camera);
+  references.collectablesScreen = &AddCollectablesScreen(root, camera);
 
   references.bottomMenu = AddBottomMenu(root, camera);
   references.popupScreen = &AddPopupCanvas(root, camera, PopupTable());

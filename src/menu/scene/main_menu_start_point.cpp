@@ -2,6 +2,8 @@
 
 #include "core/signals/application_signals.h"
 #include "engine/canvas/canvas_system.h"
+#include "menu/awards/award_screen.h"
+#include "menu/collectibles/collectables_screen.h"
 #include "menu/popup_canvas/effects_screen.h"
 #include "menu/popup_canvas/popups_screen_ui.h"
 #include "menu/settings/settings_screen.h"
@@ -22,6 +24,8 @@ void MainMenuStartPoint::Init() {
   References::Camera().Init();
   References::SettingsScreen().Init(MenuScreen::GameWorld);
   References::StoreScreen().Init(MenuScreen::GameWorld);
+  References::AwardScreen().Init(MenuScreen::GameWorld);
+  References::CollectablesScreen().Init(MenuScreen::GameWorld);
   References::GameplayScreen().Init(MenuScreen::GameWorld);
   References::BottomMenu().Init();
   References::PopupScreen().Init();
@@ -38,6 +42,8 @@ void MainMenuStartPoint::ResetObject() {
   if (!std::exchange(wired, false)) return;
   References::SettingsScreen().ResetObject();
   References::StoreScreen().ResetObject();
+  References::AwardScreen().ResetObject();
+  References::CollectablesScreen().ResetObject();
   References::GameplayScreen().ResetObject();
   References::BottomMenu().ResetObject();
   References::PopupScreen().ResetObject();

@@ -7,6 +7,8 @@
 
 namespace tavrin {
 
+class AwardScreen;
+class CollectablesScreen;
 class EffectsScreen;
 class GameplayScreen;
 class InputManager;
@@ -42,6 +44,8 @@ class MainMenuReferenceManager final : public ReferenceManager<MainMenuReference
     tavrin::SettingsScreen* settingsScreen = nullptr;
     tavrin::GameplayScreen* gameplayScreen = nullptr;
     tavrin::StoreScreen* storeScreen = nullptr;
+    tavrin::AwardScreen* awardScreen = nullptr;
+    tavrin::CollectablesScreen* collectablesScreen = nullptr;
     InitList bottomMenu;
     PopupsScreenUI* popupScreen = nullptr;
     tavrin::EffectsScreen* effectsScreen = nullptr;
@@ -54,6 +58,8 @@ class MainMenuReferenceManager final : public ReferenceManager<MainMenuReference
   static tavrin::SettingsScreen& SettingsScreen() { return *Instance()->config.settingsScreen; }
   static tavrin::StoreScreen& StoreScreen() { return *Instance()->config.storeScreen; }
   static tavrin::GameplayScreen& GameplayScreen() { return *Instance()->config.gameplayScreen; }
+  static tavrin::AwardScreen& AwardScreen() { return *Instance()->config.awardScreen; }
+  static tavrin::CollectablesScreen& CollectablesScreen() { return *Instance()->config.collectablesScreen; }
   static const InitList& BottomMenu() { return Instance()->config.bottomMenu; }
   static PopupsScreenUI& PopupScreen() { return *Instance()->config.popupScreen; }
   static tavrin::EffectsScreen& EffectsScreen() { return *Instance()->config.effectsScreen; }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <zstd.h>
 
 #include <fstream>
@@ -10,6 +11,8 @@
 #include "platform/window/window.h"
 
 namespace tavrin {
+
+void ReturnFreedTextureMemory() { malloc_trim(0); }
 
 GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
     : texture(
@@ -37,22 +40,30 @@ void GpuTexture::Write(int firstRow, std::span<const Rgba> rows) {
   }
 }
 
-void GpuTexture::Load(const std::filesystem::path& file) {
-  std::vector<char> packed(file_size(file));
-  std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
-  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
-  const std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+void GpuTexture::Load(const std::filesystem::path& file) { TextureLoad(file).Continue(*this, size.y); }
 
+TextureLoad::TextureLoad(const std::filesystem::path& file)
+    : file(file), packed(file_size(file)), stream(ZSTD_createDStream(), ZSTD_freeDStream) {
+  std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
+}
+
+bool TextureLoad::Continue(GpuTexture& texture, int rows) {
   // A strip at a time, so that the page is never in memory twice.
   constexpr int kStripRows = 64;
-  std::vector<Rgba> strip;
-  for (int row = 0; row < size.y; row += kStripRows) {
-    strip.resize(static_cast<std::size_t>(std::min(kStripRows, size.y - row)) * size.x);
+  const glm::ivec2 size = texture.Size();
+  const int end = std::min(size.y, row + rows);
+  while (row < end) {
+    const int count = std::min(kStripRows, end - row);
+    strip.resize(static_cast<std::size_t>(count) * size.x);
+    ZSTD_inBuffer input{packed.data(), packed.size(), position};
     ZSTD_outBuffer output{strip.data(), strip.size() * sizeof(Rgba), 0};
     const std::size_t result = ZSTD_decompressStream(stream.get(), &output, &input);
+    position = input.pos;
     if (ZSTD_isError(result) || output.pos < output.size) throw std::runtime_error(file.string() + " is damaged");
-    Write(row, strip);
+    texture.Write(row, strip);
+    row += count;
   }
+  return row == size.y;
 }
 
 }  // namespace tavrin

@@ -3,14 +3,20 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/window/triangles.h"
 
 struct SDL_Texture;
+struct ZSTD_DCtx_s;
 
 namespace tavrin {
 
 class Window;
+
+/// Hands back to the system what the textures that have gone held. Without a graphics card their pixels are in the
+/// process's own memory, which the allocator would otherwise keep.
+void ReturnFreedTextureMemory();
 
 /// Pixels on the graphics card, filtered linearly. It must go before its window does. Errors are thrown.
 class GpuTexture final {
@@ -20,6 +26,7 @@ class GpuTexture final {
 
   GpuTexture(Window& window, glm::ivec2 size, Use use = Use::Picture);
 
+  glm::ivec2 Size() const { return size; }
   /// Replaces whole rows, from `firstRow` down.
   void Write(int firstRow, std::span<const Rgba> rows);
   /// Fills it from a file of bare pixels in one Zstandard frame.
@@ -30,6 +37,26 @@ class GpuTexture final {
 
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
   glm::ivec2 size;
+};
+
+/// Fills a texture from a file of bare pixels in one Zstandard frame, a strip at a time, so that the work can be spread
+/// over frames and the pixels are never in memory twice.
+class TextureLoad final {
+ public:
+  /// Reads the file, and throws if it cannot.
+  explicit TextureLoad(const std::filesystem::path& file);
+
+  /// Writes up to `rows` more rows of `texture`, which is of the file's size. True once all are written. Throws if the
+  /// file is damaged.
+  bool Continue(GpuTexture& texture, int rows);
+
+ private:
+  std::filesystem::path file;
+  std::vector<char> packed;
+  std::size_t position = 0;
+  std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> stream;
+  std::vector<Rgba> strip;
+  int row = 0;
 };
 
 }  // namespace tavrin

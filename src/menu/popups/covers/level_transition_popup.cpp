@@ -2,6 +2,7 @@
 
 #include "core/signals/application_signals.h"
 #include "engine/animation/animator.h"
+#include "engine/render/texture_store.h"
 #include "menu/popup_canvas/popups_screen_ui.h"
 #include "menu/scene/main_menu_start_point.h"
 #include "state/application/game_state_manager.h"
@@ -27,6 +28,8 @@ void LevelTransitionPopup::Show() {
 }
 
 void LevelTransitionPopup::ShowOutward() {
+  // The board's pages may have gone while the town was shown. They come in behind the cover.
+  PreloadAtlas("board");
   tavrin::Show(PopupScreen::LevelTransition);
   PopupBase* cover = MainMenuReferenceManager::PopupScreen().Find(PopupScreen::LevelTransition);
   static_cast<LevelTransitionPopup*>(cover)->typeAnimator.SetBool(ANIM_TOWN, false);

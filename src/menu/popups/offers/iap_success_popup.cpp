@@ -75,14 +75,17 @@ Template<IAPSuccessPopup> IAPSuccessPopupTemplate() {
             const Piece rewards = Row({coins.Pops(0.2f).Into(config.coinRewardObject).Into(config.coinRewardLabel),
                                        hints.Pops(0.3f).Into(config.hintRewardObject).Into(config.hintRewardLabel)},
                                       80);
-            PopupView view = Dialog(root, {.title = Keys::Popup_IAPSuccess_Title,
-                                           .tone = Tone::Green,
-                                           .hero = PelkoFigure(PelkoMood::Cheer),
-                                           .festive = true,
-                                           .body = Column({Body(Keys::Popup_IAPSuccess_Description), Well(rewards)}),
-                                           .footer = Headline(Keys::Popup_IAPSuccess_TapToContinue, 56).Animated(Pulse),
-                                           .tapAnywhere = "Continue",
-                                           .sound = "ui/purchase"});
+            PopupView view =
+                Dialog(root, {.title = Keys::Popup_IAPSuccess_Title,
+                              .tone = Tone::Green,
+                              .hero = PelkoFigure(PelkoMood::Cheer),
+                              .festive = true,
+                              // On the panel: under it, on the dimmer, it would lie over the price
+                              // of the offer that the purchase was made from.
+                              .body = Column({Body(Keys::Popup_IAPSuccess_Description), Well(rewards),
+                                              Heading(Keys::Popup_IAPSuccess_TapToContinue, 48).Animated(Pulse)}),
+                              .tapAnywhere = "Continue",
+                              .sound = "ui/purchase"});
             config.continueButton = view.anywhere;
             config.forceFieldTransform = &Gap(1).Named("ForceField").At(Anchor::Top).AddTo(root);
             Object& flight = CoinFlight().AddTo(*view.frame);

@@ -13,7 +13,8 @@ constexpr int kPresentsOfEachKind = 5;
 /// Seconds for which the popup outlasts its closing, so that the presents can fly off.
 constexpr float kCollectTime = 1.5f;
 
-Piece Present(Sprite picture, std::vector<RewardObject*>& rewards) {
+/// A gift of the town's people, with its name under its count.
+Piece Present(Sprite picture, std::string_view name, std::vector<RewardObject*>& rewards) {
   const Piece flight = Effect("Flight", {.sprites = {picture},
                                          .duration = 0.8f,
                                          .direction = {65, 115},
@@ -22,10 +23,12 @@ Piece Present(Sprite picture, std::vector<RewardObject*>& rewards) {
                                          .size = 110,
                                          .spin = {-120, 120},
                                          .sizeOverLife = {{0.6f, 1}, {1, 0}}});
-  return RewardTile(picture, "", 170).With(flight).Then([&rewards](Object& tile) {
+  const Piece title = Text(name, LabelStyle(40, Tone::Cream)).Size(210, 52);
+  return Column({RewardTile(picture, "", 170).With(flight), title}, 0).Named("Present").Then([&rewards](Object& tile) {
+    Object& reward = *tile.FindChild("Reward");
     rewards.push_back(&tile.Add<RewardObject>({.canvasGroup = &tile.Add<CanvasGroup>(),
-                                               .particle = tile.FindInChildren<ParticleSystem>(),
-                                               .countLabel = tile.FindInChildren<TextLabel>()}));
+                                               .particle = reward.FindInChildren<ParticleSystem>(),
+                                               .countLabel = &reward.FindChild("Amount")->Get<TextLabel>()}));
   });
 }
 
@@ -62,31 +65,34 @@ void RewardSection::PlayCollectAnimation() {
 }
 
 Template<AreaGiftPopup> AreaGiftPopupTemplate() {
-  return {"AreaGiftPopup", [](Object& root) -> AreaGiftPopup& {
-            std::vector<RewardObject*> rewards;
-            Button* claim = nullptr;
-            PopupView view =
-                Dialog(root, {.title = Keys::Popup_AreaComplete_AreaComplete,
-                              .tone = Tone::Green,
-                              .hero = PelkoFigure(PelkoMood::Cheer),
-                              .festive = true,
-                              .body = Column({Body(Keys::Popup_AreaComplete_Description),
-                                              Well(Row({Present("town/props/sunflowers", rewards).Pops(0.3f),
-                                                        Present("story/house_ad_bun", rewards).Pops(0.45f),
-                                                        Present("town/props/balloons", rewards).Pops(0.6f)},
-                                                       44)),
-                                              PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward)
-                                                  .Sound("ui/gift_open")
-                                                  .Animated(Pulse)
-                                                  .Into(claim)}),
-                              .sound = "town/area_complete"});
-            root.Add<RewardSection>(std::move(rewards));
-            view.show.At(0, &RewardSection::SpawnReward);
-            view.hide.At(0, &RewardSection::PlayCollectAnimation).Lasting(kCollectTime);
-            auto& popup = root.Add<AreaGiftPopup>(view.Parts(PopupScreen::AreaGiftPopup));
-            claim->OnClick().AddListener(&popup, &PopupBase::Hide);
-            return popup;
-          }};
+  return {
+      "AreaGiftPopup", [](Object& root) -> AreaGiftPopup& {
+        std::vector<RewardObject*> rewards;
+        Button* claim = nullptr;
+        PopupView view = Dialog(
+            root,
+            {.title = Keys::Popup_AreaComplete_AreaComplete,
+             .tone = Tone::Green,
+             .hero = PelkoFigure(PelkoMood::Cheer),
+             .festive = true,
+             .body = Column(
+                 {Body(Keys::Popup_AreaComplete_Description),
+                  Well(Row({Present("town/props/sunflowers", Keys::Popup_AreaComplete_Sunflowers, rewards).Pops(0.3f),
+                            Present("story/house_ad_bun", Keys::Popup_AreaComplete_Doughnuts, rewards).Pops(0.45f),
+                            Present("ui/icon/balloons", Keys::Popup_AreaComplete_Balloons, rewards).Pops(0.6f)},
+                           12)),
+                  PrimaryButton("Claim", Keys::Popup_AreaGoalGift_ClaimReward)
+                      .Sound("ui/gift_open")
+                      .Animated(Pulse)
+                      .Into(claim)}),
+             .sound = "town/area_complete"});
+        root.Add<RewardSection>(std::move(rewards));
+        view.show.At(0, &RewardSection::SpawnReward);
+        view.hide.At(0, &RewardSection::PlayCollectAnimation).Lasting(kCollectTime);
+        auto& popup = root.Add<AreaGiftPopup>(view.Parts(PopupScreen::AreaGiftPopup));
+        claim->OnClick().AddListener(&popup, &PopupBase::Hide);
+        return popup;
+      }};
 }
 
 void AreaUnlockedPopup::Init() {

@@ -1,0 +1,93 @@
+// A window with nothing in it, opened and shown as the game opens and shows its own, and linked with SDL alone: the
+// baseline of the benchmarks' window figures. It clears and shows the window at the game's frame cap, and prints its
+// figures as one line of JSON.
+//
+// tavrin-bare WIDTH HEIGHT SECONDS MEASURED_SECONDS: lives that long, and takes the CPU over the last part of it.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "support/cpu_time.h"
+#include "support/present_times.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+int Fail(const char* what) {
+  std::printf("{\"error\": \"%s: %s\"}\n", what, SDL_GetError());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: tavrin-bare WIDTH HEIGHT SECONDS MEASURED_SECONDS\n");
+    return 2;
+  }
+  const int width = std::atoi(argv[1]);
+  const int height = std::atoi(argv[2]);
+  const double lifeMs = std::atof(argv[3]) * 1000;
+  const double measuredMs = std::atof(argv[4]) * 1000;
+
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("Cannot open a window");
+  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) return Fail("Cannot open a window");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) return Fail("Cannot draw in the window");
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_ShowWindow(window);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+
+  tavrin::PresentTimes presents;
+  bool quit = false;
+  const auto frame = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
+    SDL_SetRenderDrawColor(renderer, 255, 247, 230, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    presents.Presented();
+  };
+  frame();
+  const double firstFrame = tavrin::NowMs();
+
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFrameRate));
+  Clock::time_point next = Clock::now();
+  double cpuFrom = -1;
+  double measuredFrom = 0;
+  int framesBefore = 0;
+  while (!quit && tavrin::NowMs() - firstFrame < lifeMs) {
+    if (cpuFrom < 0 && tavrin::NowMs() - firstFrame >= lifeMs - measuredMs) {
+      cpuFrom = tavrin::ProcessCpuMs();
+      measuredFrom = tavrin::NowMs();
+      framesBefore = presents.Count();
+    }
+    frame();
+    next = std::max(next + period, Clock::now());
+    std::this_thread::sleep_until(next);
+  }
+  const double measured = tavrin::NowMs() - measuredFrom;
+  const double cores = (tavrin::ProcessCpuMs() - cpuFrom) / measured;
+  const double fps = (presents.Count() - framesBefore) / measured * 1000;
+  const tavrin::PresentTimes::Summary gaps = presents.Summarise();
+  std::printf(
+      "{\"firstFrame\": %.3f, \"cores\": %.4f, \"fps\": %.2f, \"peakMb\": %.2f, \"medianMs\": %.3f, \"p99Ms\": %.3f, "
+      "\"maxMs\": "
+      "%.3f, \"renderer\": \"%s\"}\n",
+      firstFrame, cores, fps, tavrin::PeakResidentMb(), gaps.medianMs, gaps.p99Ms, gaps.maxMs, info.name);
+  std::fflush(stdout);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

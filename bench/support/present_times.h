@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+namespace tavrin {
+
+/// On the system's steady clock, which every process shares, in milliseconds.
+double NowMs();
+
+/// The peak of the process's resident memory so far, in MiB.
+double PeakResidentMb();
+
+/// The gaps between one picture shown and the next, from the first `Presented` after a `Restart`.
+class PresentTimes final {
+ public:
+  struct Summary {
+    double medianMs = 0;
+    double p99Ms = 0;
+    double maxMs = 0;
+    int count = 0;
+  };
+
+  /// Call it just after each picture is shown.
+  void Presented();
+  /// Forgets the gaps so far, and waits for the next picture.
+  void Restart();
+  Summary Summarise() const;
+  /// Of the pictures shown since the restart.
+  int Count() const { return last < 0 ? 0 : static_cast<int>(gaps.size()) + 1; }
+
+ private:
+  std::vector<double> gaps;
+  double last = -1;
+};
+
+}  // namespace tavrin
