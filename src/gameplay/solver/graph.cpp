@@ -105,10 +105,6 @@ CellSet Graph::BitOf(Vector2Int cell) const {
   return node ? node->bit : 0;
 }
 
-bool Graph::IsOccupied(Vector2Int cell) const {
-  return (BitOf(cell) & (taken.occupied | taken.doubleDotVisited[0] | taken.doubleDotVisited[1])) != 0;
-}
-
 bool Graph::CheckVisited(const Node& node, Vector2Int enterDir) const {
   const bool crossing = node.nodeType == NodeType::DoubleDot;
   return (node.bit & (taken.closed | (crossing ? taken.doubleDotVisited[AxisOf(enterDir)] : taken.occupied))) == 0;

@@ -76,8 +76,8 @@ class Graph final {
   }
   /// Each locked cell with its plates, and each crossing that a door opens into.
   std::vector<CellSet> Gates() const;
-  /// Whether a path runs through the cell, as a swivel wall would feel it.
-  bool IsOccupied(Vector2Int cell) const;
+  /// The cells that a path runs through, as a swivel wall feels them.
+  CellSet Occupied() const { return taken.occupied | taken.doubleDotVisited[0] | taken.doubleDotVisited[1]; }
   /// A crossing can be passed once in each orientation; any other cell is entered once.
   bool CheckVisited(const Node& node, Vector2Int enterDir) const;
   void AddVisited(const Node& node, Vector2Int enterDir);

@@ -23,7 +23,7 @@ void Navigator::Init(ILevelSave& levelSave) {
   }
   settled = graph.Taken();
   // A swivel turns, a lock opens and a leaf in a crossing stops whoever comes after.
-  gates = obstacles.SwivelSquares(graph);
+  gates = obstacles.SwivelSquares();
   const std::vector<CellSet> more = graph.Gates();
   gates.insert(gates.end(), more.begin(), more.end());
   // A bit for each; the last stands for all that do not fit, which only means fewer orders ruled out.

@@ -12,56 +12,35 @@ bool Wall::IsValidMove(RibbonColor, Vector2Int lastPos, Vector2Int newPos) const
   return !HasDirection(blockedDirections, ToDirection(other - position));
 }
 
-Swivel::Swivel(const Graph& graph, Vector2Int position, std::size_t index)
-    : graph(graph),
-      index(index),
-      affectedPositions{position, position + Vector2Int(0, 1), position + Vector2Int(-1, 1),
-                        position + Vector2Int(-1, 0)} {}
-
-void Swivel::SearchStarted(std::span<const Orientation> swivels) {
-  currentOrientation = swivels[index];
-  history.clear();
-}
-
-bool Swivel::IsValidMove(RibbonColor, Vector2Int lastPos, Vector2Int newPos) const {
-  return !IsPassingThroughWall(lastPos, newPos) || CanWallRotate(lastPos);
-}
-
-void Swivel::MovedForward(Vector2Int oldPos, Vector2Int newPos) {
-  if (!IsInsideSquare(oldPos, newPos)) return;
-  history.push_back(currentOrientation);
-  if (IsPassingThroughWall(oldPos, newPos)) currentOrientation = Opposite(currentOrientation);
-}
-
-// On the board a swivel stays turned, but a route that the search gives up was never drawn.
-void Swivel::MovedBackward(Vector2Int oldPos, Vector2Int newPos) {
-  if (!IsInsideSquare(oldPos, newPos)) return;
-  currentOrientation = history.back();
-  history.pop_back();
-}
-
-bool Swivel::IsInsideSquare(Vector2Int currentPos, Vector2Int nextPos) const {
-  return std::ranges::count(affectedPositions, currentPos) > 0 && std::ranges::count(affectedPositions, nextPos) > 0;
-}
-
-bool Swivel::IsPassingThroughWall(Vector2Int currentPos, Vector2Int nextPos) const {
-  return IsInsideSquare(currentPos, nextPos) && ToOrientation(nextPos - currentPos) != currentOrientation;
-}
-
-bool Swivel::CanWallRotate(Vector2Int startPos) const {
-  const auto corner =
-      static_cast<std::size_t>(std::ranges::find(affectedPositions, startPos) - affectedPositions.begin());
-  return !graph.IsOccupied(affectedPositions[(corner + 1) % 4]) &&
-         !graph.IsOccupied(affectedPositions[(corner + 3) % 4]);
+Swivel::Swivel(const Graph& graph, Vector2Int position) {
+  const std::array<Vector2Int, 4> cells{position, position + Vector2Int(0, 1), position + Vector2Int(-1, 1),
+                                        position + Vector2Int(-1, 0)};
+  for (std::size_t corner = 0; corner < cells.size(); ++corner) {
+    corners[corner] = graph.BitOf(cells[corner]);
+    sides[corner] = graph.BitOf(cells[(corner + 1) % 4]) | graph.BitOf(cells[(corner + 3) % 4]);
+    square |= corners[corner];
+  }
+  for (std::size_t direction = 0; direction < Neighbours.size(); ++direction) {
+    for (std::size_t corner = 0; corner < cells.size(); ++corner) {
+      if (std::ranges::count(cells, cells[corner] + Neighbours[direction]) > 0 &&
+          graph.Find(cells[corner] + Neighbours[direction])) {
+        inside[direction] |= corners[corner];
+      }
+    }
+  }
 }
 
 // A step from a corner turns the wall if the corners on either side of it are free; the ribbon that steps may stand
 // on the corner already.
-bool Swivel::CanTurn() const {
-  for (std::size_t corner = 0; corner < affectedPositions.size(); ++corner) {
-    if (CanWallRotate(affectedPositions[corner])) return true;
+bool Swivel::CanRotateFrom(CellSet from, CellSet occupied) const {
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    if ((corners[corner] & from) != 0) return (sides[corner] & occupied) == 0;
   }
   return false;
+}
+
+bool Swivel::CanTurn(CellSet occupied) const {
+  return std::ranges::any_of(sides, [occupied](CellSet cells) { return (cells & occupied) == 0; });
 }
 
 void Obstacles::Init(const Graph& graph, ILevelSave& levelSave) {
@@ -76,19 +55,10 @@ void Obstacles::ResetObject() {
 
 void Obstacles::SearchStarted(std::span<const Orientation> orientations) {
   if (orientations.size() < swivels.size()) throw std::invalid_argument("The search needs every swivel's orientation");
-  for (Swivel& swivel : swivels) swivel.SearchStarted(orientations);
-}
-
-bool Obstacles::IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const {
-  return FixedAllow(color, lastPos, newPos) && SwivelsAllow(lastPos, newPos);
-}
-
-void Obstacles::MovedForward(Vector2Int oldPos, Vector2Int newPos) {
-  for (Swivel& swivel : swivels) swivel.MovedForward(oldPos, newPos);
-}
-
-void Obstacles::MovedBackward(Vector2Int oldPos, Vector2Int newPos) {
-  for (Swivel& swivel : swivels) swivel.MovedBackward(oldPos, newPos);
+  upright = 0;
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if (orientations[swivel] == Orientation::Vertical) upright |= std::uint64_t{1} << swivel;
+  }
 }
 
 Obstacles::Steps Obstacles::OpenSteps(const Graph& graph, RibbonColor color) const {
@@ -103,24 +73,55 @@ Obstacles::Steps Obstacles::OpenSteps(const Graph& graph, RibbonColor color) con
   return steps;
 }
 
-bool Obstacles::SwivelsAllow(Vector2Int lastPos, Vector2Int newPos) const {
-  return std::ranges::all_of(swivels, [&](const Swivel& swivel) { return swivel.IsValidMove({}, lastPos, newPos); });
-}
-
-std::uint64_t Obstacles::SwivelState() const {
-  std::uint64_t state = 0;
-  for (const Swivel& swivel : swivels) state = state * 2 + (swivel.CurrentOrientation() == Orientation::Vertical);
-  return state;
-}
-
-bool Obstacles::AnySwivelCanTurn() const { return std::ranges::any_of(swivels, &Swivel::CanTurn); }
-
-std::vector<CellSet> Obstacles::SwivelSquares(const Graph& graph) const {
-  std::vector<CellSet> squares;
-  for (const Swivel& swivel : swivels) {
-    CellSet& square = squares.emplace_back();
-    for (const Vector2Int& cell : swivel.Square()) square |= graph.BitOf(cell);
+bool Obstacles::SwivelsAllow(const Graph& graph, const Node& from, std::size_t direction) const {
+  const CellSet occupied = graph.Occupied();
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if (swivels[swivel].Crosses(from.bit, direction, (upright >> swivel & 1) != 0) &&
+        !swivels[swivel].CanRotateFrom(from.bit, occupied)) {
+      return false;
+    }
   }
+  return true;
+}
+
+// On the board a swivel stays turned, but a route that the search gives up was never drawn.
+void Obstacles::Step(const Node& from, std::size_t direction) {
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if (swivels[swivel].Crosses(from.bit, direction, (upright >> swivel & 1) != 0))
+      upright ^= std::uint64_t{1} << swivel;
+  }
+}
+
+std::uint64_t Obstacles::LiveSwivelState(const Graph& graph) const {
+  const CellSet taken = graph.Taken().occupied | graph.Taken().closed;
+  std::uint64_t live = upright;
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if ((swivels[swivel].Square() & ~taken) == 0) live &= ~(std::uint64_t{1} << swivel);
+  }
+  return live;
+}
+
+bool Obstacles::AnySwivelCanTurn(const Graph& graph) const {
+  const CellSet occupied = graph.Occupied();
+  return std::ranges::any_of(swivels, [occupied](const Swivel& swivel) { return swivel.CanTurn(occupied); });
+}
+
+// Paths only ever take more cells, so a swivel that none can turn now stays as it stands.
+Obstacles::Steps Obstacles::StuckSwivelSteps(const Graph& graph) const {
+  const CellSet occupied = graph.Occupied();
+  Steps stuck{};
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if (swivels[swivel].CanTurn(occupied)) continue;
+    for (std::size_t direction = 0; direction < stuck.size(); ++direction) {
+      stuck[direction] |= swivels[swivel].Crossing(direction, (upright >> swivel & 1) != 0);
+    }
+  }
+  return stuck;
+}
+
+std::vector<CellSet> Obstacles::SwivelSquares() const {
+  std::vector<CellSet> squares;
+  for (const Swivel& swivel : swivels) squares.push_back(swivel.Square());
   return squares;
 }
 
@@ -142,8 +143,7 @@ void ObstacleFactory::Generate(Obstacles& obstacles, ILevelSave& levelSave, cons
   for (const auto& wall : levelSave.ColoredWalls()) {
     obstacles.AddObstacle(std::make_unique<ColoredWall>(wall.gridPosition, wall.blockedDirections, wall.blockedColor));
   }
-  std::size_t index = 0;
-  for (const auto& swivel : levelSave.SwivelWalls()) obstacles.AddObstacle(Swivel(graph, swivel.gridPosition, index++));
+  for (const auto& swivel : levelSave.SwivelWalls()) obstacles.AddObstacle(Swivel(graph, swivel.gridPosition));
 }
 
 }  // namespace tavrin::solver

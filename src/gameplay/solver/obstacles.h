@@ -8,18 +8,13 @@
 
 namespace tavrin::solver {
 
-/// The solver's copy of one step rule of the board. Doors and pressure plates are the graph's, since what they allow
-/// depends on the paths.
+/// The solver's copy of one step rule of the board that the paths do not change. Doors and pressure plates are the
+/// graph's, and swivels have their own kind, since what those allow depends on the paths.
 class IObstacle {
  public:
   virtual ~IObstacle() = default;
 
-  /// `swivels` are the board's swivel walls as they stand now, in the order of the level record.
-  virtual void SearchStarted(std::span<const Orientation> /*swivels*/) {}
   virtual bool IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const = 0;
-  virtual void MovedForward(Vector2Int /*oldPos*/, Vector2Int /*newPos*/) {}
-  /// Takes back the latest `MovedForward`, and gets the same two cells.
-  virtual void MovedBackward(Vector2Int /*oldPos*/, Vector2Int /*newPos*/) {}
 };
 
 /// Lets only its own colour into its cell, or out of it.
@@ -74,67 +69,73 @@ class ColoredWall final : public IObstacle {
   RibbonColor blockedColor;
 };
 
-/// A wall through the top left corner of its cell, which a path turns by crossing it.
-class Swivel final : public IObstacle {
+/// A wall through the top left corner of its cell, which a path turns by crossing it. How it stands is the search's
+/// to keep, with the rest of what the paths have done; the swivel knows only its square.
+class Swivel final {
  public:
-  /// `index` is its place among the level's swivel walls.
-  Swivel(const Graph& graph, Vector2Int position, std::size_t index);
+  Swivel(const Graph& graph, Vector2Int position);
 
-  void SearchStarted(std::span<const Orientation> swivels) override;
-  bool IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const override;
-  void MovedForward(Vector2Int oldPos, Vector2Int newPos) override;
-  void MovedBackward(Vector2Int oldPos, Vector2Int newPos) override;
-
-  Orientation CurrentOrientation() const { return currentOrientation; }
+  /// Whether the step from `from` along `Neighbours[direction]` passes through the wall, standing upright or not.
+  bool Crosses(CellSet from, std::size_t direction, bool upright) const {
+    return (inside[direction] & from) != 0 && (direction < 2) == upright;
+  }
+  /// Whether a path that stands on `from` may turn the wall, given the cells that paths run through.
+  bool CanRotateFrom(CellSet from, CellSet occupied) const;
   /// Whether a path may still turn it.
-  bool CanTurn() const;
-  const std::array<Vector2Int, 4>& Square() const { return affectedPositions; }
+  bool CanTurn(CellSet occupied) const;
+  /// For each of `Neighbours`, the cells from which that step passes through the wall, upright or not.
+  CellSet Crossing(std::size_t direction, bool upright) const {
+    return (direction < 2) == upright ? inside[direction] : 0;
+  }
+  CellSet Square() const { return square; }
 
  private:
-  bool IsInsideSquare(Vector2Int currentPos, Vector2Int nextPos) const;
-  bool IsPassingThroughWall(Vector2Int currentPos, Vector2Int nextPos) const;
-  bool CanWallRotate(Vector2Int startPos) const;
-
-  const Graph& graph;
-  std::size_t index;
-  /// The four cells around the pivot, anticlockwise.
-  std::array<Vector2Int, 4> affectedPositions;
-  Orientation currentOrientation = Orientation::Horizontal;
-  /// How it stood before each step inside its square that the search may yet take back.
-  std::vector<Orientation> history;
+  /// The cells of its four corners, anticlockwise from its own, and for each the corners on either side.
+  std::array<CellSet, 4> corners{};
+  std::array<CellSet, 4> sides{};
+  CellSet square = 0;
+  /// For each of `Neighbours`, the cells of the square from which that step stays in it.
+  std::array<CellSet, 4> inside{};
 };
 
 /// All the obstacles of a level. What never changes is asked once, when the level starts, and kept as cell sets.
-class Obstacles final : public IObstacle {
+class Obstacles final {
  public:
   void Init(const Graph& graph, ILevelSave& levelSave);
   void ResetObject();
 
   /// For an obstacle whose answers do not depend on the paths.
   void AddObstacle(std::unique_ptr<IObstacle> obstacle) { fixed.push_back(std::move(obstacle)); }
-  void AddObstacle(Swivel swivel) { swivels.push_back(std::move(swivel)); }
+  void AddObstacle(Swivel swivel) { swivels.push_back(swivel); }
 
-  void SearchStarted(std::span<const Orientation> orientations) override;
-  bool IsValidMove(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const override;
-  void MovedForward(Vector2Int oldPos, Vector2Int newPos) override;
-  void MovedBackward(Vector2Int oldPos, Vector2Int newPos) override;
+  /// `orientations` are the board's swivel walls as they stand now, in the order of the level record.
+  void SearchStarted(std::span<const Orientation> orientations);
 
   /// For each of `Neighbours`, the cells from which that step leads to a node.
   using Steps = std::array<CellSet, 4>;
   /// The steps that nothing but a swivel or a path could refuse to that colour.
   Steps OpenSteps(const Graph& graph, RibbonColor color) const;
-  bool SwivelsAllow(Vector2Int lastPos, Vector2Int newPos) const;
-  /// A bit for each swivel that stands upright.
-  std::uint64_t SwivelState() const;
-  bool AnySwivelCanTurn() const;
+  /// Whether the swivels let a path step from `from` along `Neighbours[direction]`.
+  bool SwivelsAllow(const Graph& graph, const Node& from, std::size_t direction) const;
+  /// Turns each swivel that the step passes through. The search takes a step back by putting back the state.
+  void Step(const Node& from, std::size_t direction);
+  /// A bit for each swivel that stands upright, by its place in the record.
+  std::uint64_t SwivelState() const { return upright; }
+  void SetSwivelState(std::uint64_t state) { upright = state; }
+  /// The same, but for the swivels whose squares the paths have wholly taken, which can matter no more.
+  std::uint64_t LiveSwivelState(const Graph& graph) const;
+  bool AnySwivelCanTurn(const Graph& graph) const;
+  /// The steps through the swivels that no path can turn any more, which stay shut whatever comes.
+  Steps StuckSwivelSteps(const Graph& graph) const;
   /// The cells of each swivel's square.
-  std::vector<CellSet> SwivelSquares(const Graph& graph) const;
+  std::vector<CellSet> SwivelSquares() const;
 
  private:
   bool FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const;
 
   std::vector<std::unique_ptr<IObstacle>> fixed;
   std::vector<Swivel> swivels;
+  std::uint64_t upright = 0;
 };
 
 struct ObstacleFactory {

@@ -22,27 +22,40 @@ void Pruner::SearchStarted() {
   }
 }
 
-bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons) const {
-  if (const Failure& known = failures[SlotOf(position)]; known.search == search && known.position == position) {
-    return true;
-  }
+bool Pruner::IsKnownFailure(const Position& position) const {
+  const Failure& known = failures[SlotOf(position)];
+  return known.search == search && known.position == position;
+}
 
-  const CellSet uncovered = graph.Uncovered();
+// The rules that need no flood come first, since they are cheaper.
+bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Steps& shut) const {
+  if (IsKnownFailure(position)) return true;
+
+  const auto headOf = [&](const RibbonData* ribbon) {
+    return ribbon == ribbons.front() ? position.head : ribbon->start->bit;
+  };
+  const auto stepsOf = [&](const RibbonData* ribbon) {
+    Steps steps = ribbon->openSteps;
+    for (std::size_t direction = 0; direction < steps.size(); ++direction) steps[direction] &= ~shut[direction];
+    return steps;
+  };
   CellSet heads = 0;
-  CellSet reachable = 0;
   Steps anySteps{};
   for (const RibbonData* ribbon : ribbons) {
-    const CellSet head = ribbon == ribbons.front() ? position.head : ribbon->start->bit;
-    const CellSet reach = Flood(head, ribbon->openSteps);
-    if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
-    heads |= head;
-    reachable |= reach;
-    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) {
-      anySteps[direction] |= ribbon->openSteps[direction];
-    }
+    heads |= headOf(ribbon);
+    const Steps steps = stepsOf(ribbon);
+    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) anySteps[direction] |= steps[direction];
   }
-  return (uncovered & ~connectedDots & ~reachable) != 0 || HasDeadEnd(heads, anySteps) || BreaksParity(heads) ||
-         StrandsACrossing(heads, anySteps);
+  if (HasDeadEnd(heads, anySteps) || BreaksParity(heads) || StrandsACrossing(heads, anySteps)) return true;
+
+  const CellSet uncovered = graph.Uncovered();
+  CellSet reachable = 0;
+  for (const RibbonData* ribbon : ribbons) {
+    const CellSet reach = Flood(headOf(ribbon), stepsOf(ribbon));
+    if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
+    reachable |= reach;
+  }
+  return (uncovered & ~connectedDots & ~reachable) != 0;
 }
 
 // A crossing that no path has passed must still be passed straight, one way or the other, between two cells that a
@@ -75,7 +88,7 @@ void Pruner::RememberFailure(const Position& position) { failures[SlotOf(positio
 
 std::size_t Pruner::SlotOf(const Position& position) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
-  std::uint64_t hash = position.swivels + position.ribbonsLeft * 64 + position.ribbon + position.asleep * 4096;
+  std::uint64_t hash = position.swivels + position.ribbonsLeft * 64 + position.ribbon;
   for (const CellSet cells : {position.taken.occupied, position.head, position.taken.doubleDotVisited[0],
                               position.taken.leaves[0] | position.taken.leaves[1]}) {
     hash = (std::rotl(hash, 32) ^ cells) * kMix;
@@ -96,14 +109,27 @@ CellSet Pruner::Step(CellSet cells, std::size_t direction, const Steps& steps) c
 }
 
 CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
-  const CellSet uncovered = graph.Uncovered();
+  const CellSet open = graph.Uncovered();
+  const CellSet goOn = ~graph.OfType(NodeType::End);
+  const Occupancy& taken = graph.Taken();
   CellSet reached = 0;
+  if ((graph.OfType(NodeType::DoubleDot) & ~(taken.doubleDotVisited[0] & taken.doubleDotVisited[1])) == 0) {
+    // With no crossing left to pass, each step is one shift, and the four together are a few instructions.
+    while (sources != 0) {
+      const CellSet next = (graph.Shift(sources & steps[0], 0) | graph.Shift(sources & steps[1], 1) |
+                            graph.Shift(sources & steps[2], 2) | graph.Shift(sources & steps[3], 3)) &
+                           open & ~reached;
+      reached |= next;
+      sources = next & goOn;
+    }
+    return reached;
+  }
   while (sources != 0) {
     CellSet next = 0;
     for (std::size_t direction = 0; direction < steps.size(); ++direction) next |= Step(sources, direction, steps);
-    next &= uncovered & ~reached;
+    next &= open & ~reached;
     reached |= next;
-    sources = next & ~graph.OfType(NodeType::End);
+    sources = next & goOn;
   }
   return reached;
 }

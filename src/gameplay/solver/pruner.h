@@ -20,12 +20,8 @@ class Pruner final {
     CellSet head = 0;
     /// The ribbons that are left, that one included, a bit for each by its place in the record.
     std::uint64_t ribbonsLeft = 0;
-    /// That ribbon's place.
+    /// That ribbon's place; `kMostRibbons` between two ribbons, where any of those left may come next.
     std::size_t ribbon = 0;
-    /// The ribbons that the search need not try again unless the routes since touched the same gates, a bit for each,
-    /// and those gates: what it then leaves out depends on them.
-    std::uint64_t asleep = 0;
-    std::array<std::uint64_t, kMostRibbons> touchedSince{};
     /// Whether the search leaves out the swivels, the locks and the doors' leaves.
     bool relaxed = false;
 
@@ -36,8 +32,13 @@ class Pruner final {
 
   /// Forgets the failures of the last search.
   void SearchStarted();
-  /// `ribbons` are the one being routed and those after it. The graph stands at `position`.
-  bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons) const;
+  /// Whether a search from `position` has already failed. A failure holds whatever orders of the ribbons an earlier
+  /// branch had ruled out, since it ruled them out only by having tried them.
+  bool IsKnownFailure(const Position& position) const;
+  /// `ribbons` are the one being routed and those after it. The graph stands at `position`, and `shut` are steps that
+  /// no path can take any more, beyond those that the ribbons' own rules refuse.
+  bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons,
+                  const Obstacles::Steps& shut) const;
   void RememberFailure(const Position& position);
 
  private:

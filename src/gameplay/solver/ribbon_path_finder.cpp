@@ -1,6 +1,7 @@
 #include "gameplay/solver/ribbon_path_finder.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tavrin::solver {
 
@@ -19,13 +20,12 @@ bool RibbonPathFinder::Search() {
 bool RibbonPathFinder::DFSSearch(const Node& node) {
   if (node.nodeType == NodeType::End) return CheckNextRibbon();
 
-  Pruner::Position position{
-      graph.Taken(), obstacles.SwivelState(), node.bit, Remaining(), ribbons.front()->index, order.asleep, {},
-      order.relaxed};
-  for (std::size_t ribbon = 0; ribbon < position.touchedSince.size(); ++ribbon) {
-    if ((order.asleep >> ribbon & 1) != 0) position.touchedSince[ribbon] = order.touchedSince[ribbon];
+  const Pruner::Position position{graph.Taken(),      obstacles.LiveSwivelState(graph), node.bit,
+                                  Remaining(ribbons), ribbons.front()->index,           order.relaxed};
+  if (pruner &&
+      pruner->IsHopeless(position, ribbons, order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph))) {
+    return false;
   }
-  if (pruner && pruner->IsHopeless(position, ribbons)) return false;
   for (std::size_t direction = 0; direction < Neighbours.size(); ++direction) {
     if (TryStep(node, direction)) return true;
   }
@@ -37,21 +37,22 @@ bool RibbonPathFinder::TryStep(const Node& node, std::size_t direction) {
   RibbonData& ribbon = *ribbons.front();
   if ((ribbon.openSteps[direction] & node.bit) == 0) return false;
   const Vector2Int step = Neighbours[direction];
-  const Node& next = *graph.Find(node.position + step);
-  if (!graph.CheckVisited(next, step) || (!order.relaxed && (!graph.CanStep(node, next, direction) ||
-                                                             !obstacles.SwivelsAllow(node.position, next.position)))) {
+  const Node& next = graph.NodeAt(std::countr_zero(graph.Shift(node.bit, direction)));
+  if (!graph.CheckVisited(next, step) ||
+      (!order.relaxed && (!graph.CanStep(node, next, direction) || !obstacles.SwivelsAllow(graph, node, direction)))) {
     return false;
   }
 
   const Occupancy before = graph.Taken();
+  const std::uint64_t swivelsBefore = obstacles.SwivelState();
   graph.Step(node, next, direction);
-  if (!order.relaxed) obstacles.MovedForward(node.position, next.position);
+  if (!order.relaxed) obstacles.Step(node, direction);
   // A route goes straight over a crossing.
   if (next.nodeType == NodeType::DoubleDot ? TryStep(next, direction) : DFSSearch(next)) {
     if (!order.relaxed) ribbon.path.push_back(next.position);
     return true;
   }
-  if (!order.relaxed) obstacles.MovedBackward(node.position, next.position);
+  obstacles.SetSwivelState(swivelsBefore);
   graph.Taken() = before;
   return false;
 }
@@ -78,10 +79,15 @@ bool RibbonPathFinder::CheckNextRibbon() {
 
 bool RibbonPathFinder::SearchInAnyOrder(Graph& graph, Obstacles& obstacles, Pruner* pruner, Order order,
                                         std::span<RibbonData*> ribbons) {
+  // Every order is tried from here, so whichever ribbon came before, the same ribbons left on the same board fail
+  // alike.
+  const Pruner::Position position{graph.Taken(), obstacles.LiveSwivelState(graph), 0, Remaining(ribbons), kMostRibbons,
+                                  order.relaxed};
+  if (pruner && pruner->IsKnownFailure(position)) return false;
   // The order of those after the first is the next finder's to change. It matters no more once no lock is left
   // shut, no swivel can turn and no leaf can stop a ribbon in a crossing.
   const bool orderMatters =
-      order.any && (graph.AnyLockShut() || obstacles.AnySwivelCanTurn() || graph.DoorsMeetCrossings());
+      order.any && (graph.AnyLockShut() || obstacles.AnySwivelCanTurn(graph) || graph.DoorsMeetCrossings());
   if (!orderMatters) order.asleep = 0;
   for (std::size_t first = 0; first < (orderMatters ? ribbons.size() : 1); ++first) {
     const std::size_t index = ribbons[first]->index;
@@ -94,6 +100,7 @@ bool RibbonPathFinder::SearchInAnyOrder(Graph& graph, Obstacles& obstacles, Prun
     order.asleep |= std::uint64_t{1} << index;
     order.touchedSince[index] = 0;
   }
+  if (pruner) pruner->RememberFailure(position);
   return false;
 }
 
@@ -110,7 +117,7 @@ std::uint64_t RibbonPathFinder::GatesTouched() const {
   return touched;
 }
 
-std::uint64_t RibbonPathFinder::Remaining() const {
+std::uint64_t RibbonPathFinder::Remaining(std::span<RibbonData* const> ribbons) {
   std::uint64_t remaining = 0;
   for (const RibbonData* ribbon : ribbons) remaining |= std::uint64_t{1} << ribbon->index;
   return remaining;

@@ -42,8 +42,8 @@ class RibbonPathFinder final {
   bool DFSSearch(const Node& node);
   bool TryStep(const Node& node, std::size_t direction);
   bool CheckNextRibbon();
-  /// The ribbons that are left, this one included, a bit for each by its place in the record.
-  std::uint64_t Remaining() const;
+  /// A bit for each of `ribbons` by its place in the record.
+  static std::uint64_t Remaining(std::span<RibbonData* const> ribbons);
   /// The gates that this ribbon's route has touched, a bit for each.
   std::uint64_t GatesTouched() const;
 
