@@ -8,9 +8,6 @@
 namespace tavrin {
 namespace {
 
-/// Further right, in the canvas's units, than the widest window reaches.
-constexpr float kWaitingOutOfView = 100000;
-
 /// The side on which `screen` lies, seen from `other`.
 int SideOf(MenuScreen screen, MenuScreen other) { return GetOrder(screen) < GetOrder(other) ? -1 : 1; }
 
@@ -24,14 +21,17 @@ void AdaptToTablet(Canvas& canvas) {
 
 ScreenParts AddScreenParts(Object& parent, Camera& camera, MenuScreen screen, MenuLayer layer) {
   Canvas& canvas = AddMenuCanvas(parent, ToString(screen), camera, layer);
-  UIRect& slider = AddRect(canvas.GetObject(), "Slider", Placement::Stretch());
-  // The menu starts on the town, and puts every screen in its place when it does. Until then the others wait beyond
-  // the right-hand edge of any window, so that nothing of them is drawn and their pictures are not brought in.
-  if (screen != MenuScreen::GameWorld) slider.SetAnchoredPosition({kWaitingOutOfView, 0});
-  return {.scaler = &canvas, .mainGroup = &canvas.GetObject().Add<CanvasGroup>(), .moveableMenuTransform = &slider};
+  CanvasGroup& group = canvas.GetObject().Add<CanvasGroup>();
+  // The menu starts on the town, and puts every screen in its place when it does. Until then the others are not
+  // drawn, so that their pictures are not brought in under the splash.
+  if (screen != MenuScreen::GameWorld) group.SetAlpha(0);
+  return {.scaler = &canvas,
+          .mainGroup = &group,
+          .moveableMenuTransform = &AddRect(canvas.GetObject(), "Slider", Placement::Stretch())};
 }
 
 void MainMenuScreen::Init(MenuScreen startingScreen) {
+  parts.mainGroup->SetAlpha(1);
   AdaptToTablet(*parts.scaler);
   if (startingScreen == MyScreen()) {
     QuickShow();
