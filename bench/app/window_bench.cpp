@@ -20,6 +20,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/texture_store.h"
 #include "engine/run/console.h"
 #include "gameplay/level/in_game_input_handler.h"
 #include "gameplay/level/in_game_manager.h"
@@ -182,6 +183,9 @@ void CloseWhatShowsAtLaunch(WindowHost& host) {
 /// Plays the busiest board as a player who knows it would: each ribbon drawn to its exit in a frame of its own.
 void SolveTheBusiestBoard(WindowHost& host) {
   const Level busiest = BusiestBoard();
+  // A player comes to a board behind the level's cover, which has the board's pictures brought in meanwhile.
+  PreloadAtlas("board");
+  StepFor(host, 1000);
   StartFreePlayLevel(busiest);
   // The board takes no input at first.
   StepFor(host, 1000);

@@ -53,6 +53,23 @@ bool DotShown(std::string_view tab) {
 
 using MenuScreensTest = MenuTest;
 
+TEST_F(MenuScreensTest, UntilTheMenuStartsOnlyTheTownsScreenIsDrawn) {
+  // The menu's scene is drawn, under the splash, for a few frames before its start point puts the screens in their
+  // places; whatever is drawn then has its pictures brought in.
+  Launch();
+  for (int frame = 0; !Scenes::IsLoaded("MainMenu") && frame < 1200; ++frame) driver->Frame();
+  const auto drawn = [](std::string_view screen) {
+    return Scenes::Find("MainMenu")->Root().FindChild(screen)->Get<CanvasGroup>().Alpha() > 0;
+  };
+  EXPECT_TRUE(drawn("GameWorld"));
+  for (const char* screen : {"Store", "Collectibles", "Awards", "Settings"}) EXPECT_FALSE(drawn(screen)) << screen;
+
+  LaunchPastSplash();
+  for (const char* screen : {"GameWorld", "Store", "Collectibles", "Awards", "Settings"}) {
+    EXPECT_TRUE(drawn(screen)) << screen;
+  }
+}
+
 TEST_F(MenuScreensTest, ScreensSlideInTheirOrderAndStayOutOfAResizedWindow) {
   LaunchPastSplash();
   EXPECT_THAT(Offsets(), ElementsAre(1, 1, 0, 1, 1));

@@ -32,6 +32,8 @@ class RewardScreensTest : public MenuTest {
     PanelParts parts = AddPanelParts(References::Camera().GetObject(), References::Camera().Cam(), MenuScreen::Awards,
                                      Keys::Milestones_Title);
     parts.menuHeader->Init();
+    // Shown, as the menu shows the screen that it starts.
+    parts.screen.mainGroup->SetAlpha(1);
     header = parts.menuHeader;
     return kit::Column({}, 24, Anchor::Top).Stretched({.top = 40}).AddTo(*parts.uiParent);
   }

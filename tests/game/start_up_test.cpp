@@ -4,11 +4,13 @@
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
 #include "engine/input/input.h"
+#include "engine/render/texture_store.h"
 #include "engine/run/application.h"
 #include "engine/time/time.h"
 #include "platform/content/content_manifest.h"
 #include "platform/store/data_folder_lock.h"
 #include "state/content/content_library.h"
+#include "state/progress/progress_settings.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -149,6 +151,22 @@ TEST_F(StartUpTest, TheTownsManagersAndTheServicesStartInTheirFixedOrder) {
     next = std::find(next, started.end(), name);
     ASSERT_NE(next, started.end()) << name << " is missing or out of order in " << testing::PrintToString(started);
   }
+}
+
+TEST_F(StartUpTest, OnlyANewPlayersSplashBringsInTheBoard) {
+  // A new player goes from the splash to the first lesson; anyone else sees the town, where the board's pictures
+  // would only take room until the level's cover brings them in.
+  Launch();
+  AwaitTap();
+  EXPECT_TRUE(IsPreloading("board"));
+  EXPECT_TRUE(IsPreloading("pelko"));
+  Progress().packIndex.SetValue(3);
+  Wait(2);
+
+  Launch();
+  AwaitTap();
+  EXPECT_FALSE(IsPreloading("board"));
+  EXPECT_TRUE(IsPreloading("pelko"));
 }
 
 TEST_F(StartUpTest, ASecondGameOnTheSameDataFolderDoesNotStart) {

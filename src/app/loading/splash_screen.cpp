@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/render/texture_store.h"
+#include "state/progress/level_pack_manager.h"
 
 namespace tavrin::LoadingScene {
 
@@ -18,6 +19,8 @@ namespace {
 using AnimatorConstants::Next;
 using AnimatorConstants::Shown;
 constexpr AnimatorParameter kLoading{"Loading"};
+/// The bar's share once the last of the game's scenes has loaded.
+constexpr float kScenesLoaded = 0.8f;
 
 /// The clip that lifts the sheet like a curtain, whatever the screen's height.
 Clip Lift(UIRect& sheet) {
@@ -44,8 +47,13 @@ Routine SplashScreen::LoadLevels() {
   config.animator->SetBool(kLoading, true);
   ReferenceManager::GetProgressBar().SetProgress(0);
   // While the bar fills, so that the first frames of the game do not wait for their pictures.
-  for (const char* atlas : {"ui", "pelko", "board"}) PreloadAtlas(atlas);
-  co_await SetupGameScenes::Setup([this](float percent) { AnimateLoadingBar(percent); });
+  for (const char* atlas : {"ui", "pelko"}) PreloadAtlas(atlas);
+  co_await SetupGameScenes::Setup([this](float percent) {
+    AnimateLoadingBar(percent);
+    // The bar's last stretch comes once the game's scenes have started and the player's progress is known. Only a new
+    // player goes from here to the board; anyone else sees the town, and the board comes in behind the level's cover.
+    if (percent > kScenesLoaded && LevelPackManager::GetLastestPackIndex() == 0) PreloadAtlas("board");
+  });
   co_await WaitSeconds(0.25f);
 
   config.tapButton->SetInteractable(true);

@@ -20,12 +20,14 @@ constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
 constexpr int kPreloadPixelsPerFrame = 1 << 19;
 
 struct PreloadedAtlases {
-  std::set<std::string> names;
+  std::set<std::string, std::less<>> names;
 };
 
 }  // namespace
 
 void PreloadAtlas(std::string atlas) { PerRun<PreloadedAtlases>().names.insert(std::move(atlas)); }
+
+bool IsPreloading(std::string_view atlas) { return PerRun<PreloadedAtlases>().names.contains(atlas); }
 
 int ArtPercentFor(Vector2Int screenSize) {
   // Stretching by this much does not show.
@@ -99,10 +101,10 @@ void TextureStore::KeepPreloaded() {
     return;
   }
 
-  std::set<std::string>& names = PerRun<PreloadedAtlases>().names;
+  auto& names = PerRun<PreloadedAtlases>().names;
   // The first frame shows as soon as it can.
   if (names.empty() || frame <= 1) return;
-  std::set<std::string> waiting;
+  std::set<std::string, std::less<>> waiting;
   TextureId id{Kind::AtlasPage, 0};
   for (const AtlasPage& page : AtlasIndex::Get().Pages()) {
     if (names.contains(page.atlas) && !entries.contains(id)) {

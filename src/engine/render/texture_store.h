@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -14,6 +15,8 @@ namespace tavrin {
 /// Has the atlas loaded over the next frames, a page in each, so that no later frame waits for it. A page is otherwise
 /// loaded when it is first drawn; either way it is dropped when it has long been unused. Needs no window.
 void PreloadAtlas(std::string atlas);
+/// Whether the atlas has been asked for and has not all come in yet.
+bool IsPreloading(std::string_view atlas);
 
 /// The baked scale, in percent, that is sharp on a screen of that size and no larger than it must be.
 int ArtPercentFor(Vector2Int screenSize);

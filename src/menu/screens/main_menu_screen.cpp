@@ -21,12 +21,17 @@ void AdaptToTablet(Canvas& canvas) {
 
 ScreenParts AddScreenParts(Object& parent, Camera& camera, MenuScreen screen, MenuLayer layer) {
   Canvas& canvas = AddMenuCanvas(parent, ToString(screen), camera, layer);
+  CanvasGroup& group = canvas.GetObject().Add<CanvasGroup>();
+  // The menu starts on the town, and puts every screen in its place when it does. Until then the others are not
+  // drawn, so that their pictures are not brought in under the splash.
+  if (screen != MenuScreen::GameWorld) group.SetAlpha(0);
   return {.scaler = &canvas,
-          .mainGroup = &canvas.GetObject().Add<CanvasGroup>(),
+          .mainGroup = &group,
           .moveableMenuTransform = &AddRect(canvas.GetObject(), "Slider", Placement::Stretch())};
 }
 
 void MainMenuScreen::Init(MenuScreen startingScreen) {
+  parts.mainGroup->SetAlpha(1);
   AdaptToTablet(*parts.scaler);
   if (startingScreen == MyScreen()) {
     QuickShow();
