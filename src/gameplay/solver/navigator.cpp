@@ -55,7 +55,7 @@ bool Navigator::SearchPath(RibbonColor color, std::span<const Vector2Int> points
   if (incompleteTavrin.empty()) return graph.IsCovered();
 
   const Occupancy judged = graph.Taken();
-  pruner.SearchStarted();
+  pruner.SearchStarted(obstacles);
   const RibbonPathFinder::Order order{.any = !gates.empty() && ribbonData.size() <= kMostRibbons, .gates = gates};
   Pruner* const used = pruning ? &pruner : nullptr;
   // When the order may matter, the search of every order is long. A quick one in a single order first proves most

@@ -11,9 +11,10 @@ std::size_t Reverse(std::size_t direction) { return direction ^ 1; }
 
 }  // namespace
 
-void Pruner::SearchStarted() {
+void Pruner::SearchStarted(const Obstacles& obstacles) {
   failures.resize(std::size_t{1} << kFailureSlotBits);
   ++search;
+  swivelCorners = obstacles.SwivelCorners();
   connectedDots = darkCells = 0;
   for (CellSet rest = graph.All(); rest != 0; rest &= rest - 1) {
     const Node& node = graph.NodeAt(std::countr_zero(rest));
@@ -74,6 +75,26 @@ bool Pruner::StrandsACrossing(CellSet heads, const Steps& steps) const {
                 ~graph.Taken().doubleDotVisited[axis];
   }
   return (stranded & ~passable) != 0;
+}
+
+// A path that turns in a corner of a swivel's square passes through the wall at one of the two steps, whichever way it
+// stands, and then by the second the path has taken a cell that the turn sweeps. So a cell there that can be entered and
+// left only by the two cells of the square beside it cannot be covered.
+bool Pruner::TurnsInASquare(CellSet needed, CellSet ends, const Steps& bothWays) const {
+  if ((needed & (swivelCorners[0] | swivelCorners[1] | swivelCorners[2] | swivelCorners[3])) == 0) return false;
+  // For each corner, the two of `Neighbours` that lead out of the square: right and down from the swivel's own cell,
+  // right and up from the one above it, and so on anticlockwise.
+  constexpr std::array<std::array<std::size_t, 2>, 4> kOutward{{{0, 3}, {0, 2}, {1, 2}, {1, 3}}};
+  // Element d holds the cells that have one of `ends` beside them along `Neighbours[d]`.
+  Steps beside{};
+  for (std::size_t direction = 0; direction < beside.size(); ++direction) {
+    beside[direction] = Step(ends, Reverse(direction), bothWays);
+  }
+  for (std::size_t corner = 0; corner < kOutward.size(); ++corner) {
+    const CellSet way = beside[kOutward[corner][0]] | beside[kOutward[corner][1]];
+    if ((needed & swivelCorners[corner] & ~way) != 0) return true;
+  }
+  return false;
 }
 
 Pruner::Steps Pruner::BothWays(const Steps& steps) const {
@@ -157,6 +178,7 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
   const CellSet needed = inner & ~connectedDots;
   const auto open = countNeighbours(inner | pathEnds);
   if ((needed & ~open[1]) != 0) return true;
+  if (TurnsInASquare(needed, inner | pathEnds, bothWays)) return true;
   const auto forced = countNeighbours(needed & ~open[2]);
   return (pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0;
 }

@@ -31,7 +31,7 @@ class Pruner final {
   explicit Pruner(const Graph& graph) : graph(graph) {}
 
   /// Forgets the failures of the last search.
-  void SearchStarted();
+  void SearchStarted(const Obstacles& obstacles);
   /// Whether a search from `position` has already failed. A failure holds whatever orders of the ribbons an earlier
   /// branch had ruled out, since it ruled them out only by having tried them.
   bool IsKnownFailure(const Position& position) const;
@@ -54,6 +54,7 @@ class Pruner final {
   /// The uncovered cells that can be reached from `sources` without going through an exit.
   CellSet Flood(CellSet sources, const Steps& steps) const;
   bool HasDeadEnd(CellSet heads, const Steps& steps) const;
+  bool TurnsInASquare(CellSet needed, CellSet ends, const Steps& bothWays) const;
   bool StrandsACrossing(CellSet heads, const Steps& steps) const;
   /// Each step, and also the step back.
   Steps BothWays(const Steps& steps) const;
@@ -61,6 +62,8 @@ class Pruner final {
 
   const Graph& graph;
   CellSet connectedDots = 0;
+  /// The cells at each corner of a swivel's square, as `Obstacles::SwivelCorners` gives them.
+  std::array<CellSet, 4> swivelCorners{};
   CellSet darkCells = 0;
   /// A new failure simply replaces the one in its slot.
   std::vector<Failure> failures;
