@@ -32,27 +32,25 @@ bool Pruner::IsKnownFailure(const Position& position) const {
 bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Steps& shut) const {
   if (IsKnownFailure(position)) return true;
 
-  const auto headOf = [&](const RibbonData* ribbon) {
-    return ribbon == ribbons.front() ? position.head : ribbon->start->bit;
-  };
-  const auto stepsOf = [&](const RibbonData* ribbon) {
-    Steps steps = ribbon->openSteps;
-    for (std::size_t direction = 0; direction < steps.size(); ++direction) steps[direction] &= ~shut[direction];
-    return steps;
-  };
+  std::array<CellSet, kMostRibbons> headOf{};
+  std::array<Steps, kMostRibbons> stepsOf{};
   CellSet heads = 0;
   Steps anySteps{};
-  for (const RibbonData* ribbon : ribbons) {
-    heads |= headOf(ribbon);
-    const Steps steps = stepsOf(ribbon);
-    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) anySteps[direction] |= steps[direction];
+  for (std::size_t i = 0; i < ribbons.size(); ++i) {
+    headOf[i] = i == 0 ? position.head : ribbons[i]->start->bit;
+    heads |= headOf[i];
+    for (std::size_t direction = 0; direction < anySteps.size(); ++direction) {
+      stepsOf[i][direction] = ribbons[i]->openSteps[direction] & ~shut[direction];
+      anySteps[direction] |= stepsOf[i][direction];
+    }
   }
   if (HasDeadEnd(heads, anySteps) || BreaksParity(heads) || StrandsACrossing(heads, anySteps)) return true;
 
   const CellSet uncovered = graph.Uncovered();
   CellSet reachable = 0;
-  for (const RibbonData* ribbon : ribbons) {
-    const CellSet reach = Flood(headOf(ribbon), stepsOf(ribbon));
+  for (std::size_t i = 0; i < ribbons.size(); ++i) {
+    const RibbonData* ribbon = ribbons[i];
+    const CellSet reach = Flood(headOf[i], stepsOf[i]);
     if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
     reachable |= reach;
   }
@@ -80,19 +78,27 @@ bool Pruner::StrandsACrossing(CellSet heads, const Steps& steps) const {
 // A path that turns in a corner of a swivel's square passes through the wall at one of the two steps, whichever way it
 // stands, and then by the second the path has taken a cell that the turn sweeps. So a cell there that can be entered and
 // left only by the two cells of the square beside it cannot be covered.
-bool Pruner::TurnsInASquare(CellSet needed, CellSet ends, const Steps& bothWays) const {
+bool Pruner::TurnsInASquare(CellSet needed, const Steps& beside) const {
   if ((needed & (swivelCorners[0] | swivelCorners[1] | swivelCorners[2] | swivelCorners[3])) == 0) return false;
   // For each corner, the two of `Neighbours` that lead out of the square: right and down from the swivel's own cell,
   // right and up from the one above it, and so on anticlockwise.
   constexpr std::array<std::array<std::size_t, 2>, 4> kOutward{{{0, 3}, {0, 2}, {1, 2}, {1, 3}}};
-  // Element d holds the cells that have one of `ends` beside them along `Neighbours[d]`.
-  Steps beside{};
-  for (std::size_t direction = 0; direction < beside.size(); ++direction) {
-    beside[direction] = Step(ends, Reverse(direction), bothWays);
-  }
   for (std::size_t corner = 0; corner < kOutward.size(); ++corner) {
     const CellSet way = beside[kOutward[corner][0]] | beside[kOutward[corner][1]];
     if ((needed & swivelCorners[corner] & ~way) != 0) return true;
+  }
+  return false;
+}
+
+// A ribbon that sets off through a door must go straight on beyond it. So a cell beyond a door from where a ribbon
+// stands, with no way on straight, must be entered and left by its two other sides.
+bool Pruner::TurnsPastADoor(CellSet needed, CellSet heads, const Steps& beside) const {
+  // A crossing's other way may be passed by another ribbon, through the door towards it.
+  const CellSet setOff = heads & ~graph.OfType(NodeType::DoubleDot);
+  for (std::size_t direction = 0; direction < beside.size(); ++direction) {
+    const CellSet across = direction < 2 ? beside[2] & beside[3] : beside[0] & beside[1];
+    const CellSet beyond = graph.Shift(graph.DoorSteps(direction) & setOff, direction) & needed & ~beside[direction];
+    if ((beyond & ~across) != 0) return true;
   }
   return false;
 }
@@ -118,13 +124,14 @@ std::size_t Pruner::SlotOf(const Position& position) {
 }
 
 CellSet Pruner::Step(CellSet cells, std::size_t direction, const Steps& steps) const {
+  cells = graph.Shift(cells & steps[direction], direction);
   const CellSet crossings = graph.OfType(NodeType::DoubleDot);
+  if (crossings == 0) return cells;
   const CellSet passable = crossings & ~graph.Taken().doubleDotVisited[direction / 2];
   CellSet landed = 0;
   while (cells != 0) {
-    cells = graph.Shift(cells & steps[direction], direction);
     landed |= cells & ~crossings;
-    cells &= passable;
+    cells = graph.Shift(cells & passable & steps[direction], direction);
   }
   return landed;
 }
@@ -163,23 +170,29 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
   const CellSet inner = uncovered & ~pathEnds;
 
   const Steps bothWays = BothWays(steps);
-  // Element n holds the cells that have more than n of `cells` beside them.
-  const auto countNeighbours = [&](CellSet cells) {
+  // Element n holds the cells that have more than n of the cells that are `beside` them along each of `Neighbours`.
+  const auto count = [](const Steps& beside) {
     std::array<CellSet, 3> moreThan{};
-    for (std::size_t direction = 0; direction < steps.size(); ++direction) {
-      const CellSet beside = Step(cells, direction, bothWays);
-      moreThan[2] |= moreThan[1] & beside;
-      moreThan[1] |= moreThan[0] & beside;
-      moreThan[0] |= beside;
+    for (const CellSet cells : beside) {
+      moreThan[2] |= moreThan[1] & cells;
+      moreThan[1] |= moreThan[0] & cells;
+      moreThan[0] |= cells;
     }
     return moreThan;
   };
+  const auto besideOf = [&](CellSet cells) {
+    Steps beside{};
+    for (std::size_t direction = 0; direction < beside.size(); ++direction) {
+      beside[direction] = Step(cells, Reverse(direction), bothWays);
+    }
+    return beside;
+  };
 
   const CellSet needed = inner & ~connectedDots;
-  const auto open = countNeighbours(inner | pathEnds);
-  if ((needed & ~open[1]) != 0) return true;
-  if (TurnsInASquare(needed, inner | pathEnds, bothWays)) return true;
-  const auto forced = countNeighbours(needed & ~open[2]);
+  const Steps way = besideOf(inner | pathEnds);
+  const auto open = count(way);
+  if ((needed & ~open[1]) != 0 || TurnsInASquare(needed, way) || TurnsPastADoor(needed, heads, way)) return true;
+  const auto forced = count(besideOf(needed & ~open[2]));
   return (pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0;
 }
 
@@ -199,6 +212,7 @@ bool Pruner::BreaksParity(CellSet heads) const {
   for (const CellSet optional :
        {uncovered & connectedDots, graph.OfType(NodeType::DoubleDot) & ~graph.Taken().doubleDotVisited[0],
         graph.OfType(NodeType::DoubleDot) & ~graph.Taken().doubleDotVisited[1]}) {
+    if (optional == 0) continue;
     mostDark += dark(optional);
     mostLight += light(optional);
   }

@@ -54,7 +54,9 @@ class Pruner final {
   /// The uncovered cells that can be reached from `sources` without going through an exit.
   CellSet Flood(CellSet sources, const Steps& steps) const;
   bool HasDeadEnd(CellSet heads, const Steps& steps) const;
-  bool TurnsInASquare(CellSet needed, CellSet ends, const Steps& bothWays) const;
+  /// `beside` holds, for each of `Neighbours`, the cells that have a path's way on along it.
+  bool TurnsInASquare(CellSet needed, const Steps& beside) const;
+  bool TurnsPastADoor(CellSet needed, CellSet heads, const Steps& beside) const;
   bool StrandsACrossing(CellSet heads, const Steps& steps) const;
   /// Each step, and also the step back.
   Steps BothWays(const Steps& steps) const;
