@@ -54,7 +54,15 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
     if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
     reachable |= reach;
   }
-  return (uncovered & ~connectedDots & ~reachable) != 0;
+  if ((uncovered & ~connectedDots & ~reachable) != 0) return true;
+  // One dot of each pair must be reached.
+  for (CellSet rest = uncovered & connectedDots & ~reachable; rest != 0;) {
+    const CellSet dot = rest & -rest;
+    const CellSet pair = dot | graph.NodeAt(std::countr_zero(dot)).connected;
+    if ((pair & reachable) == 0) return true;
+    rest &= ~pair;
+  }
+  return false;
 }
 
 // A crossing that no path has passed must still be passed straight, one way or the other, between two cells that a
@@ -197,7 +205,8 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
 }
 
 // Paths alternate between the dark and light cells of a chessboard, so their ends fix how many more dark cells than
-// light ones they cover. Crossings and connected dots may or may not be entered, which leaves a range.
+// light ones they cover. A connected pair has just one of its dots covered by a path, and a crossing is passed once or
+// twice, or once at most if a path has passed it already; these leave a range, and sometimes only every other count.
 bool Pruner::BreaksParity(CellSet heads) const {
   const CellSet uncovered = graph.Uncovered();
   const CellSet exits = uncovered & graph.OfType(NodeType::End);
@@ -206,17 +215,41 @@ bool Pruner::BreaksParity(CellSet heads) const {
   const auto light = [this](CellSet cells) { return std::popcount(cells & ~darkCells); };
   const auto surplus = [&](CellSet cells) { return dark(cells) - light(cells); };
 
-  const int missing = surplus(heads | exits) / 2 - surplus(heads | (uncovered & ~connectedDots));
+  int missing = surplus(heads | exits) / 2 - surplus(heads | (uncovered & ~connectedDots));
+  // The range of what the dots and crossings may add, beyond what they must.
   int mostDark = 0;
   int mostLight = 0;
-  for (const CellSet optional :
-       {uncovered & connectedDots, graph.OfType(NodeType::DoubleDot) & ~graph.Taken().doubleDotVisited[0],
-        graph.OfType(NodeType::DoubleDot) & ~graph.Taken().doubleDotVisited[1]}) {
-    if (optional == 0) continue;
-    mostDark += dark(optional);
-    mostLight += light(optional);
+  bool anyParity = false;
+  for (CellSet rest = uncovered & connectedDots; rest != 0;) {
+    const CellSet dot = rest & -rest;
+    const CellSet pair = dot | graph.NodeAt(std::countr_zero(dot)).connected;
+    rest &= ~pair;
+    if ((pair & darkCells) == pair) {
+      --missing;
+    } else if ((pair & darkCells) == 0) {
+      ++missing;
+    } else {
+      // One dark or one light: a light one is taken as given, and a dark one in its place adds two.
+      ++missing;
+      mostDark += 2;
+    }
   }
-  return missing > mostDark || -missing > mostLight;
+  const CellSet crossings = graph.OfType(NodeType::DoubleDot);
+  if (crossings != 0) {
+    const Occupancy& taken = graph.Taken();
+    const CellSet unpassed = crossings & ~(taken.doubleDotVisited[0] | taken.doubleDotVisited[1]);
+    missing -= surplus(unpassed);
+    for (const CellSet optional : {crossings & ~taken.doubleDotVisited[0], crossings & ~taken.doubleDotVisited[1]}) {
+      mostDark += dark(optional & ~unpassed);
+      mostLight += light(optional & ~unpassed);
+    }
+    mostDark += dark(unpassed);
+    mostLight += light(unpassed);
+    anyParity = (crossings & ~(taken.doubleDotVisited[0] & taken.doubleDotVisited[1])) != 0;
+  }
+  if (missing > mostDark || -missing > mostLight) return true;
+  // Without crossings each pair adds none or two.
+  return !anyParity && missing % 2 != 0;
 }
 
 }  // namespace tavrin::solver
