@@ -160,9 +160,19 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
     }
     return reached;
   }
-  while (sources != 0) {
+  // What steps onto a crossing that can be passed that way goes on along it in the next round.
+  const CellSet crossings = graph.OfType(NodeType::DoubleDot);
+  const std::array<CellSet, 2> passable{crossings & ~taken.doubleDotVisited[0], crossings & ~taken.doubleDotVisited[1]};
+  Steps passing{};
+  for (CellSet moving = 0; (sources | moving) != 0;) {
     CellSet next = 0;
-    for (std::size_t direction = 0; direction < steps.size(); ++direction) next |= Step(sources, direction, steps);
+    moving = 0;
+    for (std::size_t direction = 0; direction < steps.size(); ++direction) {
+      const CellSet moved = graph.Shift((sources | passing[direction]) & steps[direction], direction);
+      passing[direction] = moved & passable[direction / 2];
+      moving |= passing[direction];
+      next |= moved;
+    }
     next &= open & ~reached;
     reached |= next;
     sources = next & goOn;
