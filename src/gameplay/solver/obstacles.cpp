@@ -168,6 +168,14 @@ std::array<CellSet, 4> Obstacles::SwivelCorners() const {
   return cells;
 }
 
+std::vector<std::array<CellSet, 4>> Obstacles::SwivelCornerSets() const {
+  std::vector<std::array<CellSet, 4>> sets;
+  for (const Swivel& swivel : swivels) {
+    sets.push_back({swivel.Corner(0), swivel.Corner(1), swivel.Corner(2), swivel.Corner(3)});
+  }
+  return sets;
+}
+
 bool Obstacles::FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const {
   return std::ranges::all_of(fixed,
                              [&](const auto& obstacle) { return obstacle->IsValidMove(color, lastPos, newPos); });

@@ -135,6 +135,8 @@ class Obstacles final {
   std::vector<CellSet> SwivelSquares() const;
   /// For each corner of a square, anticlockwise from the swivel's own cell, the cells that stand there.
   std::array<CellSet, 4> SwivelCorners() const;
+  /// The same for each swivel apart, by its place in the record.
+  std::vector<std::array<CellSet, 4>> SwivelCornerSets() const;
 
  private:
   bool FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const;

@@ -15,6 +15,7 @@ void Pruner::SearchStarted(const Obstacles& obstacles) {
   failures.resize(std::size_t{1} << kFailureSlotBits);
   ++search;
   swivelCorners = obstacles.SwivelCorners();
+  squares = obstacles.SwivelCornerSets();
   connectedDots = darkCells = 0;
   for (CellSet rest = graph.All(); rest != 0; rest &= rest - 1) {
     const Node& node = graph.NodeAt(std::countr_zero(rest));
@@ -44,13 +45,16 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
       anySteps[direction] |= stepsOf[i][direction];
     }
   }
-  if (HasDeadEnd(heads, anySteps) || BreaksParity(heads) || StrandsACrossing(heads, anySteps)) return true;
+  if (HasDeadEnd(heads, anySteps, !position.relaxed) || BreaksParity(heads) || StrandsACrossing(heads, anySteps)) {
+    return true;
+  }
 
   const CellSet uncovered = graph.Uncovered();
   CellSet reachable = 0;
   for (std::size_t i = 0; i < ribbons.size(); ++i) {
     const RibbonData* ribbon = ribbons[i];
-    const CellSet reach = Flood(headOf[i], stepsOf[i]);
+    // Once one ribbon has reached every cell, the others need only find an exit and their dots.
+    const CellSet reach = Flood(headOf[i], stepsOf[i], (ribbon->requiredPoints & uncovered) | (uncovered & ~reachable));
     if ((reach & graph.OfType(NodeType::End)) == 0 || (ribbon->requiredPoints & uncovered & ~reach) != 0) return true;
     reachable |= reach;
   }
@@ -144,9 +148,10 @@ CellSet Pruner::Step(CellSet cells, std::size_t direction, const Steps& steps) c
   return landed;
 }
 
-CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
+CellSet Pruner::Flood(CellSet sources, const Steps& steps, CellSet goal) const {
   const CellSet open = graph.Uncovered();
   const CellSet goOn = ~graph.OfType(NodeType::End);
+  const auto enough = [&](CellSet reached) { return (reached & ~goOn) != 0 && (goal & ~reached) == 0; };
   const Occupancy& taken = graph.Taken();
   CellSet reached = 0;
   if ((graph.OfType(NodeType::DoubleDot) & ~(taken.doubleDotVisited[0] & taken.doubleDotVisited[1])) == 0) {
@@ -156,7 +161,7 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
                             graph.Shift(sources & steps[2], 2) | graph.Shift(sources & steps[3], 3)) &
                            open & ~reached;
       reached |= next;
-      sources = next & goOn;
+      sources = enough(reached) ? 0 : next & goOn;
     }
     return reached;
   }
@@ -175,6 +180,7 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
     }
     next &= open & ~reached;
     reached |= next;
+    if (enough(reached)) break;
     sources = next & goOn;
   }
   return reached;
@@ -182,7 +188,7 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps) const {
 
 // A path passes through a cell by two of its sides. A cell with just two left must use both, and no cell can be used by
 // more such neighbours than a path has ends there.
-bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
+bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn) const {
   const CellSet uncovered = graph.Uncovered();
   const CellSet pathEnds = heads | (uncovered & graph.OfType(NodeType::End));
   const CellSet inner = uncovered & ~pathEnds;
@@ -211,7 +217,30 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps) const {
   const auto open = count(way);
   if ((needed & ~open[1]) != 0 || TurnsInASquare(needed, way) || TurnsPastADoor(needed, heads, way)) return true;
   const auto forced = count(besideOf(needed & ~open[2]));
-  return (pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0;
+  if ((pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0) return true;
+  return swivelsTurn && TurnsASwivelTwice(way, (needed & ~open[2]) | (pathEnds & ~connectedDots & ~open[1]));
+}
+
+// A swivel can turn once more at most: the step that turns it takes one cell beside the corner that it leaves, and the
+// cell that it leaves is taken already, and every corner has one of the two beside it. So if paths must use sides of
+// its square both across and along the wall, whichever way it stands, the first to pass where it stands turns it, and
+// each side along it must have been used before. But each of those touches a cell that the turn must find free.
+bool Pruner::TurnsASwivelTwice(const Steps& way, CellSet forced) const {
+  // The sides of a square, each from one corner to the next, anticlockwise from the swivel's own cell: up, left, down
+  // and right.
+  constexpr std::array<std::size_t, 4> kSides{2, 1, 3, 0};
+  for (const std::array<CellSet, 4>& corners : squares) {
+    if ((forced & (corners[0] | corners[1] | corners[2] | corners[3])) == 0) continue;
+    std::array<bool, 2> used{};
+    for (std::size_t side = 0; side < kSides.size(); ++side) {
+      const std::size_t direction = kSides[side];
+      // A side that one of its ends must use, if paths may use it at all.
+      used[side % 2] = used[side % 2] || (corners[side] & forced & way[direction]) != 0 ||
+                       (corners[(side + 1) % 4] & forced & way[Reverse(direction)]) != 0;
+    }
+    if (used[0] && used[1]) return true;
+  }
+  return false;
 }
 
 // Paths alternate between the dark and light cells of a chessboard, so their ends fix how many more dark cells than

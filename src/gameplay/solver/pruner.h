@@ -51,9 +51,13 @@ class Pruner final {
   static std::size_t SlotOf(const Position& position);
   /// Where one step from any of `cells` lands, going straight over the crossings that can still be passed that way.
   CellSet Step(CellSet cells, std::size_t direction, const Steps& steps) const;
-  /// The uncovered cells that can be reached from `sources` without going through an exit.
-  CellSet Flood(CellSet sources, const Steps& steps) const;
-  bool HasDeadEnd(CellSet heads, const Steps& steps) const;
+  /// The uncovered cells that can be reached from `sources` without going through an exit; or some of them, once they
+  /// hold an exit and all of `goal`.
+  CellSet Flood(CellSet sources, const Steps& steps, CellSet goal = ~CellSet{0}) const;
+  /// `swivelsTurn` unless the search leaves the swivels out.
+  bool HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn) const;
+  /// `forced` are the cells of which each way on that is left must be used.
+  bool TurnsASwivelTwice(const Steps& way, CellSet forced) const;
   /// `beside` holds, for each of `Neighbours`, the cells that have a path's way on along it.
   bool TurnsInASquare(CellSet needed, const Steps& beside) const;
   bool TurnsPastADoor(CellSet needed, CellSet heads, const Steps& beside) const;
@@ -66,6 +70,8 @@ class Pruner final {
   CellSet connectedDots = 0;
   /// The cells at each corner of a swivel's square, as `Obstacles::SwivelCorners` gives them.
   std::array<CellSet, 4> swivelCorners{};
+  /// For each swivel, the cells at the corners of its square.
+  std::vector<std::array<CellSet, 4>> squares;
   CellSet darkCells = 0;
   /// A new failure simply replaces the one in its slot.
   std::vector<Failure> failures;
