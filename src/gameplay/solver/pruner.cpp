@@ -102,6 +102,25 @@ bool Pruner::TurnsInASquare(CellSet needed, const Steps& beside) const {
   return false;
 }
 
+// A ribbon that passes through a door goes straight on beyond it, unless it ends there. A door with no way on from
+// either side can be passed neither way.
+void Pruner::ShutDoorsWithNoWayOn(Steps& way, CellSet heads, CellSet inner) const {
+  const CellSet exits = graph.OfType(NodeType::End);
+  const CellSet crossings = graph.OfType(NodeType::DoubleDot);
+  const CellSet from = heads | inner;
+  // Each door once: from the cell on its left, or the one below it.
+  for (const std::size_t direction : {std::size_t{0}, std::size_t{2}}) {
+    const std::size_t back = Reverse(direction);
+    const CellSet near = graph.DoorSteps(direction) & ~crossings;
+    const CellSet far = graph.Shift(near, direction) & ~crossings;
+    const CellSet goesOnFar = far & (exits | (inner & way[direction])) & graph.Shift(near & from, direction);
+    const CellSet goesOnNear = near & (exits | (inner & way[back])) & graph.Shift(far & from, back);
+    const CellSet shut = near & graph.Shift(far, back) & ~graph.Shift(goesOnFar, back) & ~goesOnNear;
+    way[direction] &= ~shut;
+    way[back] &= ~graph.Shift(shut, direction);
+  }
+}
+
 // A ribbon that sets off through a door must go straight on beyond it. So a cell beyond a door from where a ribbon
 // stands, with no way on straight, must be entered and left by its two other sides.
 bool Pruner::TurnsPastADoor(CellSet needed, CellSet heads, const Steps& beside) const {
@@ -213,10 +232,13 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn) con
   };
 
   const CellSet needed = inner & ~connectedDots;
-  const Steps way = besideOf(inner | pathEnds);
+  Steps way = besideOf(inner | pathEnds);
+  ShutDoorsWithNoWayOn(way, heads, inner);
   const auto open = count(way);
   if ((needed & ~open[1]) != 0 || TurnsInASquare(needed, way) || TurnsPastADoor(needed, heads, way)) return true;
-  const auto forced = count(besideOf(needed & ~open[2]));
+  Steps besideForced = besideOf(needed & ~open[2]);
+  for (std::size_t direction = 0; direction < way.size(); ++direction) besideForced[direction] &= way[direction];
+  const auto forced = count(besideForced);
   if ((pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0) return true;
   return swivelsTurn && TurnsASwivelTwice(way, (needed & ~open[2]) | (pathEnds & ~connectedDots & ~open[1]));
 }

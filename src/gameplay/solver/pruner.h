@@ -60,6 +60,9 @@ class Pruner final {
   bool TurnsASwivelTwice(const Steps& way, CellSet forced) const;
   /// `beside` holds, for each of `Neighbours`, the cells that have a path's way on along it.
   bool TurnsInASquare(CellSet needed, const Steps& beside) const;
+  /// `way` holds, for each of `Neighbours`, the cells that have a path's way on along it; the steps through doors that
+  /// no path could take are taken out of it.
+  void ShutDoorsWithNoWayOn(Steps& way, CellSet heads, CellSet inner) const;
   bool TurnsPastADoor(CellSet needed, CellSet heads, const Steps& beside) const;
   bool StrandsACrossing(CellSet heads, const Steps& steps) const;
   /// Each step, and also the step back.
