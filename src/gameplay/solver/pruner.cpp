@@ -1,5 +1,6 @@
 #include "gameplay/solver/pruner.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tavrin::solver {
@@ -30,7 +31,8 @@ bool Pruner::IsKnownFailure(const Position& position) const {
 }
 
 // The rules that need no flood come first, since they are cheaper.
-bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Steps& shut) const {
+bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Steps& shut,
+                        std::size_t* next) const {
   if (IsKnownFailure(position)) return true;
 
   std::array<CellSet, kMostRibbons> headOf{};
@@ -45,7 +47,9 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
       anySteps[direction] |= stepsOf[i][direction];
     }
   }
-  if (HasDeadEnd(heads, anySteps, !position.relaxed) || BreaksParity(heads) || StrandsACrossing(heads, anySteps)) {
+  std::size_t bound = Neighbours.size();
+  if (HasDeadEnd(heads, anySteps, !position.relaxed, position.head, &bound) || BreaksParity(heads) ||
+      StrandsACrossing(heads, anySteps)) {
     return true;
   }
 
@@ -66,6 +70,7 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
     if ((pair & reachable) == 0) return true;
     rest &= ~pair;
   }
+  if (next && bound < Neighbours.size()) *next = bound;
   return false;
 }
 
@@ -207,7 +212,8 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps, CellSet goal) const {
 
 // A path passes through a cell by two of its sides. A cell with just two left must use both, and no cell can be used by
 // more such neighbours than a path has ends there.
-bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn) const {
+// A cell beside the ribbon's head that must use the head binds the ribbon to step onto it next.
+bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, CellSet head, std::size_t* next) const {
   const CellSet uncovered = graph.Uncovered();
   const CellSet pathEnds = heads | (uncovered & graph.OfType(NodeType::End));
   const CellSet inner = uncovered & ~pathEnds;
@@ -240,6 +246,11 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn) con
   for (std::size_t direction = 0; direction < way.size(); ++direction) besideForced[direction] &= way[direction];
   const auto forced = count(besideForced);
   if ((pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0) return true;
+  if ((head & forced[0]) != 0) {
+    *next = static_cast<std::size_t>(std::ranges::find_if(besideForced, [head](CellSet cells) {
+                                       return (cells & head) != 0;
+                                     }) - besideForced.begin());
+  }
   return swivelsTurn && TurnsASwivelTwice(way, (needed & ~open[2]) | (pathEnds & ~connectedDots & ~open[1]));
 }
 

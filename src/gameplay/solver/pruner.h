@@ -36,9 +36,11 @@ class Pruner final {
   /// branch had ruled out, since it ruled them out only by having tried them.
   bool IsKnownFailure(const Position& position) const;
   /// `ribbons` are the one being routed and those after it. The graph stands at `position`, and `shut` are steps that
-  /// no path can take any more, beyond those that the ribbons' own rules refuse.
-  bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons,
-                  const Obstacles::Steps& shut) const;
+  /// no path can take any more, beyond those that the ribbons' own rules refuse. If the position has hope, `next` is
+  /// given the one of `Neighbours` along which the ribbon being routed must step next, if it is bound to one; it is
+  /// left as it is otherwise.
+  bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Obstacles::Steps& shut,
+                  std::size_t* next = nullptr) const;
   void RememberFailure(const Position& position);
 
  private:
@@ -55,7 +57,7 @@ class Pruner final {
   /// hold an exit and all of `goal`.
   CellSet Flood(CellSet sources, const Steps& steps, CellSet goal = ~CellSet{0}) const;
   /// `swivelsTurn` unless the search leaves the swivels out.
-  bool HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn) const;
+  bool HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, CellSet head, std::size_t* next) const;
   /// `forced` are the cells of which each way on that is left must be used.
   bool TurnsASwivelTwice(const Steps& way, CellSet forced) const;
   /// `beside` holds, for each of `Neighbours`, the cells that have a path's way on along it.

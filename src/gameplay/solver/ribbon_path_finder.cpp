@@ -22,12 +22,18 @@ bool RibbonPathFinder::DFSSearch(const Node& node) {
 
   const Pruner::Position position{graph.Taken(),      obstacles.LiveSwivelState(graph), node.bit,
                                   Remaining(ribbons), ribbons.front()->index,           order.relaxed};
-  if (pruner &&
-      pruner->IsHopeless(position, ribbons, order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph))) {
+  // Every step but the one that the ribbon is bound to, if any, would leave a cell that cannot be covered.
+  std::size_t next = Neighbours.size();
+  if (pruner && pruner->IsHopeless(position, ribbons,
+                                   order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph), &next)) {
     return false;
   }
-  for (std::size_t direction = 0; direction < Neighbours.size(); ++direction) {
-    if (TryStep(node, direction)) return true;
+  if (next < Neighbours.size()) {
+    if (TryStep(node, next)) return true;
+  } else {
+    for (std::size_t direction = 0; direction < Neighbours.size(); ++direction) {
+      if (TryStep(node, direction)) return true;
+    }
   }
   if (pruner) pruner->RememberFailure(position);
   return false;
