@@ -239,9 +239,12 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, Cel
 
   const CellSet needed = inner & ~connectedDots;
   Steps way = besideOf(inner | pathEnds);
-  ShutDoorsWithNoWayOn(way, heads, inner);
+  const bool doors = (graph.DoorSteps(0) | graph.DoorSteps(2)) != 0;
+  if (doors) ShutDoorsWithNoWayOn(way, heads, inner);
   const auto open = count(way);
-  if ((needed & ~open[1]) != 0 || TurnsInASquare(needed, way) || TurnsPastADoor(needed, heads, way)) return true;
+  if ((needed & ~open[1]) != 0 || TurnsInASquare(needed, way) || (doors && TurnsPastADoor(needed, heads, way))) {
+    return true;
+  }
   Steps besideForced = besideOf(needed & ~open[2]);
   for (std::size_t direction = 0; direction < way.size(); ++direction) besideForced[direction] &= way[direction];
   const auto forced = count(besideForced);
