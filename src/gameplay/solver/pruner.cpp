@@ -212,7 +212,8 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps, CellSet goal) const {
 
 // A path passes through a cell by two of its sides. A cell with just two left must use both, and no cell can be used by
 // more such neighbours than a path has ends there.
-// A cell beside the ribbon's head that must use the head binds the ribbon to step onto it next.
+// A cell beside the ribbon's head that must use the head binds the ribbon to step onto it next; so does an exit that
+// can be entered from the head alone.
 bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, CellSet head, std::size_t* next) const {
   const CellSet uncovered = graph.Uncovered();
   const CellSet pathEnds = heads | (uncovered & graph.OfType(NodeType::End));
@@ -242,10 +243,14 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, Cel
   const bool doors = (graph.DoorSteps(0) | graph.DoorSteps(2)) != 0;
   if (doors) ShutDoorsWithNoWayOn(way, heads, inner);
   const auto open = count(way);
-  if ((needed & ~open[1]) != 0 || TurnsInASquare(needed, way) || (doors && TurnsPastADoor(needed, heads, way))) {
+  const CellSet ends = pathEnds & ~connectedDots;
+  if ((needed & ~open[1]) != 0 || (ends & ~open[0]) != 0 || TurnsInASquare(needed, way) ||
+      (doors && TurnsPastADoor(needed, heads, way))) {
     return true;
   }
-  Steps besideForced = besideOf(needed & ~open[2]);
+  // The cells of which each way on must be used: those to cover with two left, and the ends of paths with one.
+  const CellSet bound = (needed & ~open[2]) | (ends & ~open[1]);
+  Steps besideForced = besideOf(bound);
   for (std::size_t direction = 0; direction < way.size(); ++direction) besideForced[direction] &= way[direction];
   const auto forced = count(besideForced);
   if ((pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0) return true;
@@ -254,7 +259,7 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, Cel
                                        return (cells & head) != 0;
                                      }) - besideForced.begin());
   }
-  return swivelsTurn && TurnsASwivelTwice(way, (needed & ~open[2]) | (pathEnds & ~connectedDots & ~open[1]));
+  return swivelsTurn && TurnsASwivelTwice(way, bound);
 }
 
 // A swivel can turn once more at most: the step that turns it takes one cell beside the corner that it leaves, and the
