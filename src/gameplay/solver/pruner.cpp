@@ -32,7 +32,7 @@ bool Pruner::IsKnownFailure(const Position& position) const {
 
 // The rules that need no flood come first, since they are cheaper.
 bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Steps& shut,
-                        std::size_t* next) const {
+                        std::size_t* next, bool plain) const {
   if (IsKnownFailure(position)) return true;
 
   std::array<CellSet, kMostRibbons> headOf{};
@@ -48,7 +48,7 @@ bool Pruner::IsHopeless(const Position& position, std::span<const RibbonData* co
     }
   }
   std::size_t bound = Neighbours.size();
-  if (HasDeadEnd(heads, anySteps, !position.relaxed, position.head, &bound) || BreaksParity(heads) ||
+  if (HasDeadEnd(heads, anySteps, !position.relaxed, position.head, &bound) || (!plain && BreaksParity(heads)) ||
       StrandsACrossing(heads, anySteps)) {
     return true;
   }
@@ -285,7 +285,8 @@ bool Pruner::TurnsASwivelTwice(const Steps& way, CellSet forced) const {
 }
 
 // Paths alternate between the dark and light cells of a chessboard, so their ends fix how many more dark cells than
-// light ones they cover. A connected pair has just one of its dots covered by a path, and a crossing is passed once or
+// light ones they cover. A step onto a cell of the other colour takes one from what is left to cover and adds one to
+// what the head fixes, which changes nothing. A connected pair has just one of its dots covered by a path, and a crossing is passed once or
 // twice, or once at most if a path has passed it already; these leave a range, and sometimes only every other count.
 bool Pruner::BreaksParity(CellSet heads) const {
   const CellSet uncovered = graph.Uncovered();

@@ -38,9 +38,10 @@ class Pruner final {
   /// `ribbons` are the one being routed and those after it. The graph stands at `position`, and `shut` are steps that
   /// no path can take any more, beyond those that the ribbons' own rules refuse. If the position has hope, `next` is
   /// given the one of `Neighbours` along which the ribbon being routed must step next, if it is bound to one; it is
-  /// left as it is otherwise.
+  /// left as it is otherwise. `plain` if the ribbon has come there by one step that passed no crossing and closed no
+  /// connected dot, from a position that had hope: that leaves the chessboard's count as it was.
   bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Obstacles::Steps& shut,
-                  std::size_t* next = nullptr) const;
+                  std::size_t* next = nullptr, bool plain = false) const;
   void RememberFailure(const Position& position);
 
  private:

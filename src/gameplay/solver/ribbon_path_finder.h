@@ -41,7 +41,8 @@ class RibbonPathFinder final {
   static std::uint64_t Remaining(std::span<RibbonData* const> ribbons);
 
  private:
-  bool DFSSearch(const Node& node);
+  /// `plain` if the step onto `node` passed no crossing and closed no connected dot, from a position that had hope.
+  bool DFSSearch(const Node& node, bool plain = false);
   bool TryStep(const Node& node, std::size_t direction);
   bool CheckNextRibbon();
 
