@@ -16,7 +16,16 @@ void Pruner::SearchStarted(const Obstacles& obstacles) {
   failures.resize(std::size_t{1} << kFailureSlotBits);
   ++search;
   swivelCorners = obstacles.SwivelCorners();
-  squares = obstacles.SwivelCornerSets();
+  // For each of `Neighbours`, the corners of a square from which that step stays in it: up from the swivel's own cell
+  // and the one left of it, down from the other two, and so on.
+  squares.clear();
+  allSquares = 0;
+  for (const std::array<CellSet, 4>& corners : obstacles.SwivelCornerSets()) {
+    squares.push_back({.cells = corners[0] | corners[1] | corners[2] | corners[3],
+                       .from = {corners[2] | corners[3], corners[0] | corners[1], corners[0] | corners[3],
+                                corners[1] | corners[2]}});
+    allSquares |= squares.back().cells;
+  }
   connectedDots = darkCells = 0;
   for (CellSet rest = graph.All(); rest != 0; rest &= rest - 1) {
     const Node& node = graph.NodeAt(std::countr_zero(rest));
@@ -267,19 +276,13 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, Cel
 // its square both across and along the wall, whichever way it stands, the first to pass where it stands turns it, and
 // each side along it must have been used before. But each of those touches a cell that the turn must find free.
 bool Pruner::TurnsASwivelTwice(const Steps& way, CellSet forced) const {
-  // The sides of a square, each from one corner to the next, anticlockwise from the swivel's own cell: up, left, down
-  // and right.
-  constexpr std::array<std::size_t, 4> kSides{2, 1, 3, 0};
-  for (const std::array<CellSet, 4>& corners : squares) {
-    if ((forced & (corners[0] | corners[1] | corners[2] | corners[3])) == 0) continue;
-    std::array<bool, 2> used{};
-    for (std::size_t side = 0; side < kSides.size(); ++side) {
-      const std::size_t direction = kSides[side];
-      // A side that one of its ends must use, if paths may use it at all.
-      used[side % 2] = used[side % 2] || (corners[side] & forced & way[direction]) != 0 ||
-                       (corners[(side + 1) % 4] & forced & way[Reverse(direction)]) != 0;
-    }
-    if (used[0] && used[1]) return true;
+  if ((forced & allSquares) == 0) return false;
+  for (const Square& square : squares) {
+    if ((forced & square.cells) == 0) continue;
+    // A side that one of its ends must use, if paths may use it at all.
+    const CellSet upright = forced & ((square.from[2] & way[2]) | (square.from[3] & way[3]));
+    const CellSet level = forced & ((square.from[0] & way[0]) | (square.from[1] & way[1]));
+    if (upright != 0 && level != 0) return true;
   }
   return false;
 }

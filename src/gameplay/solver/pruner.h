@@ -76,8 +76,13 @@ class Pruner final {
   CellSet connectedDots = 0;
   /// The cells at each corner of a swivel's square, as `Obstacles::SwivelCorners` gives them.
   std::array<CellSet, 4> swivelCorners{};
-  /// For each swivel, the cells at the corners of its square.
-  std::vector<std::array<CellSet, 4>> squares;
+  /// Each swivel's square: its cells, and for each of `Neighbours`, the cells from which that step stays in it.
+  struct Square {
+    CellSet cells = 0;
+    Steps from{};
+  };
+  std::vector<Square> squares;
+  CellSet allSquares = 0;
   CellSet darkCells = 0;
   /// A new failure simply replaces the one in its slot.
   std::vector<Failure> failures;
