@@ -21,9 +21,9 @@ void Pruner::SearchStarted(const Obstacles& obstacles) {
   squares.clear();
   allSquares = 0;
   for (const std::array<CellSet, 4>& corners : obstacles.SwivelCornerSets()) {
-    squares.push_back({.cells = corners[0] | corners[1] | corners[2] | corners[3],
-                       .from = {corners[2] | corners[3], corners[0] | corners[1], corners[0] | corners[3],
-                                corners[1] | corners[2]}});
+    squares.push_back(
+        {.cells = corners[0] | corners[1] | corners[2] | corners[3],
+         .from = {corners[2] | corners[3], corners[0] | corners[1], corners[0] | corners[3], corners[1] | corners[2]}});
     allSquares |= squares.back().cells;
   }
   connectedDots = darkCells = 0;
@@ -102,8 +102,8 @@ bool Pruner::StrandsACrossing(CellSet heads, const Steps& steps) const {
 }
 
 // A path that turns in a corner of a swivel's square passes through the wall at one of the two steps, whichever way it
-// stands, and then by the second the path has taken a cell that the turn sweeps. So a cell there that can be entered and
-// left only by the two cells of the square beside it cannot be covered.
+// stands, and then by the second the path has taken a cell that the turn sweeps. So a cell there that can be entered
+// and left only by the two cells of the square beside it cannot be covered.
 bool Pruner::TurnsInASquare(CellSet needed, const Steps& beside) const {
   if ((needed & (swivelCorners[0] | swivelCorners[1] | swivelCorners[2] | swivelCorners[3])) == 0) return false;
   // For each corner, the two of `Neighbours` that lead out of the square: right and down from the swivel's own cell,
@@ -220,9 +220,8 @@ CellSet Pruner::Flood(CellSet sources, const Steps& steps, CellSet goal) const {
 }
 
 // A path passes through a cell by two of its sides. A cell with just two left must use both, and no cell can be used by
-// more such neighbours than a path has ends there.
-// A cell beside the ribbon's head that must use the head binds the ribbon to step onto it next; so does an exit that
-// can be entered from the head alone.
+// more such neighbours than a path has ends there. A cell beside the ribbon's head that must use the head binds the
+// ribbon to step onto it next; so does an exit that can be entered from the head alone.
 bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, CellSet head, std::size_t* next) const {
   const CellSet uncovered = graph.Uncovered();
   const CellSet pathEnds = heads | (uncovered & graph.OfType(NodeType::End));
@@ -264,9 +263,9 @@ bool Pruner::HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, Cel
   const auto forced = count(besideForced);
   if ((pathEnds & forced[1]) != 0 || (inner & forced[2]) != 0) return true;
   if ((head & forced[0]) != 0) {
-    *next = static_cast<std::size_t>(std::ranges::find_if(besideForced, [head](CellSet cells) {
-                                       return (cells & head) != 0;
-                                     }) - besideForced.begin());
+    *next = static_cast<std::size_t>(
+        std::ranges::find_if(besideForced, [head](CellSet cells) { return (cells & head) != 0; }) -
+        besideForced.begin());
   }
   return swivelsTurn && TurnsASwivelTwice(way, bound);
 }
@@ -288,9 +287,10 @@ bool Pruner::TurnsASwivelTwice(const Steps& way, CellSet forced) const {
 }
 
 // Paths alternate between the dark and light cells of a chessboard, so their ends fix how many more dark cells than
-// light ones they cover. A step onto a cell of the other colour takes one from what is left to cover and adds one to
-// what the head fixes, which changes nothing. A connected pair has just one of its dots covered by a path, and a crossing is passed once or
+// light ones they cover. A connected pair has just one of its dots covered by a path, and a crossing is passed once or
 // twice, or once at most if a path has passed it already; these leave a range, and sometimes only every other count.
+// A step onto a cell of the other colour takes one from what is left to cover and adds one to what the head fixes,
+// which changes nothing.
 bool Pruner::BreaksParity(CellSet heads) const {
   const CellSet uncovered = graph.Uncovered();
   const CellSet exits = uncovered & graph.OfType(NodeType::End);

@@ -24,9 +24,9 @@ bool RibbonPathFinder::DFSSearch(const Node& node, bool plain) {
                                   Remaining(ribbons), ribbons.front()->index,           order.relaxed};
   // Every step but the one that the ribbon is bound to, if any, would leave a cell that cannot be covered.
   std::size_t next = Neighbours.size();
-  if (pruner && pruner->IsHopeless(position, ribbons,
-                                   order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph), &next,
-                                   plain)) {
+  if (pruner &&
+      pruner->IsHopeless(position, ribbons, order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph),
+                         &next, plain)) {
     return false;
   }
   if (next < Neighbours.size()) {
