@@ -45,7 +45,6 @@ class RibbonPathFinder final {
   bool DFSSearch(const Node& node, bool plain = false);
   bool TryStep(const Node& node, std::size_t direction);
   bool CheckNextRibbon();
-
   /// The gates that this ribbon's route has touched, a bit for each.
   std::uint64_t GatesTouched() const;
 
