@@ -88,6 +88,8 @@ class Graph final {
   void Step(const Node& from, const Node& to, std::size_t direction);
   /// Whether a door opens into a crossing, where its leaf may stop a ribbon that comes later.
   bool DoorsMeetCrossings() const;
+  /// The cells from which a step along `Neighbours[direction]` passes through a door.
+  CellSet DoorSteps(std::size_t direction) const { return doorSteps[direction]; }
   CellSet DoorCrossings() const;
   /// Whether some cell that no path has taken yet is locked, its plates not all covered.
   bool AnyLockShut() const;

@@ -55,14 +55,19 @@ bool Navigator::SearchPath(RibbonColor color, std::span<const Vector2Int> points
   if (incompleteTavrin.empty()) return graph.IsCovered();
 
   const Occupancy judged = graph.Taken();
-  pruner.SearchStarted();
+  pruner.SearchStarted(obstacles);
   const RibbonPathFinder::Order order{.any = !gates.empty() && ribbonData.size() <= kMostRibbons, .gates = gates};
   Pruner* const used = pruning ? &pruner : nullptr;
   // When the order may matter, the search of every order is long. A quick one in a single order first proves most
   // levels that cannot be finished to be so by the rules that no order changes.
-  if (order.any && used &&
-      !RibbonPathFinder::SearchInAnyOrder(graph, obstacles, used, {.relaxed = true}, incompleteTavrin)) {
-    return false;
+  // Before that, the rules that know the swivels, locks and leaves may settle it where the ribbons stand.
+  if (order.any && used) {
+    const Pruner::Position start{judged, obstacles.LiveSwivelState(graph), incompleteTavrin.front()->start->bit,
+                                 RibbonPathFinder::Remaining(incompleteTavrin), incompleteTavrin.front()->index};
+    if (pruner.IsHopeless(start, incompleteTavrin, obstacles.StuckSwivelSteps(graph)) ||
+        !RibbonPathFinder::SearchInAnyOrder(graph, obstacles, used, {.relaxed = true}, incompleteTavrin)) {
+      return false;
+    }
   }
   graph.Taken() = judged;
   if (!RibbonPathFinder::SearchInAnyOrder(graph, obstacles, used, order, incompleteTavrin)) return false;

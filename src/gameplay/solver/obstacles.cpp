@@ -51,13 +51,32 @@ void Obstacles::Init(const Graph& graph, ILevelSave& levelSave) {
 void Obstacles::ResetObject() {
   fixed.clear();
   swivels.clear();
+  squares = 0;
+  judgement = {};
+}
+
+void Obstacles::AddObstacle(Swivel swivel) {
+  swivels.push_back(swivel);
+  squares |= swivel.Square();
+  judgement = {};
 }
 
 void Obstacles::SearchStarted(std::span<const Orientation> orientations) {
   if (orientations.size() < swivels.size()) throw std::invalid_argument("The search needs every swivel's orientation");
-  upright = 0;
+  std::uint64_t state = 0;
   for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
-    if (orientations[swivel] == Orientation::Vertical) upright |= std::uint64_t{1} << swivel;
+    if (orientations[swivel] == Orientation::Vertical) state |= std::uint64_t{1} << swivel;
+  }
+  Stand(state);
+}
+
+void Obstacles::Stand(std::uint64_t state) {
+  upright = state;
+  crossing = {};
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    for (std::size_t direction = 0; direction < crossing.size(); ++direction) {
+      crossing[direction] |= swivels[swivel].Crossing(direction, (upright >> swivel & 1) != 0);
+    }
   }
 }
 
@@ -74,6 +93,7 @@ Obstacles::Steps Obstacles::OpenSteps(const Graph& graph, RibbonColor color) con
 }
 
 bool Obstacles::SwivelsAllow(const Graph& graph, const Node& from, std::size_t direction) const {
+  if ((crossing[direction] & from.bit) == 0) return true;
   const CellSet occupied = graph.Occupied();
   for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
     if (swivels[swivel].Crosses(from.bit, direction, (upright >> swivel & 1) != 0) &&
@@ -86,43 +106,74 @@ bool Obstacles::SwivelsAllow(const Graph& graph, const Node& from, std::size_t d
 
 // On the board a swivel stays turned, but a route that the search gives up was never drawn.
 void Obstacles::Step(const Node& from, std::size_t direction) {
+  if ((crossing[direction] & from.bit) == 0) return;
+  std::uint64_t state = upright;
   for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
-    if (swivels[swivel].Crosses(from.bit, direction, (upright >> swivel & 1) != 0))
-      upright ^= std::uint64_t{1} << swivel;
+    if (swivels[swivel].Crosses(from.bit, direction, (upright >> swivel & 1) != 0)) state ^= std::uint64_t{1} << swivel;
+  }
+  Stand(state);
+}
+
+// Paths only ever take more cells, so a swivel that none can turn now stays as it stands. Most steps take no cell of
+// a square, which leaves the answers as they were.
+void Obstacles::Judge(const Graph& graph) const {
+  const Occupancy& taken = graph.Taken();
+  const CellSet inSquares =
+      (taken.occupied | taken.closed | taken.doubleDotVisited[0] | taken.doubleDotVisited[1]) & squares;
+  if (inSquares == judgement.taken && upright == judgement.upright) return;
+  judgement = {.taken = inSquares, .upright = upright, .live = upright};
+  const CellSet occupied = graph.Occupied();
+  const CellSet settled = taken.occupied | taken.closed;
+  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
+    if ((swivels[swivel].Square() & ~settled) == 0) judgement.live &= ~(std::uint64_t{1} << swivel);
+    if (swivels[swivel].CanTurn(occupied)) {
+      judgement.anyCanTurn = true;
+      continue;
+    }
+    for (std::size_t direction = 0; direction < judgement.stuck.size(); ++direction) {
+      judgement.stuck[direction] |= swivels[swivel].Crossing(direction, (upright >> swivel & 1) != 0);
+    }
   }
 }
 
 std::uint64_t Obstacles::LiveSwivelState(const Graph& graph) const {
-  const CellSet taken = graph.Taken().occupied | graph.Taken().closed;
-  std::uint64_t live = upright;
-  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
-    if ((swivels[swivel].Square() & ~taken) == 0) live &= ~(std::uint64_t{1} << swivel);
-  }
-  return live;
+  if (swivels.empty()) return 0;
+  Judge(graph);
+  return judgement.live;
 }
 
 bool Obstacles::AnySwivelCanTurn(const Graph& graph) const {
-  const CellSet occupied = graph.Occupied();
-  return std::ranges::any_of(swivels, [occupied](const Swivel& swivel) { return swivel.CanTurn(occupied); });
+  if (swivels.empty()) return false;
+  Judge(graph);
+  return judgement.anyCanTurn;
 }
 
-// Paths only ever take more cells, so a swivel that none can turn now stays as it stands.
 Obstacles::Steps Obstacles::StuckSwivelSteps(const Graph& graph) const {
-  const CellSet occupied = graph.Occupied();
-  Steps stuck{};
-  for (std::size_t swivel = 0; swivel < swivels.size(); ++swivel) {
-    if (swivels[swivel].CanTurn(occupied)) continue;
-    for (std::size_t direction = 0; direction < stuck.size(); ++direction) {
-      stuck[direction] |= swivels[swivel].Crossing(direction, (upright >> swivel & 1) != 0);
-    }
-  }
-  return stuck;
+  if (swivels.empty()) return {};
+  Judge(graph);
+  return judgement.stuck;
 }
 
 std::vector<CellSet> Obstacles::SwivelSquares() const {
   std::vector<CellSet> squares;
   for (const Swivel& swivel : swivels) squares.push_back(swivel.Square());
   return squares;
+}
+
+std::array<CellSet, 4> Obstacles::SwivelCorners() const {
+  std::array<CellSet, 4> cells{};
+  for (const Swivel& swivel : swivels) {
+    for (std::size_t corner = 0; corner < cells.size(); ++corner) cells[corner] |= swivel.Corner(corner);
+  }
+  return cells;
+}
+
+std::vector<std::array<CellSet, 4>> Obstacles::SwivelCornerSets() const {
+  std::vector<std::array<CellSet, 4>> sets;
+  for (const Swivel& swivel : swivels) {
+    sets.push_back({swivel.Corner(0), swivel.Corner(1), swivel.Corner(2), swivel.Corner(3)});
+  }
+  return sets;
 }
 
 bool Obstacles::FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const {

@@ -88,6 +88,8 @@ class Swivel final {
     return (direction < 2) == upright ? inside[direction] : 0;
   }
   CellSet Square() const { return square; }
+  /// The cell at one corner of its square, anticlockwise from its own.
+  CellSet Corner(std::size_t corner) const { return corners[corner]; }
 
  private:
   /// The cells of its four corners, anticlockwise from its own, and for each the corners on either side.
@@ -106,7 +108,7 @@ class Obstacles final {
 
   /// For an obstacle whose answers do not depend on the paths.
   void AddObstacle(std::unique_ptr<IObstacle> obstacle) { fixed.push_back(std::move(obstacle)); }
-  void AddObstacle(Swivel swivel) { swivels.push_back(swivel); }
+  void AddObstacle(Swivel swivel);
 
   /// `orientations` are the board's swivel walls as they stand now, in the order of the level record.
   void SearchStarted(std::span<const Orientation> orientations);
@@ -121,7 +123,9 @@ class Obstacles final {
   void Step(const Node& from, std::size_t direction);
   /// A bit for each swivel that stands upright, by its place in the record.
   std::uint64_t SwivelState() const { return upright; }
-  void SetSwivelState(std::uint64_t state) { upright = state; }
+  void SetSwivelState(std::uint64_t state) {
+    if (state != upright) Stand(state);
+  }
   /// The same, but for the swivels whose squares the paths have wholly taken, which can matter no more.
   std::uint64_t LiveSwivelState(const Graph& graph) const;
   bool AnySwivelCanTurn(const Graph& graph) const;
@@ -129,13 +133,34 @@ class Obstacles final {
   Steps StuckSwivelSteps(const Graph& graph) const;
   /// The cells of each swivel's square.
   std::vector<CellSet> SwivelSquares() const;
+  /// For each corner of a square, anticlockwise from the swivel's own cell, the cells that stand there.
+  std::array<CellSet, 4> SwivelCorners() const;
+  /// The same for each swivel apart, by its place in the record.
+  std::vector<std::array<CellSet, 4>> SwivelCornerSets() const;
 
  private:
   bool FixedAllow(RibbonColor color, Vector2Int lastPos, Vector2Int newPos) const;
+  void Stand(std::uint64_t state);
+  /// Works out what the swivels allow for the cells that paths now take in their squares, unless it is known.
+  void Judge(const Graph& graph) const;
 
   std::vector<std::unique_ptr<IObstacle>> fixed;
   std::vector<Swivel> swivels;
   std::uint64_t upright = 0;
+  /// The cells of every swivel's square.
+  CellSet squares = 0;
+  /// For each of `Neighbours`, the cells from which that step passes through a swivel as they stand.
+  Steps crossing{};
+  /// What the swivels allow while paths take `taken` of their squares and they stand as `upright` says. It is kept
+  /// from one question to the next, since most steps take no cell of a square.
+  struct Judgement {
+    CellSet taken = ~CellSet{0};
+    std::uint64_t upright = 0;
+    std::uint64_t live = 0;
+    bool anyCanTurn = false;
+    Steps stuck{};
+  };
+  mutable Judgement judgement;
 };
 
 struct ObstacleFactory {

@@ -31,14 +31,17 @@ class Pruner final {
   explicit Pruner(const Graph& graph) : graph(graph) {}
 
   /// Forgets the failures of the last search.
-  void SearchStarted();
+  void SearchStarted(const Obstacles& obstacles);
   /// Whether a search from `position` has already failed. A failure holds whatever orders of the ribbons an earlier
   /// branch had ruled out, since it ruled them out only by having tried them.
   bool IsKnownFailure(const Position& position) const;
   /// `ribbons` are the one being routed and those after it. The graph stands at `position`, and `shut` are steps that
-  /// no path can take any more, beyond those that the ribbons' own rules refuse.
-  bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons,
-                  const Obstacles::Steps& shut) const;
+  /// no path can take any more, beyond those that the ribbons' own rules refuse. If the position has hope, `next` is
+  /// given the one of `Neighbours` along which the ribbon being routed must step next, if it is bound to one; it is
+  /// left as it is otherwise. `plain` if the ribbon has come there by one step that passed no crossing and closed no
+  /// connected dot, from a position that had hope: that leaves the chessboard's count as it was.
+  bool IsHopeless(const Position& position, std::span<const RibbonData* const> ribbons, const Obstacles::Steps& shut,
+                  std::size_t* next = nullptr, bool plain = false) const;
   void RememberFailure(const Position& position);
 
  private:
@@ -51,9 +54,19 @@ class Pruner final {
   static std::size_t SlotOf(const Position& position);
   /// Where one step from any of `cells` lands, going straight over the crossings that can still be passed that way.
   CellSet Step(CellSet cells, std::size_t direction, const Steps& steps) const;
-  /// The uncovered cells that can be reached from `sources` without going through an exit.
-  CellSet Flood(CellSet sources, const Steps& steps) const;
-  bool HasDeadEnd(CellSet heads, const Steps& steps) const;
+  /// The uncovered cells that can be reached from `sources` without going through an exit; or some of them, once they
+  /// hold an exit and all of `goal`.
+  CellSet Flood(CellSet sources, const Steps& steps, CellSet goal = ~CellSet{0}) const;
+  /// `swivelsTurn` unless the search leaves the swivels out.
+  bool HasDeadEnd(CellSet heads, const Steps& steps, bool swivelsTurn, CellSet head, std::size_t* next) const;
+  /// `forced` are the cells of which each way on that is left must be used.
+  bool TurnsASwivelTwice(const Steps& way, CellSet forced) const;
+  /// `beside` holds, for each of `Neighbours`, the cells that have a path's way on along it.
+  bool TurnsInASquare(CellSet needed, const Steps& beside) const;
+  /// `way` holds, for each of `Neighbours`, the cells that have a path's way on along it; the steps through doors that
+  /// no path could take are taken out of it.
+  void ShutDoorsWithNoWayOn(Steps& way, CellSet heads, CellSet inner) const;
+  bool TurnsPastADoor(CellSet needed, CellSet heads, const Steps& beside) const;
   bool StrandsACrossing(CellSet heads, const Steps& steps) const;
   /// Each step, and also the step back.
   Steps BothWays(const Steps& steps) const;
@@ -61,6 +74,15 @@ class Pruner final {
 
   const Graph& graph;
   CellSet connectedDots = 0;
+  /// The cells at each corner of a swivel's square, as `Obstacles::SwivelCorners` gives them.
+  std::array<CellSet, 4> swivelCorners{};
+  /// Each swivel's square: its cells, and for each of `Neighbours`, the cells from which that step stays in it.
+  struct Square {
+    CellSet cells = 0;
+    Steps from{};
+  };
+  std::vector<Square> squares;
+  CellSet allSquares = 0;
   CellSet darkCells = 0;
   /// A new failure simply replaces the one in its slot.
   std::vector<Failure> failures;

@@ -17,17 +17,24 @@ bool RibbonPathFinder::Search() {
   return true;
 }
 
-bool RibbonPathFinder::DFSSearch(const Node& node) {
+bool RibbonPathFinder::DFSSearch(const Node& node, bool plain) {
   if (node.nodeType == NodeType::End) return CheckNextRibbon();
 
   const Pruner::Position position{graph.Taken(),      obstacles.LiveSwivelState(graph), node.bit,
                                   Remaining(ribbons), ribbons.front()->index,           order.relaxed};
+  // Every step but the one that the ribbon is bound to, if any, would leave a cell that cannot be covered.
+  std::size_t next = Neighbours.size();
   if (pruner &&
-      pruner->IsHopeless(position, ribbons, order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph))) {
+      pruner->IsHopeless(position, ribbons, order.relaxed ? Obstacles::Steps{} : obstacles.StuckSwivelSteps(graph),
+                         &next, plain)) {
     return false;
   }
-  for (std::size_t direction = 0; direction < Neighbours.size(); ++direction) {
-    if (TryStep(node, direction)) return true;
+  if (next < Neighbours.size()) {
+    if (TryStep(node, next)) return true;
+  } else {
+    for (std::size_t direction = 0; direction < Neighbours.size(); ++direction) {
+      if (TryStep(node, direction)) return true;
+    }
   }
   if (pruner) pruner->RememberFailure(position);
   return false;
@@ -48,7 +55,8 @@ bool RibbonPathFinder::TryStep(const Node& node, std::size_t direction) {
   graph.Step(node, next, direction);
   if (!order.relaxed) obstacles.Step(node, direction);
   // A route goes straight over a crossing.
-  if (next.nodeType == NodeType::DoubleDot ? TryStep(next, direction) : DFSSearch(next)) {
+  const bool plain = node.nodeType != NodeType::DoubleDot && next.connected == 0;
+  if (next.nodeType == NodeType::DoubleDot ? TryStep(next, direction) : DFSSearch(next, plain)) {
     if (!order.relaxed) ribbon.path.push_back(next.position);
     return true;
   }

@@ -37,13 +37,14 @@ class RibbonPathFinder final {
   /// The same, with each of the ribbons first in turn when their order may matter.
   static bool SearchInAnyOrder(Graph& graph, Obstacles& obstacles, Pruner* pruner, Order order,
                                std::span<RibbonData*> ribbons);
-
- private:
-  bool DFSSearch(const Node& node);
-  bool TryStep(const Node& node, std::size_t direction);
-  bool CheckNextRibbon();
   /// A bit for each of `ribbons` by its place in the record.
   static std::uint64_t Remaining(std::span<RibbonData* const> ribbons);
+
+ private:
+  /// `plain` if the step onto `node` passed no crossing and closed no connected dot, from a position that had hope.
+  bool DFSSearch(const Node& node, bool plain = false);
+  bool TryStep(const Node& node, std::size_t direction);
+  bool CheckNextRibbon();
   /// The gates that this ribbon's route has touched, a bit for each.
   std::uint64_t GatesTouched() const;
 
