@@ -47,6 +47,21 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& svg) {
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
+/// Whether a frame finds the picture behind the screen as the last frame left it. So it is where there is no screen to
+/// show it on, and with the software rasterizers on X11, which draw on a picture of their own and copy all of it into
+/// the window at each swap. Elsewhere it is not known, and each frame draws all of it.
+bool KeepsPictureBetweenFrames(bool offscreen) {
+  if (offscreen) return true;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+  // Of the renderer's context, which is the current one.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  const std::string_view driver = name ? name : "";
+  return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
 }  // namespace
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -80,6 +95,9 @@ Window::Window(const WindowOptions& options)
   renderer.reset(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) Fail("Cannot draw in the window");
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  keepsPicture = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
+                 KeepsPictureBetweenFrames(options.offscreen);
 
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
@@ -97,26 +115,46 @@ glm::ivec2 Window::PixelSize() const {
 
 void Window::SetColor(Rgba color) { SDL_SetRenderDrawColor(renderer.get(), color[0], color[1], color[2], color[3]); }
 
+void Window::FillRect() {
+  SDL_RenderFillRect(renderer.get(), nullptr);
+  ++drawCalls;
+}
+
 void Window::BeginScreen(const Viewport& viewport, Rgba background) {
   const bool hasBars = viewport.size != PixelSize();
   const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetViewport(renderer.get(), &area);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
   SetColor(hasBars ? kBarColor : background);
   SDL_RenderClear(renderer.get());
   if (hasBars) {
     SetColor(background);
-    SDL_RenderFillRect(renderer.get(), nullptr);
+    FillRect();
   }
+}
+
+void Window::BeginScreen(const Viewport& viewport, Rgba background, const PixelRect& part) {
+  const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
+  const SDL_Rect clip{part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y};
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetViewport(renderer.get(), &area);
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  // What a clear leaves, which the clip does not hold back.
+  SetColor(background);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  FillRect();
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
 void Window::BeginTarget(GpuTexture& target, Rgba background) {
   if (SDL_SetRenderTarget(renderer.get(), target.texture.get()) != 0) Fail("Cannot draw into a texture");
+  target.Change();
   SetColor({});
   SDL_RenderClear(renderer.get());
   // Blending it in multiplies it by its alpha, like all else in a target.
   SetColor(background);
-  SDL_RenderFillRect(renderer.get(), nullptr);
+  FillRect();
 }
 
 void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVertex> vertices,
@@ -130,6 +168,7 @@ void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVerte
                             sizeof(int)) != 0) {
     Fail("Cannot draw");
   }
+  ++drawCalls;
 }
 
 Bitmap Window::ReadPixels() {

@@ -47,12 +47,21 @@ class Window final {
   /// On a dense display there are more of these than the window has points.
   glm::ivec2 PixelSize() const;
 
+  /// Whether the picture drawn in a frame is still there to draw over in the next: where the window is drawn on a
+  /// picture of its own that each frame copies onto the screen, as a graphics driver without a graphics card does, or
+  /// where there is no screen.
+  bool KeepsPicture() const { return keepsPicture; }
   /// Clears the window, and draws in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background);
+  /// Clears only `area` of the window, in pixels of the viewport from its top left, and draws there alone from here on.
+  void BeginScreen(const Viewport& viewport, Rgba background, const PixelRect& area);
   /// Clears `target`, and draws on it from here on.
   void BeginTarget(GpuTexture& target, Rgba background);
   /// Without a texture, in the vertices' plain colours.
   void DrawTriangles(const GpuTexture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
+
+  /// Those issued so far: triangles and filled rectangles.
+  int DrawCalls() const { return drawCalls; }
 
   /// What was drawn since `BeginScreen`, bars included. Call it before `Present`.
   Bitmap ReadPixels();
@@ -70,10 +79,13 @@ class Window final {
   };
 
   void SetColor(Rgba color);
+  void FillRect();
 
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  bool keepsPicture = false;
+  int drawCalls = 0;
 };
 
 }  // namespace tavrin
