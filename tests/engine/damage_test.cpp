@@ -135,13 +135,18 @@ TEST_F(DamageTest, TheDrawCallsOfTheRectanglesStayWithinTheirBound) {
   for (std::size_t i = 12; i < quads.size(); ++i) quads[i].color = Color::Hex(0xFF00FF);
   Frame(quads);
   ASSERT_FALSE(damage.IsWhole());
-  int drawCalls = 0;
+  // One clears the rectangles.
+  int drawCalls = 1;
   for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
-    ++drawCalls;
     for (std::size_t b = 0; b < list.Batches().size(); ++b) drawCalls += damage.InRect(r, b).count > 0 ? 1 : 0;
   }
   EXPECT_LE(drawCalls, 28);
   for (const Rect& corner : corners) EXPECT_TRUE(Covers(corner));
+  // Each pixel is drawn once.
+  for (std::size_t a = 0; a < damage.Rects().size(); ++a) {
+    for (std::size_t b = a + 1; b < damage.Rects().size(); ++b)
+      EXPECT_FALSE(damage.Rects()[a].Overlaps(damage.Rects()[b]));
+  }
 }
 
 }  // namespace

@@ -13,6 +13,16 @@ constexpr double kWholeShare = 0.85;
 constexpr int kCheapMerge = 32 * 32;
 /// More groups than this are scattered all over, and are drawn as one.
 constexpr int kMostGroups = 48;
+/// A cut that leaves out less than this share of the picture is not worth its draw calls.
+constexpr double kWorthwhileCut = 0.005;
+constexpr int kMostCuts = 8;
+
+/// The rectangle around both, where an empty one adds nothing.
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return a.Union(b);
+}
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   hash ^= word * 0x9E3779B97F4A7C15ull;
@@ -45,9 +55,24 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   }
   if (!whole) {
     while (std::ssize(rects) > kMostRects) MergeCheapest();
+    MergeOverlapping();
     MeasureSpans(batches);
+    // Cuts that leave out the most come first, as long as the draw calls allow them.
+    for (int cuts = 0; cuts < kMostCuts && DrawCalls() <= drawCalls; ++cuts) {
+      const std::size_t count = rects.size();
+      const std::optional<std::pair<std::size_t, PixelRect>> cut = SplitEmptiest();
+      if (!cut) break;
+      MeasureSpans(batches);
+      if (DrawCalls() > drawCalls) {
+        rects[cut->first] = cut->second;
+        rects.resize(count);
+        MeasureSpans(batches);
+        break;
+      }
+    }
     while (rects.size() > 1 && DrawCalls() > drawCalls) {
       MergeCheapest();
+      MergeOverlapping();
       MeasureSpans(batches);
     }
     whole = Share() > kWholeShare;
@@ -201,6 +226,20 @@ bool Damage::Gather() {
   return true;
 }
 
+void Damage::MergeOverlapping() {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < rects.size() && !merged; ++a) {
+      for (std::size_t b = a + 1; b < rects.size() && !merged; ++b) {
+        if (!rects[a].Overlaps(rects[b])) continue;
+        rects[a] = rects[a].Union(rects[b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+        merged = true;
+      }
+    }
+  }
+}
+
 void Damage::MergeCheapest() {
   std::size_t bestA = 0;
   std::size_t bestB = 1;
@@ -216,6 +255,52 @@ void Damage::MergeCheapest() {
   }
   rects[bestA] = rects[bestA].Union(rects[bestB]);
   rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+}
+
+std::pair<std::array<PixelRect, 2>, int> Damage::BestSplit(const PixelRect& rect) {
+  const glm::ivec2 from = rect.min / cellSize;
+  const glm::ivec2 to = glm::min((rect.max + cellSize - 1) / cellSize, cells);
+  std::pair<std::array<PixelRect, 2>, int> best{{rect, {}}, 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    // Lines across the axis: columns for a cut between columns, rows for one between rows.
+    const int lines = to[axis] - from[axis];
+    lineBounds.assign(lines, {});
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        if (marks[y * cells.x + x] == 0) continue;
+        PixelRect& bounds = lineBounds[(axis == 0 ? x : y) - from[axis]];
+        bounds = Around(bounds, {{x, y}, {x + 1, y + 1}});
+      }
+    }
+    before.assign(lines, {});
+    after.assign(lines, {});
+    for (int i = 0; i < lines; ++i) before[i] = Around(i > 0 ? before[i - 1] : PixelRect{}, lineBounds[i]);
+    for (int i = lines - 1; i >= 0; --i) after[i] = Around(i + 1 < lines ? after[i + 1] : PixelRect{}, lineBounds[i]);
+    const int whole = before.empty() ? 0 : before.back().Area();
+    for (int i = 0; i + 1 < lines; ++i) {
+      if (const int saving = whole - before[i].Area() - after[i + 1].Area(); saving > best.second) {
+        best = {{before[i], after[i + 1]}, saving};
+      }
+    }
+  }
+  return best;
+}
+
+std::optional<std::pair<std::size_t, PixelRect>> Damage::SplitEmptiest() {
+  const PixelRect screen{{}, size};
+  std::size_t chosen = 0;
+  std::pair<std::array<PixelRect, 2>, int> best{{}, 0};
+  for (std::size_t r = 0; r < rects.size(); ++r) {
+    if (auto split = BestSplit(rects[r]); split.second > best.second) {
+      best = split;
+      chosen = r;
+    }
+  }
+  if (best.second * cellSize * cellSize < kWorthwhileCut * size.x * size.y) return std::nullopt;
+  const PixelRect uncut = rects[chosen];
+  rects[chosen] = PixelRect{best.first[0].min * cellSize, best.first[0].max * cellSize}.Intersection(screen);
+  rects.push_back(PixelRect{best.first[1].min * cellSize, best.first[1].max * cellSize}.Intersection(screen));
+  return std::pair(chosen, uncut);
 }
 
 void Damage::MeasureSpans(std::span<const Batch> batches) {
@@ -235,9 +320,8 @@ void Damage::MeasureSpans(std::span<const Batch> batches) {
 }
 
 int Damage::DrawCalls() const {
-  int count = 0;
+  int count = rects.empty() ? 0 : 1;
   for (std::size_t r = 0; r < rects.size(); ++r) {
-    ++count;
     for (std::size_t b = 0; b < batchCount; ++b) count += InRect(r, b).count > 0 ? 1 : 0;
   }
   return count;

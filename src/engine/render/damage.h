@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,8 +27,8 @@ class Damage final {
   };
 
   /// `versions` has a number for each batch that changes whenever the pixels of its texture do. Without `kept`, the
-  /// last picture is gone, and all of this one must be drawn. Drawing the rectangles again takes one draw for each and
-  /// one for each batch that shows in each, which is to come to at most `drawCalls`.
+  /// last picture is gone, and all of this one must be drawn. Drawing the rectangles again takes one draw that clears
+  /// them and one for each batch that shows in each, which is to come to at most `drawCalls`.
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int size, bool kept,
                int drawCalls);
 
@@ -55,6 +57,13 @@ class Damage final {
   /// The rectangles around the groups of marked cells.
   bool Gather();
   void MergeCheapest();
+  /// Each pixel is cleared once and drawn once.
+  void MergeOverlapping();
+  /// Cuts one of the rectangles in two where that leaves out the most of what did not change, and gives its index and
+  /// what it was. None if any cut would leave out little.
+  std::optional<std::pair<std::size_t, PixelRect>> SplitEmptiest();
+  /// The best cut of the rectangle in two, in cells, and how many cells it leaves out.
+  std::pair<std::array<PixelRect, 2>, int> BestSplit(const PixelRect& rect);
   void MeasureSpans(std::span<const Batch> batches);
   int DrawCalls() const;
 
@@ -76,6 +85,11 @@ class Damage final {
   Vector2Int cells{};
   std::vector<std::uint8_t> marks;
   std::vector<std::int32_t> stack;
+  /// For each line of cells across a rectangle, the rectangle around its marks, and those around the lines up to it
+  /// and from it on.
+  std::vector<PixelRect> lineBounds;
+  std::vector<PixelRect> before;
+  std::vector<PixelRect> after;
   std::vector<PixelRect> rects;
   std::vector<Span> spans;
 };

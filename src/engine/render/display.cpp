@@ -79,7 +79,7 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
                     viewport.size == lastViewport.size && background == lastBackground;
   lastViewport = viewport;
   lastBackground = background;
-  // Each batch is drawn again in each rectangle where it shows, which costs a draw call.
+  // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them.
   constexpr int kMostDrawCalls = 28;
   damage.Compare(batches, versions, viewport.size, kept, kMostDrawCalls);
   if (damage.IsWhole()) {
@@ -89,8 +89,10 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
     }
     return;
   }
+  if (damage.Rects().empty()) return;
+  window->BeginScreen(viewport, background, damage.Rects());
   for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
-    window->BeginScreen(viewport, background, damage.Rects()[r]);
+    window->ClipTo(damage.Rects()[r]);
     for (std::size_t b = 0; b < batches.size(); ++b) {
       const Damage::Span span = damage.InRect(r, b);
       if (drawn[b] && span.count > 0) {

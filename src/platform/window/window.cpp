@@ -134,17 +134,26 @@ void Window::BeginScreen(const Viewport& viewport, Rgba background) {
   }
 }
 
-void Window::BeginScreen(const Viewport& viewport, Rgba background, const PixelRect& part) {
+void Window::BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts) {
   const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
-  const SDL_Rect clip{part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y};
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetViewport(renderer.get(), &area);
-  SDL_RenderSetClipRect(renderer.get(), &clip);
-  // What a clear leaves, which the clip does not hold back.
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  rects.clear();
+  for (const PixelRect& part : parts)
+    rects.push_back({part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y});
+  // What a clear leaves there, which could not be held to the parts.
   SetColor(background);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-  FillRect();
+  static_assert(sizeof(SDL_Rect) == sizeof(rects[0]));
+  SDL_RenderFillRects(renderer.get(), reinterpret_cast<const SDL_Rect*>(rects.data()), static_cast<int>(rects.size()));
+  ++drawCalls;
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Window::ClipTo(const PixelRect& part) {
+  const SDL_Rect clip{part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y};
+  SDL_RenderSetClipRect(renderer.get(), &clip);
 }
 
 void Window::BeginTarget(GpuTexture& target, Rgba background) {

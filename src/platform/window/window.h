@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -53,8 +54,11 @@ class Window final {
   bool KeepsPicture() const { return keepsPicture; }
   /// Clears the window, and draws in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background);
-  /// Clears only `area` of the window, in pixels of the viewport from its top left, and draws there alone from here on.
-  void BeginScreen(const Viewport& viewport, Rgba background, const PixelRect& area);
+  /// Clears only `parts` of the window, in pixels of the viewport from its top left, in one draw call, and draws in
+  /// `viewport` from here on.
+  void BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts);
+  /// Draws only inside `part` of the viewport from here on.
+  void ClipTo(const PixelRect& part);
   /// Clears `target`, and draws on it from here on.
   void BeginTarget(GpuTexture& target, Rgba background);
   /// Without a texture, in the vertices' plain colours.
@@ -85,6 +89,8 @@ class Window final {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool keepsPicture = false;
+  /// Left, top, width and height, as SDL takes rectangles.
+  std::vector<std::array<int, 4>> rects;
   int drawCalls = 0;
 };
 
