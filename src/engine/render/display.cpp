@@ -75,8 +75,11 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
 
   const Viewport viewport = GetViewport();
   const Rgba background = ToRgba(pass.background);
-  const bool kept = window->KeepsPicture() && !std::exchange(forget, false) && viewport.offset == lastViewport.offset &&
-                    viewport.size == lastViewport.size && background == lastBackground;
+  // A window of another size has a new picture.
+  const bool kept = window->KeepsPicture() && !std::exchange(forget, false) && window->PixelSize() == lastWindowSize &&
+                    viewport.offset == lastViewport.offset && viewport.size == lastViewport.size &&
+                    background == lastBackground;
+  lastWindowSize = window->PixelSize();
   lastViewport = viewport;
   lastBackground = background;
   // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them.

@@ -67,7 +67,7 @@ class Window final {
   /// Those issued so far: triangles and filled rectangles.
   int DrawCalls() const { return drawCalls; }
 
-  /// What was drawn since `BeginScreen`, bars included. Call it before `Present`.
+  /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
   /// Waits for the display's refresh where it can.
   void Present();
