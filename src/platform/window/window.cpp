@@ -139,15 +139,19 @@ void Window::BeginScreen(const Viewport& viewport, Rgba background, std::span<co
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetViewport(renderer.get(), &area);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  rects.clear();
-  for (const PixelRect& part : parts)
-    rects.push_back({part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y});
-  // What a clear leaves there, which could not be held to the parts.
-  SetColor(background);
+  // What a clear leaves there, which could not be held to the parts: two triangles for each.
+  clearVertices.clear();
+  clearIndices.clear();
+  for (const PixelRect& part : parts) {
+    const int first = static_cast<int>(clearVertices.size());
+    for (const glm::ivec2& corner :
+         {part.min, glm::ivec2(part.max.x, part.min.y), part.max, glm::ivec2(part.min.x, part.max.y)}) {
+      clearVertices.push_back({glm::vec2(corner), background, {}});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) clearIndices.push_back(first + corner);
+  }
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-  static_assert(sizeof(SDL_Rect) == sizeof(rects[0]));
-  SDL_RenderFillRects(renderer.get(), reinterpret_cast<const SDL_Rect*>(rects.data()), static_cast<int>(rects.size()));
-  ++drawCalls;
+  DrawTriangles(nullptr, clearVertices, clearIndices);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -89,8 +88,8 @@ class Window final {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool keepsPicture = false;
-  /// Left, top, width and height, as SDL takes rectangles.
-  std::vector<std::array<int, 4>> rects;
+  std::vector<PixelVertex> clearVertices;
+  std::vector<int> clearIndices;
   int drawCalls = 0;
 };
 
