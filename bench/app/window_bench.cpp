@@ -72,13 +72,18 @@ void StepFor(WindowHost& host, double ms) {
   }
 }
 
-/// Times each picture as the window shows it: the display draws and shows in the first listener of its phase.
+/// Times each picture as the window shows it: the display draws and shows in the first listener of its phase. Keeps
+/// the most draw calls that the window was given for one picture.
 class PresentProbe final : public Tracked {
  public:
-  PresentProbe() {
-    Run::On(Phase::Draw).AddListener(this, [this] { times.Presented(); });
+  explicit PresentProbe(const Display& display) {
+    Run::On(Phase::Draw).AddListener(this, [this, &display] {
+      times.Presented();
+      mostDrawCalls = std::max(mostDrawCalls, display.DrawCallCount());
+    });
   }
   PresentTimes times;
+  int mostDrawCalls = 0;
 };
 
 /// The main thread's CPU before the GPU: all of it but the drawing, whose lists are built once more outside it to
@@ -244,7 +249,7 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
   const TemporaryFolder data;
   fs::copy(save, data.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   WindowHost host({.dataFolder = data.Path(), .size = size});
-  PresentProbe presents;
+  PresentProbe presents(host.GetDisplay());
   host.ShowFirstFrame();
   const double firstFrame = NowMs();
   host.OpenSound();
@@ -263,14 +268,15 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
   const double cpuFrom = ProcessCpuMs();
   const double measuredFrom = NowMs();
   const int framesBefore = presents.times.Count();
+  presents.mostDrawCalls = 0;
   StepFor(host, kMeasuredMs);
   const double measured = NowMs() - measuredFrom;
   const double cores = (ProcessCpuMs() - cpuFrom) / measured;
   const double fps = (presents.times.Count() - framesBefore) / measured * 1000;
   const PresentTimes::Summary gaps = presents.times.Summarise();
   const Json result{
-      {"firstFrame", firstFrame},  {"cores", cores},      {"fps", fps},         {"peakMb", PeakResidentMb()},
-      {"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}};
+      {"firstFrame", firstFrame},  {"cores", cores},      {"fps", fps},          {"peakMb", PeakResidentMb()},
+      {"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}, {"drawCalls", presents.mostDrawCalls}};
   host.Quit();
   return ErrorOr(result);
 }
@@ -402,7 +408,7 @@ void WindowedGame(benchmark::State& state) {
       const std::string prefix = fmt::format("s{}_", index);
       const auto keep = [&](const std::string& kind, const Json& answer) {
         if (fail(answer)) return false;
-        for (const char* figure : {"cores", "fps", "peakMb", "medianMs", "p99Ms", "maxMs"}) {
+        for (const char* figure : {"cores", "fps", "peakMb", "medianMs", "p99Ms", "maxMs", "drawCalls"}) {
           if (answer.contains(figure)) figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
         }
         return true;

@@ -101,6 +101,9 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
                         fmt::format("{:.2f} at {:.0f} fps bare", figure("bare", "cores"), bareFps),
                         fmt::format("<= {:.2f} at >= {:.0f} fps", mostCores, bareFps * 0.9),
                         cores <= mostCores && fps >= bareFps * 0.9});
+        const double drawCalls = figure(kind, "drawCalls");
+        rows.push_back(
+            {"  its most draw calls in a picture", fmt::format("{:.0f}", drawCalls), "", "<= 30", drawCalls <= 30});
       }
       const double bareMemory = figure("bare", "peakMb");
       const double townMemory = figure("town", "peakMb");

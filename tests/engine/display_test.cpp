@@ -55,7 +55,7 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
   stars.SetLocalScale(2.7f);
   stars.SetLocalRotation(20);
   shot = display.Capture();
-  EXPECT_EQ(display.DrawCallCount(), 1);
+  EXPECT_EQ(display.DrawCallCount(), 2) << "The screen between the bars, and the sprite";
   for (float x = -1.4f; x < 1.4f; x += 0.01f) ASSERT_THAT(At({x, 0}), Shows(0xFFFFFF)) << x;
 
   stars.Get<SpriteRenderer>().SetColor(Color::Hex(0x00FF00));
@@ -63,6 +63,38 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
   shot = display.Capture();
   EXPECT_THAT(shot.pixels, testing::Contains(testing::Truly([](Rgba p) { return p[0] < 128 && p[1] > 240; })));
   EXPECT_THAT(At({0, -1.2f}), Shows(0xFF0000));
+}
+
+TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
+  // A sprite that turns and moves over another, a quad that fades, and a text that changes and changes places in the
+  // order of drawing.
+  Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
+  under.SetLocalScale(1.5f);
+  SpriteRenderer& mover = AddSprite(root, "board/pattern/stars_straight");
+  auto& quad = root.AddChild("Quad", {-0.8f, -1.2f}).Add<QuadRenderer>();
+  quad.GetObject().SetLocalScale(0.6f);
+  auto& text =
+      root.AddChild("Text", {0.6f, 1.3f}).Add<TextRenderer>("0", TextStyle{.size = 60, .color = Color::Hex(0xFF0000)});
+  const auto step = [&](int frame) {
+    mover.GetObject().SetLocalPosition({0.05f * frame - 0.7f, 0.031f * frame});
+    mover.GetObject().SetLocalRotation(7.3f * frame);
+    quad.SetColor(Color::Hex(0x00FF00).WithAlpha(0.1f + 0.05f * (frame % 10)));
+    text.SetText(std::to_string(frame / 3));
+    text.SetSortingOrder(frame % 2 == 0 ? -1 : 1);
+  };
+
+  double redrawn = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(frame);
+    step(frame);
+    shot = display.Capture();
+    redrawn += display.RedrawnShare();
+    const Bitmap whole = display.CaptureAllAgain();
+    ASSERT_EQ(display.RedrawnShare(), 1);
+    ASSERT_TRUE(shot.pixels == whole.pixels);
+  }
+  EXPECT_LT(redrawn / 24, 0.5) << "Most frames drew only a part again";
+  EXPECT_GT(redrawn, 0);
 }
 
 TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {

@@ -50,6 +50,9 @@ class Driver final : public Tracked {
 
   Bitmap Capture() { return display.Capture(); }
   int DrawCallCount() const { return display.DrawCallCount(); }
+  /// See `Display`.
+  double RedrawnShare() const { return display.RedrawnShare(); }
+  Bitmap CaptureAllAgain() { return display.CaptureAllAgain(); }
   /// The pixel that holds a point of the game's screen.
   Vector2Int PixelOf(Vector2 screenPoint) const;
   /// Those that a press would click now, back to front.

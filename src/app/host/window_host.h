@@ -29,6 +29,7 @@ class WindowHost final : public Tracked {
   /// minimised. False once the player has asked to quit.
   bool Step();
   void Quit();
+  const Display& GetDisplay() const { return display; }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -27,26 +27,81 @@ Bitmap Display::Capture() {
   return window->ReadPixels();
 }
 
+Bitmap Display::CaptureAllAgain() {
+  if (passes.empty()) return Capture();
+  forget = true;
+  const int drawCallsBefore = window->DrawCalls();
+  PaintScreen(passes.back());
+  drawCalls = window->DrawCalls() - drawCallsBefore;
+  return window->ReadPixels();
+}
+
 void Display::Open() { textures.emplace(window.emplace(options)); }
 
 void Display::Paint() {
   if (!window) Open();
   PerRun<GlyphCache>().Trim();
-  const auto passes = builder.Build();
+  passes = builder.Build();
   textures->Update();
+  const int drawCallsBefore = window->DrawCalls();
 
   for (const FrameBuilder::Pass& pass : passes) {
     if (pass.target == TextureId()) {
-      window->BeginScreen(GetViewport(), ToRgba(pass.background));
-    } else {
-      window->BeginTarget(textures->Target(pass.target, pass.list.TargetSize()), ToRgba(pass.background));
+      PaintScreen(pass);
+      continue;
     }
+    window->BeginTarget(textures->Target(pass.target, pass.list.TargetSize()), ToRgba(pass.background));
     for (const Batch& batch : pass.list.Batches()) {
       const GpuTexture* texture = textures->Find(batch.texture);
-      const bool isPlain = batch.texture == TextureId();
       // A camera that sees the quad showing its own target leaves that quad out.
-      if (isPlain || (texture && batch.texture != pass.target))
+      if (batch.texture == TextureId() || (texture && batch.texture != pass.target))
         window->DrawTriangles(texture, batch.vertices, batch.indices);
+    }
+  }
+  drawCalls = window->DrawCalls() - drawCallsBefore;
+}
+
+void Display::PaintScreen(const FrameBuilder::Pass& pass) {
+  const std::span<const Batch> batches = pass.list.Batches();
+  shownTextures.clear();
+  versions.clear();
+  drawn.clear();
+  for (const Batch& batch : batches) {
+    const GpuTexture* texture = textures->Find(batch.texture);
+    shownTextures.push_back(texture);
+    drawn.push_back(batch.texture == TextureId() || texture);
+    versions.push_back(texture ? texture->Version() : 0);
+  }
+
+  const Viewport viewport = GetViewport();
+  const Rgba background = ToRgba(pass.background);
+  // A window of another size has a new picture.
+  const bool kept = window->KeepsPicture() && !std::exchange(forget, false) && window->PixelSize() == lastWindowSize &&
+                    viewport.offset == lastViewport.offset && viewport.size == lastViewport.size &&
+                    background == lastBackground;
+  lastWindowSize = window->PixelSize();
+  lastViewport = viewport;
+  lastBackground = background;
+  // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them.
+  constexpr int kMostDrawCalls = 28;
+  damage.Compare(batches, versions, viewport.size, kept, kMostDrawCalls);
+  if (damage.IsWhole()) {
+    window->BeginScreen(viewport, background);
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+      if (drawn[b]) window->DrawTriangles(shownTextures[b], batches[b].vertices, batches[b].indices);
+    }
+    return;
+  }
+  if (damage.Rects().empty()) return;
+  window->BeginScreen(viewport, background, damage.Rects());
+  for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
+    window->ClipTo(damage.Rects()[r]);
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+      const Damage::Span span = damage.InRect(r, b);
+      if (drawn[b] && span.count > 0) {
+        window->DrawTriangles(shownTextures[b], batches[b].vertices,
+                              std::span(batches[b].indices).subspan(span.first, span.count));
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/damage.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/texture_store.h"
 #include "platform/window/window.h"
@@ -27,15 +28,34 @@ class Display final {
   void Draw();
   /// Draws the run as it stands, and returns the whole window's pixels.
   Bitmap Capture();
-  /// Of the last draw or capture.
-  int DrawCallCount() const { return builder.DrawCallCount(); }
+  /// Of the last draw or capture: those that the window was given.
+  int DrawCallCount() const { return drawCalls; }
+  /// Of the last draw or capture: the share of the screen's pixels that it drew again.
+  double RedrawnShare() const { return damage.Share(); }
+  /// Draws all of the screen of the last draw or capture again, as if nothing of it had been kept, and returns the
+  /// whole window's pixels.
+  Bitmap CaptureAllAgain();
 
  private:
   void Open();
   void Paint();
+  /// Draws again what changed since the last frame, where the window keeps it.
+  void PaintScreen(const FrameBuilder::Pass& pass);
 
   WindowOptions options;
   FrameBuilder builder;
+  Damage damage;
+  /// For each batch of the screen, its texture, and the version of its pixels.
+  std::vector<const GpuTexture*> shownTextures;
+  std::vector<std::uint64_t> versions;
+  std::vector<std::uint8_t> drawn;
+  Vector2Int lastWindowSize{};
+  Viewport lastViewport{};
+  Rgba lastBackground{};
+  /// Of the last frame; the screen's pass is the last.
+  std::span<const FrameBuilder::Pass> passes;
+  bool forget = true;
+  int drawCalls = 0;
   std::optional<Window> window;
   std::optional<TextureStore> textures;
 };

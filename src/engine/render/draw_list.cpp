@@ -14,9 +14,10 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          inner.max.y <= outer.max.y;
 }
 
-/// Joins the next `cornerCount` vertices of the batch into a fan.
+/// Joins the next `cornerCount` vertices of the batch into a fan, a shape of its own.
 void AddFan(Batch& batch, int cornerCount) {
   const int first = static_cast<int>(batch.vertices.size());
+  batch.shapes.push_back({first, static_cast<int>(batch.indices.size())});
   for (int i = first + 2; i < first + cornerCount; ++i) {
     for (const int index : {first, i - 1, i}) batch.indices.push_back(index);
   }
@@ -129,6 +130,7 @@ Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
     batches[index].texture = texture;
     batches[index].vertices.clear();
     batches[index].indices.clear();
+    batches[index].shapes.clear();
   }
   return batches[index];
 }

@@ -20,11 +20,19 @@ inline Rect BoundsOf(const Rect& rect, const Affine& map) {
 
 Rgba ToRgba(Color color);
 
+/// Where one shape's vertices and indices begin in its batch; each runs on to the next shape's.
+struct ShapeStart {
+  int vertex = 0;
+  int index = 0;
+};
+
 /// The triangles of one draw call.
 struct Batch {
   TextureId texture;
   std::vector<PixelVertex> vertices;
   std::vector<int> indices;
+  /// In the order they are drawn in.
+  std::vector<ShapeStart> shapes;
 };
 
 /// Collects what is drawn on one target, back to front, into as few batches as give the same picture: a shape joins an

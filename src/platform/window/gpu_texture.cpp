@@ -14,12 +14,19 @@ namespace tavrin {
 
 void ReturnFreedTextureMemory() { malloc_trim(0); }
 
+void GpuTexture::Change() {
+  // Of the whole process, so that a texture made in the place of another is never taken for it.
+  static std::uint64_t lastVersion = 0;
+  version = ++lastVersion;
+}
+
 GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
     : texture(
           SDL_CreateTexture(window.renderer.get(), SDL_PIXELFORMAT_RGBA32,
                             use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y),
           SDL_DestroyTexture),
       size(size) {
+  Change();
   if (!texture)
     throw std::runtime_error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -34,6 +41,7 @@ GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
 }
 
 void GpuTexture::Write(int firstRow, std::span<const Rgba> rows) {
+  Change();
   const SDL_Rect area{0, firstRow, size.x, static_cast<int>(rows.size()) / size.x};
   if (SDL_UpdateTexture(texture.get(), &area, rows.data(), size.x * static_cast<int>(sizeof(Rgba))) != 0) {
     throw std::runtime_error(fmt::format("Cannot fill a texture: {}", SDL_GetError()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -27,6 +28,8 @@ class GpuTexture final {
   GpuTexture(Window& window, glm::ivec2 size, Use use = Use::Picture);
 
   glm::ivec2 Size() const { return size; }
+  /// Changes whenever its pixels do, and differs from every other texture's.
+  std::uint64_t Version() const { return version; }
   /// Replaces whole rows, from `firstRow` down.
   void Write(int firstRow, std::span<const Rgba> rows);
   /// Fills it from a file of bare pixels in one Zstandard frame.
@@ -35,8 +38,12 @@ class GpuTexture final {
  private:
   friend class Window;
 
+  /// Gives it a version that no texture has had.
+  void Change();
+
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
   glm::ivec2 size;
+  std::uint64_t version = 0;
 };
 
 /// Fills a texture from a file of bare pixels in one Zstandard frame, a strip at a time, so that the work can be spread

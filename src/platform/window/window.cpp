@@ -47,6 +47,21 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& svg) {
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
+/// Whether a frame finds the picture behind the screen as the last frame left it. So it is where there is no screen to
+/// show it on, and with the software rasterizers on X11, which draw on a picture of their own and copy all of it into
+/// the window at each swap. Elsewhere it is not known, and each frame draws all of it.
+bool KeepsPictureBetweenFrames(bool offscreen) {
+  if (offscreen) return true;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+  // Of the renderer's context, which is the current one.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  const std::string_view driver = name ? name : "";
+  return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
 }  // namespace
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -80,6 +95,9 @@ Window::Window(const WindowOptions& options)
   renderer.reset(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) Fail("Cannot draw in the window");
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  keepsPicture = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
+                 KeepsPictureBetweenFrames(options.offscreen);
 
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
@@ -97,26 +115,59 @@ glm::ivec2 Window::PixelSize() const {
 
 void Window::SetColor(Rgba color) { SDL_SetRenderDrawColor(renderer.get(), color[0], color[1], color[2], color[3]); }
 
+void Window::FillRect() {
+  SDL_RenderFillRect(renderer.get(), nullptr);
+  ++drawCalls;
+}
+
 void Window::BeginScreen(const Viewport& viewport, Rgba background) {
   const bool hasBars = viewport.size != PixelSize();
   const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetViewport(renderer.get(), &area);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
   SetColor(hasBars ? kBarColor : background);
   SDL_RenderClear(renderer.get());
   if (hasBars) {
     SetColor(background);
-    SDL_RenderFillRect(renderer.get(), nullptr);
+    FillRect();
   }
+}
+
+void Window::BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts) {
+  const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetViewport(renderer.get(), &area);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  // What a clear leaves there, which could not be held to the parts: two triangles for each.
+  clearVertices.clear();
+  clearIndices.clear();
+  for (const PixelRect& part : parts) {
+    const int first = static_cast<int>(clearVertices.size());
+    for (const glm::ivec2& corner :
+         {part.min, glm::ivec2(part.max.x, part.min.y), part.max, glm::ivec2(part.min.x, part.max.y)}) {
+      clearVertices.push_back({glm::vec2(corner), background, {}});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) clearIndices.push_back(first + corner);
+  }
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  DrawTriangles(nullptr, clearVertices, clearIndices);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Window::ClipTo(const PixelRect& part) {
+  const SDL_Rect clip{part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y};
+  SDL_RenderSetClipRect(renderer.get(), &clip);
 }
 
 void Window::BeginTarget(GpuTexture& target, Rgba background) {
   if (SDL_SetRenderTarget(renderer.get(), target.texture.get()) != 0) Fail("Cannot draw into a texture");
+  target.Change();
   SetColor({});
   SDL_RenderClear(renderer.get());
   // Blending it in multiplies it by its alpha, like all else in a target.
   SetColor(background);
-  SDL_RenderFillRect(renderer.get(), nullptr);
+  FillRect();
 }
 
 void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVertex> vertices,
@@ -130,6 +181,7 @@ void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVerte
                             sizeof(int)) != 0) {
     Fail("Cannot draw");
   }
+  ++drawCalls;
 }
 
 Bitmap Window::ReadPixels() {

@@ -47,14 +47,26 @@ class Window final {
   /// On a dense display there are more of these than the window has points.
   glm::ivec2 PixelSize() const;
 
+  /// Whether the picture drawn in a frame is still there to draw over in the next: where the window is drawn on a
+  /// picture of its own that each frame copies onto the screen, as a graphics driver without a graphics card does, or
+  /// where there is no screen.
+  bool KeepsPicture() const { return keepsPicture; }
   /// Clears the window, and draws in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background);
+  /// Clears only `parts` of the window, in pixels of the viewport from its top left, in one draw call, and draws in
+  /// `viewport` from here on.
+  void BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts);
+  /// Draws only inside `part` of the viewport from here on.
+  void ClipTo(const PixelRect& part);
   /// Clears `target`, and draws on it from here on.
   void BeginTarget(GpuTexture& target, Rgba background);
   /// Without a texture, in the vertices' plain colours.
   void DrawTriangles(const GpuTexture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
 
-  /// What was drawn since `BeginScreen`, bars included. Call it before `Present`.
+  /// Those issued so far: triangles and filled rectangles.
+  int DrawCalls() const { return drawCalls; }
+
+  /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
   /// Waits for the display's refresh where it can.
   void Present();
@@ -70,10 +82,15 @@ class Window final {
   };
 
   void SetColor(Rgba color);
+  void FillRect();
 
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  bool keepsPicture = false;
+  std::vector<PixelVertex> clearVertices;
+  std::vector<int> clearIndices;
+  int drawCalls = 0;
 };
 
 }  // namespace tavrin

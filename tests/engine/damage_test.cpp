@@ -1,0 +1,153 @@
+#include "engine/render/damage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tavrin {
+namespace {
+
+constexpr Vector2Int kSize{400, 400};
+
+struct Quad {
+  int page = 0;
+  /// In pixels from the top left.
+  Rect rect;
+  Color color = Color::White();
+};
+
+/// Frames of quads on a 400x400 target, each compared with the one before.
+class DamageTest : public testing::Test {
+ protected:
+  DamageTest() { Frame({}); }
+
+  void Frame(const std::vector<Quad>& quads, std::uint64_t versionOfPageOne = 1, bool kept = true) {
+    list.Begin(kSize);
+    for (const Quad& quad : quads) {
+      // The list's world runs up from the bottom left.
+      const Rect world{{quad.rect.min.x, kSize.y - quad.rect.max.y}, {quad.rect.max.x, kSize.y - quad.rect.min.y}};
+      list.AddQuad({TextureId::Kind::AtlasPage, quad.page}, world, {{0, 0}, {1, 1}}, quad.color);
+    }
+    versions.clear();
+    for (const Batch& batch : list.Batches()) versions.push_back(batch.texture.index == 1 ? versionOfPageOne : 1);
+    damage.Compare(list.Batches(), versions, kSize, kept, 28);
+  }
+
+  /// Whether the rectangles to draw again cover every pixel of `rect`, or touch none of it.
+  bool Covers(const Rect& rect) const {
+    for (int y = static_cast<int>(rect.min.y); y < rect.max.y; ++y) {
+      for (int x = static_cast<int>(rect.min.x); x < rect.max.x; ++x) {
+        if (std::ranges::none_of(damage.Rects(),
+                                 [&](const PixelRect& r) { return r.Overlaps({{x, y}, {x + 1, y + 1}}); }))
+          return false;
+      }
+    }
+    return true;
+  }
+  bool Touches(const Rect& rect) const {
+    const PixelRect pixels{glm::ivec2(glm::floor(rect.min)), glm::ivec2(glm::ceil(rect.max))};
+    return std::ranges::any_of(damage.Rects(), [&](const PixelRect& r) { return r.Overlaps(pixels); });
+  }
+
+  DrawList list;
+  Damage damage;
+  std::vector<std::uint64_t> versions;
+};
+
+const Rect kStill{{300, 300}, {380, 380}};
+const Rect kLeft{{10, 10}, {60, 60}};
+const Rect kMoved{{14.5f, 12.25f}, {64.5f, 62.25f}};
+
+TEST_F(DamageTest, AFrameLikeTheLastDrawsNothingAndOneWithoutTheLastPictureDrawsAll) {
+  damage = {};
+  Frame({{0, kLeft}, {1, kStill}});
+  EXPECT_TRUE(damage.IsWhole()) << "The first frame";
+  Frame({{0, kLeft}, {1, kStill}});
+  EXPECT_FALSE(damage.IsWhole());
+  EXPECT_THAT(damage.Rects(), testing::IsEmpty());
+  EXPECT_EQ(damage.Share(), 0);
+
+  Frame({{0, kLeft}, {1, kStill}}, 1, false);
+  EXPECT_TRUE(damage.IsWhole());
+  EXPECT_EQ(damage.Share(), 1);
+}
+
+TEST_F(DamageTest, WhatChangesIsDrawnAgainWhereItWasAndWhereItIsAndNowhereElse) {
+  struct Case {
+    const char* what;
+    std::vector<Quad> before;
+    std::vector<Quad> after;
+    std::vector<Rect> covered;
+    std::uint64_t versionAfter = 1;
+  };
+  const std::vector<Case> cases{
+      {"a move", {{0, kLeft}, {1, kStill}}, {{0, kMoved}, {1, kStill}}, {kLeft, kMoved}},
+      {"a colour", {{0, kLeft}, {1, kStill}}, {{0, kLeft, Color::Hex(0xFF0000)}, {1, kStill}}, {kLeft}},
+      {"one that goes", {{0, kLeft}, {1, kStill}}, {{1, kStill}}, {kLeft}},
+      {"one that comes", {{1, kStill}}, {{0, kLeft}, {1, kStill}}, {kLeft}},
+      {"one of two alike that goes", {{0, kLeft}, {0, kLeft}, {1, kStill}}, {{0, kLeft}, {1, kStill}}, {kLeft}},
+      {"two that change places in the order",
+       {{0, kLeft}, {2, kMoved}, {1, kStill}},
+       {{2, kMoved}, {0, kLeft}, {1, kStill}},
+       {kLeft.Intersection(kMoved)}},
+      {"a texture whose pixels change", {{0, kLeft}, {1, kMoved}}, {{0, kLeft}, {1, kMoved}}, {kMoved}, 2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Frame({});
+    Frame(test.before);
+    Frame(test.after, test.versionAfter);
+    ASSERT_FALSE(damage.IsWhole());
+    for (const Rect& rect : test.covered) EXPECT_TRUE(Covers(rect));
+    EXPECT_FALSE(Touches(kStill));
+    EXPECT_LT(damage.Share(), 0.1);
+  }
+}
+
+TEST_F(DamageTest, ChangesFarApartAreDrawnApartAndScatteredOnesAsAWhole) {
+  const Rect top{{20, 20}, {40, 40}};
+  const Rect bottom{{350, 350}, {370, 370}};
+  Frame({{0, top}, {1, kStill}, {0, bottom}});
+  Frame({{0, top, Color::Hex(0x00FF00)}, {1, kStill}, {0, bottom, Color::Hex(0x00FF00)}});
+  EXPECT_EQ(damage.Rects().size(), 2);
+  EXPECT_TRUE(Covers(top) && Covers(bottom));
+  EXPECT_LT(damage.Share(), 0.02);
+
+  // Each change to one of a hundred specks, far apart: more than a few rectangles would take.
+  std::vector<Quad> specks;
+  for (int i = 0; i < 100; ++i) {
+    const Vector2 corner(static_cast<float>(i % 10 * 40), static_cast<float>(i / 10 * 40));
+    specks.push_back({0, {corner, corner + Vector2(4)}});
+  }
+  Frame(specks);
+  for (Quad& speck : specks) speck.color = Color::Hex(0x0000FF);
+  Frame(specks);
+  EXPECT_TRUE(damage.IsWhole());
+}
+
+TEST_F(DamageTest, TheDrawCallsOfTheRectanglesStayWithinTheirBound) {
+  // Twelve pages layered all over, and changes in each corner.
+  std::vector<Quad> quads;
+  for (int page = 0; page < 12; ++page) quads.push_back({page, {{0, 0}, {400, 400}}});
+  const std::vector<Rect> corners{
+      {{5, 5}, {25, 25}}, {{375, 5}, {395, 25}}, {{5, 375}, {25, 395}}, {{375, 375}, {395, 395}}};
+  for (const Rect& corner : corners) quads.push_back({11, corner});
+  Frame(quads);
+  for (std::size_t i = 12; i < quads.size(); ++i) quads[i].color = Color::Hex(0xFF00FF);
+  Frame(quads);
+  ASSERT_FALSE(damage.IsWhole());
+  // One clears the rectangles.
+  int drawCalls = 1;
+  for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
+    for (std::size_t b = 0; b < list.Batches().size(); ++b) drawCalls += damage.InRect(r, b).count > 0 ? 1 : 0;
+  }
+  EXPECT_LE(drawCalls, 28);
+  for (const Rect& corner : corners) EXPECT_TRUE(Covers(corner));
+  // Each pixel is drawn once.
+  for (std::size_t a = 0; a < damage.Rects().size(); ++a) {
+    for (std::size_t b = a + 1; b < damage.Rects().size(); ++b)
+      EXPECT_FALSE(damage.Rects()[a].Overlaps(damage.Rects()[b]));
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
