@@ -154,7 +154,8 @@ class GameTest : public testing::Test {
   TemporaryFolder data;
   DriverOptions options{.launch = {.dataFolder = data.Path(), .size = SizeFromEnvironment()},
                         .seed = 1,
-                        .now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12}};
+                        .now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12},
+                        .window = std::getenv("TAVRIN_WINDOW") != nullptr};
   std::optional<Driver> driver;
   std::vector<std::string> heard;
 };

@@ -36,7 +36,8 @@ Driver::Driver(const DriverOptions& options)
            .seed = options.seed,
            .wallClock = &clock,
            .virtualTime = true}),
-      display({.size = options.launch.size, .offscreen = true}) {
+      // Its real window is as large as one in memory unless it is told otherwise.
+      display({.size = options.launch.size.value_or(Window::kDefaultSize), .offscreen = !options.window}) {
   Signal::Get<GameStateSignal>().AddListener(this, [this](GameState state) { gameState = state; });
   Signal::Get<SplashScreenClosedSignal>().AddListener(this, [this] { splashClosed = true; });
   Application::UrlOpened().AddListener(this, [this](const std::string& url) { openedUrls.push_back(url); });

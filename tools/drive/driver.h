@@ -16,6 +16,8 @@ struct DriverOptions {
   LaunchOptions launch;
   std::uint64_t seed = 0;
   WallTime now;
+  /// Draws in a real window on the display, with its graphics card, instead of in memory.
+  bool window = false;
 };
 
 /// A button's name in `Driver::Buttons`: its popup or menu screen and its own object, as in "PuzzleComplete/Continue".
