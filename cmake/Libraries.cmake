@@ -13,3 +13,8 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(ZLIB REQUIRED)
+
+# The download library is opened when a download from another machine starts, so only its headers are used here.
+add_library(DownloadHeaders INTERFACE)
+target_include_directories(DownloadHeaders INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(DownloadHeaders INTERFACE ${CMAKE_DL_LIBS})

@@ -1,7 +1,9 @@
 #include "platform/content/fetch.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
+#include <fstream>
 #include <memory>
 
 namespace tavrin {
@@ -10,6 +12,8 @@ namespace {
 
 /// A server that is silent for this long counts as gone.
 constexpr long kPatienceSeconds = 30;
+/// A file is read in pieces of this size, each told to `onProgress`.
+constexpr std::streamsize kFilePiece = 1 << 16;
 
 struct Transfer {
   std::int64_t limit;
@@ -18,12 +22,16 @@ struct Transfer {
   bool tooLarge = false;
 };
 
-std::size_t OnData(char* data, std::size_t /*one*/, std::size_t size, void* context) {
-  auto& transfer = *static_cast<Transfer*>(context);
+/// Takes `size` more bytes, or answers false when they are too many or the transfer is to end.
+bool Take(Transfer& transfer, const char* data, std::size_t size) {
   transfer.tooLarge = std::ssize(transfer.received) + static_cast<std::int64_t>(size) > transfer.limit;
-  if (transfer.tooLarge) return 0;
+  if (transfer.tooLarge) return false;
   Append(transfer.received, AsBytes({data, size}));
-  return transfer.onProgress(std::ssize(transfer.received)) ? size : 0;
+  return transfer.onProgress(std::ssize(transfer.received));
+}
+
+std::size_t OnData(char* data, std::size_t /*one*/, std::size_t size, void* context) {
+  return Take(*static_cast<Transfer*>(context), data, size) ? size : 0;
 }
 
 int OnTick(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -31,43 +39,141 @@ int OnTick(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return transfer.onProgress(std::ssize(transfer.received)) ? 0 : 1;
 }
 
+bool Unreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// The path that a `file:` address names, its escapes undone. Throws if it names none on this machine.
+std::filesystem::path FilePath(std::string_view url) {
+  constexpr std::string_view kScheme = "file://";
+  std::string_view rest = url.substr(kScheme.size());
+  if (rest.starts_with("localhost/")) rest.remove_prefix(std::string_view("localhost").size());
+  if (!rest.starts_with('/')) throw std::runtime_error("the address names another machine: " + std::string(url));
+  std::string path;
+  for (std::size_t at = 0; at < rest.size(); ++at) {
+    if (rest[at] != '%') {
+      path.push_back(rest[at]);
+      continue;
+    }
+    const int high = at + 2 < rest.size() ? HexDigit(rest[at + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(rest[at + 2]) : -1;
+    if (low < 0) throw std::runtime_error("the address has a broken escape: " + std::string(url));
+    path.push_back(static_cast<char>(high * 16 + low));
+    at += 2;
+  }
+  return path;
+}
+
+/// A file on this machine, read in pieces as a download would come.
+Bytes ReadFile(const std::string& url, Transfer& transfer) {
+  const std::filesystem::path path = FilePath(url);
+  std::ifstream file(path, std::ios::binary);
+  if (!file || std::filesystem::is_directory(path)) throw std::runtime_error("cannot open " + path.string());
+  std::vector<char> piece(kFilePiece);
+  while (file) {
+    file.read(piece.data(), kFilePiece);
+    if (file.bad()) throw std::runtime_error("cannot read " + path.string());
+    const auto count = static_cast<std::size_t>(file.gcount());
+    if (count == 0) break;
+    if (!Take(transfer, piece.data(), count)) {
+      if (transfer.tooLarge) break;
+      throw std::runtime_error("the transfer was stopped");
+    }
+  }
+  if (transfer.tooLarge) throw std::runtime_error("the answer is larger than it should be");
+  return std::move(transfer.received);
+}
+
+/// The download library's functions. It is brought in by the first download from another machine, so that a game
+/// that reads only its own files never maps it or the libraries that it needs.
+struct DownloadLibrary {
+  CURLcode (*globalInit)(long);
+  CURL* (*init)();
+  void (*cleanup)(CURL*);
+  CURLcode (*setopt)(CURL*, CURLoption, ...);
+  CURLcode (*perform)(CURL*);
+  const char* (*strerror)(CURLcode);
+
+  /// Throws if the library cannot be found or started.
+  static const DownloadLibrary& Get() {
+    static const DownloadLibrary* const library = Open();
+    if (!library) throw std::runtime_error("cannot start the download library");
+    return *library;
+  }
+
+ private:
+  static const DownloadLibrary* Open() {
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    const auto find = [handle](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      return function != nullptr;
+    };
+    static DownloadLibrary library{};
+    const bool found = find(library.globalInit, "curl_global_init") && find(library.init, "curl_easy_init") &&
+                       find(library.cleanup, "curl_easy_cleanup") && find(library.setopt, "curl_easy_setopt") &&
+                       find(library.perform, "curl_easy_perform") && find(library.strerror, "curl_easy_strerror");
+    if (!found || library.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &library;
+  }
+};
+
 }  // namespace
 
 std::string FileUrl(const std::filesystem::path& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string url = "file://";
   for (const auto& part : std::filesystem::absolute(path).relative_path()) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, part.c_str(), 0), curl_free);
-    if (!escaped) throw std::bad_alloc();
-    url.append("/").append(escaped.get());
+    url.push_back('/');
+    for (const unsigned char c : part.native()) {
+      if (Unreserved(c)) {
+        url.push_back(static_cast<char>(c));
+      } else {
+        url.append({'%', kHex[c >> 4], kHex[c & 15]});
+      }
+    }
   }
   return url;
 }
 
 Bytes Fetch(const std::string& url, std::int64_t limit, const std::function<bool(std::int64_t)>& onProgress) {
-  static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
-  if (started != CURLE_OK || !handle) throw std::runtime_error("cannot start the download library");
-
   Transfer transfer{limit, onProgress};
-  CURL* curl = handle.get();
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "file,http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnTick);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  if (url.starts_with("file://")) return ReadFile(url, transfer);
+  if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    throw std::runtime_error("the address is neither file:, http: nor https:: " + url);
+  }
 
-  const CURLcode result = curl_easy_perform(curl);
+  const DownloadLibrary& library = DownloadLibrary::Get();
+  const std::unique_ptr<CURL, void (*)(CURL*)> handle(library.init(), library.cleanup);
+  if (!handle) throw std::runtime_error("cannot start the download library");
+  CURL* curl = handle.get();
+  const auto set = [&](CURLoption option, auto value) { library.setopt(curl, option, value); };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_FAILONERROR, 1L);
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
+  set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  set(CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
+  set(CURLOPT_WRITEFUNCTION, &OnData);
+  set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, &OnTick);
+  set(CURLOPT_XFERINFODATA, static_cast<void*>(&transfer));
+
+  const CURLcode result = library.perform(curl);
   if (transfer.tooLarge) throw std::runtime_error("the answer is larger than it should be");
-  if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
+  if (result != CURLE_OK) throw std::runtime_error(library.strerror(result));
   return std::move(transfer.received);
 }
 
