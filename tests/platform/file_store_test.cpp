@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/files/folders.h"
 #include "platform/services/event_journal.h"
@@ -167,6 +168,15 @@ TEST(WholeFile, AFileIsMeasuredBeforeItIsRead) {
   std::filesystem::resize_file(file, std::uintmax_t{8} << 30);
   EXPECT_THROW(ReadWholeFile(file, 100), OversizedFile);
   EXPECT_EQ(ReadWholeFile(folder.Path() / "none", 100), std::nullopt);
+}
+
+TEST(WholeFile, WhatIsNotAPlainFileIsRefusedWithoutAWait) {
+  const TemporaryFolder folder;
+  const auto pipe = folder.Path() / "Progress";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Nobody writes to the pipe: an ordinary open would wait for ever.
+  EXPECT_THROW(ReadWholeFile(pipe), NotAPlainFile);
+  EXPECT_THROW(ReadWholeFile(folder.Path()), NotAPlainFile);
 }
 
 TEST(WholeFile, TheJournalAndTheLockNeverGoThroughAPlantedLink) {

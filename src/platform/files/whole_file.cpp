@@ -103,6 +103,9 @@ void RemoveLeftovers(const fs::path& folder, const fs::path& path) {
 
 }  // namespace
 
+NotAPlainFile::NotAPlainFile(const fs::path& path)
+    : std::runtime_error(fmt::format("{} is not a plain file", path.string())) {}
+
 OversizedFile::OversizedFile(const fs::path& path, std::int64_t size)
     : std::runtime_error(fmt::format("{} is far larger than it can be ({} bytes)", path.string(), size)), size(size) {}
 
@@ -114,11 +117,14 @@ int FileOperations::Rename(const char* from, const char* to) const { return std:
 
 std::optional<Bytes> ReadWholeFile(const fs::path& path, std::int64_t largest) {
   const FileOperations system;
-  const int file = system.Open(path.c_str(), O_RDONLY);
+  // Without waiting: a named pipe or a device put in a file's place would otherwise hold the open, and the game, for
+  // as long as nobody writes to it.
+  const int file = system.Open(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (file < 0 && errno == ENOENT) return std::nullopt;
   const OpenFile open(system, path, OpenFile::Opened{file});
   struct stat status{};
   if (fstat(file, &status) != 0) Fail("measure", path);
+  if (!S_ISREG(status.st_mode)) throw NotAPlainFile(path);
   if (status.st_size > largest) throw OversizedFile(path, status.st_size);
   return open.ReadAll();
 }

@@ -15,8 +15,14 @@ class OversizedFile final : public std::runtime_error {
   std::int64_t size;
 };
 
-/// Nothing if there is no such file; throws if there is one that cannot be read, and `OversizedFile`, unread, for one
-/// of more than `largest` bytes.
+/// Thrown, without a wait, for a named pipe, a device or a folder where a file is read.
+class NotAPlainFile final : public std::runtime_error {
+ public:
+  explicit NotAPlainFile(const std::filesystem::path& path);
+};
+
+/// Nothing if there is no such file; throws if there is one that cannot be read, `NotAPlainFile` for what is not a
+/// file, and `OversizedFile`, unread, for one of more than `largest` bytes.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path,
                                    std::int64_t largest = std::numeric_limits<std::int64_t>::max());
 
