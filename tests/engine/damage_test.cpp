@@ -101,6 +101,13 @@ TEST_F(DamageTest, WhatChangesIsDrawnAgainWhereItWasAndWhereItIsAndNowhereElse) 
     EXPECT_FALSE(Touches(kStill));
     EXPECT_LT(damage.Share(), 0.1);
   }
+
+  // A shape whose edges lie between pixels is drawn again in its own pixels alone, not in the cells around them.
+  const Rect onWholePixels{{16, 24}, {56, 48}};
+  Frame({});
+  Frame({{0, onWholePixels}});
+  Frame({{0, onWholePixels, Color::Hex(0xFF0000)}});
+  EXPECT_THAT(damage.Rects(), testing::ElementsAre(PixelRect{{16, 24}, {56, 48}}));
 }
 
 TEST_F(DamageTest, ChangesFarApartAreDrawnApartAndScatteredOnesAsAWhole) {

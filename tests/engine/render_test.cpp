@@ -118,6 +118,34 @@ TEST_F(RenderTest, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
   EXPECT_EQ(list.Batches()[2].texture.index, 0);
 }
 
+TEST_F(RenderTest, ShapesThatPackFullyTransparentAreLeftOut) {
+  const Rect rect{{0, 0}, {100, 100}};
+  const auto corners = [&](float firstAlpha, float otherAlpha) {
+    return std::array<Vertex, 3>{{{rect.min, {}, Color::White().WithAlpha(firstAlpha)},
+                                  {{rect.max.x, rect.min.y}, {}, Color::White().WithAlpha(otherAlpha)},
+                                  {rect.max, {}, Color::White().WithAlpha(otherAlpha)}}};
+  };
+  const auto shapes = [&] {
+    int count = 0;
+    for (const Batch& batch : list.Batches()) count += static_cast<int>(batch.shapes.size());
+    return count;
+  };
+  list.AddQuad({}, rect, {}, Color::White().WithAlpha(0.001f));
+  list.AddPolygon({}, corners(0.001f, 0));
+  list.SetOpacity(0);
+  list.AddQuad({}, rect, {}, Color::White());
+  list.AddPolygon({}, corners(1, 1));
+  EXPECT_EQ(shapes(), 0);
+
+  // A corner that shows keeps the whole shape, and the faintest alpha that packs to a step does too.
+  list.SetOpacity(1);
+  list.AddPolygon({}, corners(0.01f, 0));
+  list.AddQuad({}, rect, {}, Color::White().WithAlpha(0.002f));
+  list.SetOpacity(0.5f);
+  list.AddQuad({}, rect, {}, Color::White().WithAlpha(0.004f));
+  EXPECT_EQ(shapes(), 3);
+}
+
 TEST_F(RenderTest, NestedClipsCutPositionsAndTextureAlike) {
   list.PushClip({{25, 0}, {500, 500}});
   list.PushClip({{0, 0}, {50, 500}});

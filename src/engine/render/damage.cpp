@@ -111,9 +111,10 @@ void Damage::Describe(std::span<const Batch> batches, std::span<const std::uint6
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
       }
-      // A pixel is drawn when its centre is inside; one more on each side leaves room for any rounding.
+      // A pixel is drawn when a point of it, its centre, is inside. However the corners are rounded, they stay within
+      // the whole pixels around them, so no pixel beyond those can be drawn.
       shapes.push_back({Finish(hash),
-                        {glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1},
+                        {glm::ivec2(glm::floor(low)), glm::ivec2(glm::ceil(high))},
                         static_cast<std::uint32_t>(b),
                         static_cast<std::uint32_t>(s)});
     }

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace tavrin {
 namespace {
 
@@ -8,6 +10,10 @@ Rgba Packed(Color color, float opacity, TextureId texture) {
   color.a *= opacity;
   return ToRgba(texture.kind == TextureId::Kind::Target ? (color * color.a).WithAlpha(color.a) : color);
 }
+
+/// Whether a corner of that alpha is packed fully transparent. A shape with only such corners is blended in as nothing,
+/// and leaves every pixel as it was.
+bool Unseen(float alpha, float opacity) { return ToRgba(Color::Clear().WithAlpha(alpha * opacity))[3] == 0; }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -61,7 +67,7 @@ void DrawList::PopClip() {
 
 void DrawList::AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Color color) {
   const Rect bounds = PixelBounds(rect);
-  if (color.a <= 0 || !bounds.Overlaps(clip)) return;
+  if (Unseen(color.a, opacity) || !bounds.Overlaps(clip)) return;
 
   const std::array<Vertex, 4> corners{{{rect.min, uv.min, color},
                                        {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
@@ -77,7 +83,9 @@ void DrawList::AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Colo
 }
 
 void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners) {
-  if (corners.size() < 3) return;
+  if (corners.size() < 3 ||
+      std::ranges::all_of(corners, [this](const Vertex& corner) { return Unseen(corner.color.a, opacity); }))
+    return;
   if (constexpr std::size_t kMost = ConvexPolygon::kMaxCorners; corners.size() > kMost) {
     for (std::size_t i = 2; i < corners.size(); ++i) {
       AddPolygon(texture, std::array{corners[0], corners[i - 1], corners[i]});
