@@ -34,6 +34,9 @@ class GpuTexture final {
   void Write(int firstRow, std::span<const Rgba> rows);
   /// Fills it from a file of bare pixels in one Zstandard frame.
   void Load(const std::filesystem::path& file);
+  /// Makes it hold only the top rows of a picture that is `rows` tall, whose texture coordinates it is drawn with.
+  /// Keep `rows / Size().y` a power of two, so that each coordinate lands on the very texel that it would have.
+  void TakeCoordinatesOf(int rows) { rowsOfCoordinates = rows; }
 
  private:
   friend class Window;
@@ -43,6 +46,7 @@ class GpuTexture final {
 
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
   glm::ivec2 size;
+  int rowsOfCoordinates = 0;
   std::uint64_t version = 0;
 };
 
