@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
 #include <vector>
@@ -51,7 +52,8 @@ class GpuTexture final {
 };
 
 /// Fills a texture from a file of bare pixels in one Zstandard frame, a strip at a time, so that the work can be spread
-/// over frames and the pixels are never in memory twice.
+/// over frames and the pixels are never in memory twice. The frame's window should be small, for the unpacking holds
+/// that much of what came before.
 class TextureLoad final {
  public:
   /// Reads the file, and throws if it cannot.
@@ -63,6 +65,8 @@ class TextureLoad final {
 
  private:
   std::filesystem::path file;
+  std::ifstream input;
+  /// The piece of the file that is being unpacked.
   std::vector<char> packed;
   std::size_t position = 0;
   std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> stream;
