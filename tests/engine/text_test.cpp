@@ -88,5 +88,38 @@ TEST_F(TextTest, AThickOutlineLeavesNoHoles) {
   }
 }
 
+TEST_F(TextTest, AGlyphPageGrowsWithItsShelvesAndKeepsWhatItHeld) {
+  std::vector<ShapedGlyph> glyphs;
+  Shape(U"8", Font::ExtraBold, 0, glyphs);
+  GlyphCache cache;
+  const auto page = [&]() -> const GlyphCache::Page& { return cache.Pages().front(); };
+  const auto texels = [&](const Rect& uv) {
+    // Coordinates count in a whole page, whatever part of it is held.
+    const Vector2Int low(uv.min * static_cast<float>(GlyphCache::kPageSize));
+    const Vector2Int high(uv.max * static_cast<float>(GlyphCache::kPageSize));
+    std::vector<std::uint8_t> held;
+    for (int y = high.y; y < low.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) held.push_back(page().coverage.at(y * GlyphCache::kPageSize + x));
+    }
+    return held;
+  };
+  const Rect first = cache.Get({glyphs[0].face, glyphs[0].index, 160, 0}).uv;
+  const std::vector<std::uint8_t> before = texels(first);
+  ASSERT_EQ(page().height, GlyphCache::kSmallestHeight);
+
+  // Each size is a glyph of its own, on shelves further and further down.
+  for (int steps = 200; steps < 1200 && cache.Pages().size() == 1; steps += 40) {
+    cache.Get({glyphs[0].face, glyphs[0].index, steps, 0});
+    const int height = page().height;
+    const int bottom = page().shelves.back().top + page().shelves.back().height;
+    ASSERT_TRUE(height >= bottom && (height < 2 * bottom || height == GlyphCache::kSmallestHeight)) << height;
+    ASSERT_EQ(height & (height - 1), 0) << height;
+    ASSERT_EQ(page().coverage.size(), static_cast<std::size_t>(GlyphCache::kPageSize) * height);
+  }
+  EXPECT_EQ(page().height, GlyphCache::kPageSize);
+  EXPECT_EQ(cache.Get({glyphs[0].face, glyphs[0].index, 160, 0}).uv, first);
+  EXPECT_EQ(texels(first), before);
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace tavrin::bake {
 
@@ -54,7 +55,14 @@ void Image::Paste(const Image& source, int x, int y, int gutter) {
 void Image::Save(const std::filesystem::path& file) const {
   const std::size_t byteCount = pixels.size() * sizeof(Pixel);
   std::vector<char> packed(ZSTD_compressBound(byteCount));
-  const std::size_t size = ZSTD_compress(packed.data(), packed.size(), pixels.data(), byteCount, ZSTD_CLEVEL_DEFAULT);
+  const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  // The game unpacks a page a strip at a time, and holds as much of what came before as the window reaches back: at
+  // a quarter of a mebibyte that is a few strips, where the default would be a large share of the page again. The
+  // files grow by a few percent.
+  constexpr int kWindowLog = 18;
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, ZSTD_CLEVEL_DEFAULT);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kWindowLog);
+  const std::size_t size = ZSTD_compress2(context.get(), packed.data(), packed.size(), pixels.data(), byteCount);
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
   if (!std::ofstream(file, std::ios::binary).write(packed.data(), static_cast<std::streamsize>(size)).flush()) {
     throw std::runtime_error("cannot write " + file.string());

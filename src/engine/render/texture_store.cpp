@@ -72,10 +72,12 @@ void TextureStore::CopyNewGlyphs() {
     entry.lastUse = frame;
     int begin = std::exchange(page.dirtyBegin, kSide);
     int end = std::exchange(page.dirtyEnd, 0);
-    if (!entry.texture) {
-      entry.texture.emplace(window, Vector2Int(kSide));
+    if (!entry.texture || entry.texture->Size().y != page.height) {
+      // The old one goes first, so that a page that grows is never in memory twice.
+      entry.texture.reset();
+      entry.texture.emplace(window, Vector2Int(kSide, page.height)).TakeCoordinatesOf(kSide);
       begin = 0;
-      end = kSide;
+      end = page.height;
     }
     for (int row = begin; row < end; row += kStripRows) {
       glyphRows.resize(std::min(kStripRows, end - row) * kSide, {255, 255, 255, 0});

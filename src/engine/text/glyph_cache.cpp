@@ -112,7 +112,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
   if (growth > 0) Grow(target.buffer, size, growth);
   page.dirtyBegin = std::min(page.dirtyBegin, std::max(corner.y - 1, 0));
-  page.dirtyEnd = std::max(page.dirtyEnd, std::min(corner.y + size.y + 1, kPageSize));
+  page.dirtyEnd = std::max(page.dirtyEnd, std::min(corner.y + size.y + 1, page.height));
 
   constexpr float kSide = kPageSize;
   return {{TextureId::Kind::GlyphPage, pageIndex},
@@ -133,9 +133,19 @@ GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (top + height <= kPageSize) {
       shelves.push_back({top, height, size.x});
+      Heighten(index, top + height);
       return {index, {0, top}};
     }
   }
 }
 
+void GlyphCache::Heighten(int pageIndex, int rows) {
+  Page& page = pages[pageIndex];
+  if (rows <= page.height) return;
+  while (page.height < rows) page.height *= 2;
+  // The new rows are clear, below the old ones.
+  page.coverage.resize(static_cast<std::size_t>(kPageSize) * page.height);
+  page.dirtyBegin = 0;
+  page.dirtyEnd = page.height;
+}
 }  // namespace tavrin

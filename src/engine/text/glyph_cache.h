@@ -35,6 +35,7 @@ struct GlyphImage {
 class GlyphCache final {
  public:
   static constexpr int kPageSize = 1024;
+  static constexpr int kSmallestHeight = 128;
   /// Larger text is stretched from this size.
   static constexpr float kLargestEm = 256;
 
@@ -44,7 +45,11 @@ class GlyphCache final {
       int top, height, used;
     };
 
-    std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kPageSize * kPageSize);
+    /// The rows that it holds so far, a power of two that grows as the shelves need it, up to `kPageSize`. Texture
+    /// coordinates count as if it had them all: those of its texture are `kPageSize / height` times as far down.
+    /// Without a graphics card the texture is in memory, and most screens fill only a part of a page.
+    int height = kSmallestHeight;
+    std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kPageSize * kSmallestHeight);
     std::vector<Shelf> shelves;
     /// The rows written since the display last copied them, and reset by it.
     int dirtyBegin = kPageSize;
@@ -66,6 +71,8 @@ class GlyphCache final {
 
   GlyphImage Rasterize(const GlyphKey& key);
   Place Reserve(Vector2Int size);
+  /// Makes the page tall enough for `rows`.
+  void Heighten(int pageIndex, int rows);
 
   std::map<GlyphKey, GlyphImage> images;
   std::vector<Page> pages;

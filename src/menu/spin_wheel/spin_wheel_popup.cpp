@@ -96,9 +96,9 @@ Template<SpinWheelPopup> WheelTemplate(PopupScreen id, const WheelLook& look) {
         Button* collect = nullptr;
         Button* doubling = nullptr;
         const Piece disc =
-            Layers({820, 820}, {Picture("ui/wheel/rim", 820).Named("Rim"),
-                                Picture("ui/wheel/bulbs", 820).Named("Bulbs").Into(pattern),
-                                Layers({720, 720}, {Picture("ui/wheel/face", 720).Named("Face"),
+            Layers({820, 820}, {Picture("story/prize_wheel/rim", 820).Named("Rim"),
+                                Picture("story/prize_wheel/bulbs", 820).Named("Bulbs").Into(pattern),
+                                Layers({720, 720}, {Picture("story/prize_wheel/face", 720).Named("Face"),
                                                     Layers({720, 720}).Named("Tiles").Into(config.wheelItemsParent)})
                                     .Named("Wheel")
                                     .Into(wheel),

@@ -51,23 +51,33 @@ void GpuTexture::Write(int firstRow, std::span<const Rgba> rows) {
 void GpuTexture::Load(const std::filesystem::path& file) { TextureLoad(file).Continue(*this, size.y); }
 
 TextureLoad::TextureLoad(const std::filesystem::path& file)
-    : file(file), packed(file_size(file)), stream(ZSTD_createDStream(), ZSTD_freeDStream) {
-  std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
+    : file(file), input(file, std::ios::binary), stream(ZSTD_createDStream(), ZSTD_freeDStream) {
+  if (!input) throw std::runtime_error("Cannot read " + file.string());
 }
 
 bool TextureLoad::Continue(GpuTexture& texture, int rows) {
-  // A strip at a time, so that the page is never in memory twice.
+  // A strip at a time, and the file a piece at a time, so that the page is never in memory twice.
   constexpr int kStripRows = 64;
+  constexpr std::size_t kPieceBytes = 1 << 16;
   const glm::ivec2 size = texture.Size();
   const int end = std::min(size.y, row + rows);
   while (row < end) {
     const int count = std::min(kStripRows, end - row);
     strip.resize(static_cast<std::size_t>(count) * size.x);
-    ZSTD_inBuffer input{packed.data(), packed.size(), position};
     ZSTD_outBuffer output{strip.data(), strip.size() * sizeof(Rgba), 0};
-    const std::size_t result = ZSTD_decompressStream(stream.get(), &output, &input);
-    position = input.pos;
-    if (ZSTD_isError(result) || output.pos < output.size) throw std::runtime_error(file.string() + " is damaged");
+    while (output.pos < output.size) {
+      if (position == packed.size()) {
+        packed.resize(kPieceBytes);
+        input.read(packed.data(), std::ssize(packed));
+        packed.resize(static_cast<std::size_t>(input.gcount()));
+        position = 0;
+        if (packed.empty()) throw std::runtime_error(file.string() + " is damaged");
+      }
+      ZSTD_inBuffer piece{packed.data(), packed.size(), position};
+      const std::size_t result = ZSTD_decompressStream(stream.get(), &output, &piece);
+      position = piece.pos;
+      if (ZSTD_isError(result)) throw std::runtime_error(file.string() + " is damaged");
+    }
     texture.Write(row, strip);
     row += count;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
 #include <vector>
@@ -34,6 +35,9 @@ class GpuTexture final {
   void Write(int firstRow, std::span<const Rgba> rows);
   /// Fills it from a file of bare pixels in one Zstandard frame.
   void Load(const std::filesystem::path& file);
+  /// Makes it hold only the top rows of a picture that is `rows` tall, whose texture coordinates it is drawn with.
+  /// Keep `rows / Size().y` a power of two, so that each coordinate lands on the very texel that it would have.
+  void TakeCoordinatesOf(int rows) { rowsOfCoordinates = rows; }
 
  private:
   friend class Window;
@@ -43,11 +47,13 @@ class GpuTexture final {
 
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
   glm::ivec2 size;
+  int rowsOfCoordinates = 0;
   std::uint64_t version = 0;
 };
 
 /// Fills a texture from a file of bare pixels in one Zstandard frame, a strip at a time, so that the work can be spread
-/// over frames and the pixels are never in memory twice.
+/// over frames and the pixels are never in memory twice. The frame's window should be small, for the unpacking holds
+/// that much of what came before.
 class TextureLoad final {
  public:
   /// Reads the file, and throws if it cannot.
@@ -59,6 +65,8 @@ class TextureLoad final {
 
  private:
   std::filesystem::path file;
+  std::ifstream input;
+  /// The piece of the file that is being unpacked.
   std::vector<char> packed;
   std::size_t position = 0;
   std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> stream;

@@ -175,8 +175,17 @@ void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVerte
   if (vertices.empty()) return;
   constexpr int kStride = sizeof(PixelVertex);
   const PixelVertex& first = vertices.front();
+  const float* uvs = &first.uv.x;
+  int uvStride = kStride;
+  if (texture && texture->rowsOfCoordinates > 0 && texture->rowsOfCoordinates != texture->size.y) {
+    const float down = static_cast<float>(texture->rowsOfCoordinates) / static_cast<float>(texture->size.y);
+    movedUvs.clear();
+    for (const PixelVertex& vertex : vertices) movedUvs.emplace_back(vertex.uv.x, vertex.uv.y * down);
+    uvs = &movedUvs.front().x;
+    uvStride = sizeof(glm::vec2);
+  }
   if (SDL_RenderGeometryRaw(renderer.get(), texture ? texture->texture.get() : nullptr, &first.position.x, kStride,
-                            reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                            reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, uvs, uvStride,
                             static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
                             sizeof(int)) != 0) {
     Fail("Cannot draw");

@@ -90,6 +90,8 @@ class Window final {
   bool keepsPicture = false;
   std::vector<PixelVertex> clearVertices;
   std::vector<int> clearIndices;
+  /// Texture coordinates moved for a texture that holds only the top of its picture.
+  std::vector<glm::vec2> movedUvs;
   int drawCalls = 0;
 };
 
