@@ -136,6 +136,25 @@ TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   EXPECT_TRUE(store.Holds(pages.back()));
 }
 
+TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {
+  Window window({.offscreen = true});
+  TextureStore store(window);
+  const TextureId wanted = AtlasIndex::Get().Find("story/chest/base")->texture;
+  const auto heldOfItsAtlas = [&] {
+    int held = 0;
+    for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
+      held += AtlasIndex::Get().Pages()[index].atlas == "story" && store.Holds({TextureId::Kind::AtlasPage, index});
+    }
+    return held;
+  };
+  PreloadPageOf("story/no_such_picture");
+  PreloadPageOf("story/chest/base");
+  for (int frame = 0; frame < 60 && !store.Holds(wanted); ++frame) store.Update();
+  EXPECT_TRUE(store.Holds(wanted));
+  for (int frame = 0; frame < 60; ++frame) store.Update();
+  EXPECT_EQ(heldOfItsAtlas(), 1) << "None of the atlas's other pages";
+}
+
 TEST(WindowDeathTest, ARealWindowNeedsADisplay) {
   const auto openWithoutDisplay = [] {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);

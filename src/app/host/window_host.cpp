@@ -1,6 +1,7 @@
 #include "app/host/window_host.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -39,7 +40,13 @@ Task<bool> OpenOnSystem(std::string url) {
 WindowHost::WindowHost(const LaunchOptions& options)
     : run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.svg"}) {
-  Run::On(Phase::Draw).AddListener(this, [this] { display.Draw(); });
+  Run::On(Phase::Draw).AddListener(this, [this] {
+    // The picture waits for the frame cap finished, so that a frame slower to draw than the last is not shown later
+    // still for the nap that the last one left.
+    display.DrawUnshown();
+    SleepToFrameCap();
+    display.Show();
+  });
   Application::SetLinkOpener(&OpenOnSystem);
 }
 
@@ -47,6 +54,8 @@ WindowHost::~WindowHost() = default;
 
 void WindowHost::ShowFirstFrame() {
   StartGame();
+  // Shown as soon as it is drawn.
+  nextFrame = {};
   Frame();
 }
 
@@ -63,7 +72,6 @@ bool WindowHost::Step() {
     lastFrame = Clock::now();
   } else {
     Frame();
-    SleepToFrameCap();
   }
   return true;
 }

@@ -25,7 +25,7 @@ class WindowHost final : public Tracked {
   void ShowFirstFrame();
   /// Slow, so it comes after the first picture.
   void OpenSound();
-  /// Takes the window's events, then draws a frame and sleeps to the frame cap, or naps while the window is
+  /// Takes the window's events, then draws a frame and shows it at the frame cap, or naps while the window is
   /// minimised. False once the player has asked to quit.
   bool Step();
   void Quit();

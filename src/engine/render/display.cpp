@@ -22,6 +22,13 @@ void Display::Draw() {
   window->Present();
 }
 
+void Display::DrawUnshown() {
+  Paint();
+  window->Finish();
+}
+
+void Display::Show() { window->Present(); }
+
 Bitmap Display::Capture() {
   Paint();
   return window->ReadPixels();

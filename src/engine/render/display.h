@@ -26,6 +26,10 @@ class Display final {
 
   /// Draws the run as it stands, and shows that.
   void Draw();
+  /// Draws the run as it stands, all but showing it: `Show` then costs next to nothing.
+  void DrawUnshown();
+  /// Shows what was drawn last.
+  void Show();
   /// Draws the run as it stands, and returns the whole window's pixels.
   Bitmap Capture();
   /// Of the last draw or capture: those that the window was given.

@@ -21,6 +21,8 @@ constexpr int kPreloadPixelsPerFrame = 1 << 19;
 
 struct PreloadedAtlases {
   std::set<std::string, std::less<>> names;
+  /// Of single pages, by index.
+  std::set<int> pages;
 };
 
 }  // namespace
@@ -28,6 +30,11 @@ struct PreloadedAtlases {
 void PreloadAtlas(std::string atlas) { PerRun<PreloadedAtlases>().names.insert(std::move(atlas)); }
 
 bool IsPreloading(std::string_view atlas) { return PerRun<PreloadedAtlases>().names.contains(atlas); }
+
+void PreloadPageOf(std::string_view sprite) {
+  if (const SpriteInfo* info = AtlasIndex::Get().Find(sprite))
+    PerRun<PreloadedAtlases>().pages.insert(info->texture.index);
+}
 
 int ArtPercentFor(Vector2Int screenSize) {
   // Stretching by this much does not show.
@@ -103,25 +110,29 @@ void TextureStore::KeepPreloaded() {
     return;
   }
 
-  auto& names = PerRun<PreloadedAtlases>().names;
+  auto& [names, pages] = PerRun<PreloadedAtlases>();
   // The first frame shows as soon as it can.
-  if (names.empty() || frame <= 1) return;
+  if ((names.empty() && pages.empty()) || frame <= 1) return;
   std::set<std::string, std::less<>> waiting;
+  std::set<int> waitingPages;
   TextureId id{Kind::AtlasPage, 0};
   for (const AtlasPage& page : AtlasIndex::Get().Pages()) {
-    if (names.contains(page.atlas) && !entries.contains(id)) {
+    const bool single = pages.contains(id.index);
+    if ((single || names.contains(page.atlas)) && !entries.contains(id)) {
       if (!incoming && !Guarded([&] {
             incoming.emplace(id, GpuTexture(window, page.size * percent / 100), TextureLoad(page.files.at(percent)));
           })) {
         entries[id];
       }
-      waiting.insert(page.atlas);
+      if (single) waitingPages.insert(id.index);
+      if (names.contains(page.atlas)) waiting.insert(page.atlas);
     }
     ++id.index;
   }
   // A page that has come in goes like any other once it has long been unused, so that what one screen preloaded is
   // not held through the others. Whoever needs it again preloads it again.
   names = std::move(waiting);
+  pages = std::move(waitingPages);
 }
 
 TextureStore::Entry& TextureStore::LoadPage(TextureId id) {

@@ -17,6 +17,9 @@ namespace tavrin {
 void PreloadAtlas(std::string atlas);
 /// Whether the atlas has been asked for and has not all come in yet.
 bool IsPreloading(std::string_view atlas);
+/// Has the one page that holds the sprite loaded as a preloaded atlas's are, for a picture that will show before long
+/// among others that are already in. An unknown sprite is no error.
+void PreloadPageOf(std::string_view sprite);
 
 /// The baked scale, in percent, that is sharp on a screen of that size and no larger than it must be.
 int ArtPercentFor(Vector2Int screenSize);

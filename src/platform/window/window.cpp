@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace tavrin {
 namespace {
@@ -96,13 +97,16 @@ Window::Window(const WindowOptions& options)
   if (!renderer) Fail("Cannot draw in the window");
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  keepsPicture = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
-                 KeepsPictureBetweenFrames(options.offscreen);
+  const bool openGl = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
+  keepsPicture = openGl && KeepsPictureBetweenFrames(options.offscreen);
+  // Of the renderer's context, which is the current one.
+  if (openGl) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
-    SetIcon(window.get(), options.icon);
+    // Drawing it takes longer than the first picture should wait.
+    icon = options.icon;
   }
   SDL_ShowWindow(window.get());
 }
@@ -205,6 +209,14 @@ Bitmap Window::ReadPixels() {
   return bitmap;
 }
 
-void Window::Present() { SDL_RenderPresent(renderer.get()); }
+void Window::Finish() {
+  SDL_RenderFlush(renderer.get());
+  if (finish) finish();
+}
+
+void Window::Present() {
+  SDL_RenderPresent(renderer.get());
+  if (!icon.empty()) SetIcon(window.get(), std::exchange(icon, {}));
+}
 
 }  // namespace tavrin

@@ -68,7 +68,9 @@ class Window final {
 
   /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
-  /// Waits for the display's refresh where it can.
+  /// Waits until all that was drawn is in the picture, so that `Present` has only to show it.
+  void Finish();
+  /// Waits for the display's refresh where it can. The first also gives the window its icon.
   void Present();
 
  private:
@@ -92,6 +94,9 @@ class Window final {
   std::vector<int> clearIndices;
   /// Texture coordinates moved for a texture that holds only the top of its picture.
   std::vector<glm::vec2> movedUvs;
+  void (*finish)() = nullptr;
+  /// Until the first picture has been shown.
+  std::filesystem::path icon;
   int drawCalls = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_label.h"
+#include "engine/render/texture_store.h"
 #include "gameplay/flow/flow_events.h"
 #include "menu/popups/covers/action_loading_popup.h"
 #include "services/ads/ads_manager.h"
@@ -90,6 +91,8 @@ void PuzzleCompletePopup::ResetObject() {
 
 void PuzzleCompletePopup::Show() {
   PopupBase::Show();
+  // The score screen follows the last board, and its chest's page comes in meanwhile rather than in its first frame.
+  if (LevelPackManager::IsCurrentPackCompleted()) PreloadPageOf("story/chest/base");
   config.button->GetObject().SetActive(true);
   config.puzzleCompleteUI->Show();
   config.tickAnimator->SetBool(Shown, true);
