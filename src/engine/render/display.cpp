@@ -17,11 +17,6 @@ Vector2Int Display::WindowSize() const {
 
 void Display::FitScreen() { Screen::SetSize(GetViewport().size); }
 
-void Display::Draw() {
-  Paint();
-  window->Present();
-}
-
 void Display::DrawUnshown() {
   Paint();
   window->Finish();

@@ -24,8 +24,6 @@ class Display final {
   /// Makes the screen follow the window's size. Call it before each frame.
   void FitScreen();
 
-  /// Draws the run as it stands, and shows that.
-  void Draw();
   /// Draws the run as it stands, all but showing it: `Show` then costs next to nothing.
   void DrawUnshown();
   /// Shows what was drawn last.
