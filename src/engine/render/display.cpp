@@ -19,7 +19,7 @@ void Display::FitScreen() { Screen::SetSize(GetViewport().size); }
 
 void Display::DrawUnshown() {
   Paint();
-  window->Finish();
+  window->Flush();
 }
 
 void Display::Show() { window->Present(); }
