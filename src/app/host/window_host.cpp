@@ -41,8 +41,8 @@ WindowHost::WindowHost(const LaunchOptions& options)
     : run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.svg"}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
-    // The picture waits for the frame cap finished, so that a frame slower to draw than the last is not shown later
-    // still for the nap that the last one left.
+    // The picture is drawn before the wait for the frame cap, or during it, so that a frame slower to draw than the
+    // last is not shown later still for the nap that the last one left.
     display.DrawUnshown();
     SleepToFrameCap();
     display.Show();

@@ -18,14 +18,9 @@ Vector2Int Display::WindowSize() const {
 
 void Display::FitScreen() { Screen::SetSize(GetViewport().size); }
 
-void Display::Draw() {
-  Paint();
-  window->Present();
-}
-
 void Display::DrawUnshown() {
   Paint();
-  window->Finish();
+  window->Flush();
 }
 
 void Display::Show() { window->Present(); }

@@ -24,9 +24,7 @@ class Display final {
   /// Makes the screen follow the window's size. Call it before each frame.
   void FitScreen();
 
-  /// Draws the run as it stands, and shows that.
-  void Draw();
-  /// Draws the run as it stands, all but showing it: `Show` then costs next to nothing.
+  /// Draws the run as it stands, all but showing it, so that the drawing is done, or under way, before `Show`.
   void DrawUnshown();
   /// Shows what was drawn last.
   void Show();

@@ -100,7 +100,7 @@ Window::Window(const WindowOptions& options)
   const bool openGl = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
   keepsPicture = openGl && KeepsPictureBetweenFrames(options.offscreen);
   // Of the renderer's context, which is the current one.
-  if (openGl) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (openGl) flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
@@ -209,9 +209,9 @@ Bitmap Window::ReadPixels() {
   return bitmap;
 }
 
-void Window::Finish() {
+void Window::Flush() {
   SDL_RenderFlush(renderer.get());
-  if (finish) finish();
+  if (flush) flush();
 }
 
 void Window::Present() {

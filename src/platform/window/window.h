@@ -68,8 +68,9 @@ class Window final {
 
   /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
-  /// Waits until all that was drawn is in the picture, so that `Present` has only to show it.
-  void Finish();
+  /// Has all that was drawn put in the picture now rather than at `Present`: at once where the drawing is done by the
+  /// CPU on this thread, as by software GL without threads of its own, and otherwise in the background meanwhile.
+  void Flush();
   /// Waits for the display's refresh where it can. The first also gives the window its icon.
   void Present();
 
@@ -94,7 +95,7 @@ class Window final {
   std::vector<int> clearIndices;
   /// Texture coordinates moved for a texture that holds only the top of its picture.
   std::vector<glm::vec2> movedUvs;
-  void (*finish)() = nullptr;
+  void (*flush)() = nullptr;
   /// Until the first picture has been shown.
   std::filesystem::path icon;
   int drawCalls = 0;
