@@ -9,6 +9,7 @@ namespace {
 constexpr Vector2Int kSize{400, 400};
 
 struct Quad {
+  /// None for a plain colour.
   int page = 0;
   /// In pixels from the top left.
   Rect rect;
@@ -25,11 +26,17 @@ class DamageTest : public testing::Test {
     for (const Quad& quad : quads) {
       // The list's world runs up from the bottom left.
       const Rect world{{quad.rect.min.x, kSize.y - quad.rect.max.y}, {quad.rect.max.x, kSize.y - quad.rect.min.y}};
-      list.AddQuad({TextureId::Kind::AtlasPage, quad.page}, world, {{0, 0}, {1, 1}}, quad.color);
+      const TextureId texture = quad.page < 0 ? TextureId() : TextureId{TextureId::Kind::AtlasPage, quad.page};
+      list.AddQuad(texture, world, {{0, 0}, {1, 1}}, quad.color);
     }
     versions.clear();
-    for (const Batch& batch : list.Batches()) versions.push_back(batch.texture.index == 1 ? versionOfPageOne : 1);
-    damage.Compare(list.Batches(), versions, kSize, kept, 28);
+    covers.clear();
+    for (const Batch& batch : list.Batches()) {
+      versions.push_back(batch.texture.index == 1 ? versionOfPageOne : 1);
+      covers.push_back(
+          {batch.texture == TextureId(), batch.texture.index == 1 ? solidsOfPageOne : std::span<const SolidPicture>()});
+    }
+    damage.Compare(list.Batches(), versions, covers, kSize, kept, 28);
   }
 
   /// Whether the rectangles to draw again cover every pixel of `rect`, or touch none of it.
@@ -51,6 +58,8 @@ class DamageTest : public testing::Test {
   DrawList list;
   Damage damage;
   std::vector<std::uint64_t> versions;
+  std::vector<Damage::Cover> covers;
+  std::span<const SolidPicture> solidsOfPageOne;
 };
 
 const Rect kStill{{300, 300}, {380, 380}};
@@ -138,7 +147,7 @@ TEST_F(DamageTest, TheDrawCallsOfTheRectanglesStayWithinTheirBound) {
   // One clears the rectangles.
   int drawCalls = 1;
   for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
-    for (std::size_t b = 0; b < list.Batches().size(); ++b) drawCalls += damage.InRect(r, b).count > 0 ? 1 : 0;
+    for (std::size_t b = 0; b < list.Batches().size(); ++b) drawCalls += damage.InRect(r, b).empty() ? 0 : 1;
   }
   EXPECT_LE(drawCalls, 28);
   for (const Rect& corner : corners) EXPECT_TRUE(Covers(corner));
@@ -146,6 +155,46 @@ TEST_F(DamageTest, TheDrawCallsOfTheRectanglesStayWithinTheirBound) {
   for (std::size_t a = 0; a < damage.Rects().size(); ++a) {
     for (std::size_t b = a + 1; b < damage.Rects().size(); ++b)
       EXPECT_FALSE(damage.Rects()[a].Overlaps(damage.Rects()[b]));
+  }
+}
+
+TEST_F(DamageTest, AShapeIsLeftOutWhereSolidOnesDrawnAfterItHideIt) {
+  // A quad of page 0 under one that changes, which is of page 1 or of a plain colour.
+  const Rect under{{100, 100}, {140, 140}};
+  const Rect over{{96, 96}, {160, 160}};
+  const std::vector<SolidPicture> solid{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 1}}}}};
+  const std::vector<SolidPicture> solidOnTheLeft{{{{0, 0}, {1, 1}}, {{{0, 0}, {0.5f, 1}}}}};
+  // Solid in two parts that overlap by two pixels inside a row of cells, which neither hides on its own.
+  const std::vector<SolidPicture> solidInTwo{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 0.578f}}, {{0, 0.547f}, {1, 1}}}}};
+  struct Case {
+    const char* what;
+    int page;
+    std::span<const SolidPicture> solids;
+    Color color = Color::White();
+    bool hidden;
+  };
+  const std::vector<Case> cases{
+      {"a solid picture", 1, solid, Color::White(), true},
+      {"one solid in two parts", 1, solidInTwo, Color::White(), true},
+      {"a plain colour", -1, {}, Color::Hex(0x336699), true},
+      {"a picture of which nothing is solid", 1, {}, Color::White(), false},
+      {"a solid picture drawn translucent", 1, solid, Color::White().WithAlpha(0.99f), false},
+      {"a picture solid over only a part of it", 1, solidOnTheLeft, Color::White(), false},
+      {"a translucent plain colour", -1, {}, Color::Hex(0x336699).WithAlpha(0.5f), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    solidsOfPageOne = test.solids;
+    Frame({});
+    Frame({{0, under}, {test.page, over, test.color}});
+    Frame({{0, under}, {test.page, over, {test.color.r / 2, test.color.g, test.color.b, test.color.a}}});
+    ASSERT_FALSE(damage.IsWhole());
+    ASSERT_THAT(damage.Rects(), testing::Not(testing::IsEmpty()));
+    ASSERT_EQ(list.Batches()[0].texture.index, 0);
+    bool drawn = false;
+    for (std::size_t r = 0; r < damage.Rects().size(); ++r) drawn |= !damage.InRect(r, 0).empty();
+    EXPECT_EQ(drawn, !test.hidden);
+    EXPECT_EQ(damage.InRect(0, 1).size(), 6) << "The one on top";
   }
 }
 

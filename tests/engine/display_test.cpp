@@ -66,11 +66,14 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
 }
 
 TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
-  // A sprite that turns and moves over another, a quad that fades, and a text that changes and changes places in the
-  // order of drawing.
+  // A sprite that turns and moves over another and under solid ones, a quad that fades, and a text that changes and
+  // changes places in the order of drawing.
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(1.5f);
   SpriteRenderer& mover = AddSprite(root, "board/pattern/stars_straight");
+  auto& cover = root.AddChild("Cover", {0.2f, 0.5f}).Add<QuadRenderer>();
+  cover.SetColor(Color::Hex(0x808000));
+  AddSprite(root, "town/buildings/station").GetObject().SetLocalPosition({-0.6f, 0.1f});
   auto& quad = root.AddChild("Quad", {-0.8f, -1.2f}).Add<QuadRenderer>();
   quad.GetObject().SetLocalScale(0.6f);
   auto& text =

@@ -3,12 +3,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "packing.h"
 #include "picture.h"
+#include "solid.h"
 
 namespace tavrin::bake {
 namespace {
@@ -22,6 +26,8 @@ constexpr int kGutter = 2;
 constexpr int kPageArea = 4'500'000;
 /// An illustration this large is seldom shown, so it gets a page to itself.
 constexpr int kIllustrationArea = 500'000;
+/// A solid part narrower than this, at scale 1, is not recorded: strips that are stretched far are narrow too.
+constexpr int kSmallestSolid = 4;
 
 struct Sprite {
   std::string id;
@@ -30,6 +36,8 @@ struct Sprite {
   Box content;
   /// Its place on the page, gutter included.
   Box cell;
+  /// Of its slot.
+  std::optional<SolidMap> solid;
 
   int Area() const { return cell.width * cell.height; }
   Box Slot() const { return {cell.x + kGutter, cell.y + kGutter, cell.width - 2 * kGutter, cell.height - 2 * kGutter}; }
@@ -78,9 +86,11 @@ std::vector<Page> Paginate(std::vector<Sprite>& sprites) {
 Image RenderPage(const Page& page, const Box& size, int percent) {
   const auto scaled = [percent](int length) { return length * percent / 100; };
   Image image(scaled(size.width), scaled(size.height));
-  for (const Sprite* sprite : page) {
+  for (Sprite* sprite : page) {
     const Box slot = sprite->Slot();
     Image part = sprite->picture.Render(sprite->content, scaled(slot.width), scaled(slot.height));
+    if (!sprite->solid) sprite->solid.emplace(slot.width, slot.height);
+    sprite->solid->Narrow(part, percent);
     part.Bleed();
     image.Paste(part, scaled(slot.x), scaled(slot.y), scaled(kGutter));
   }
@@ -96,6 +106,10 @@ nlohmann::json Describe(const Sprite& sprite, std::size_t page) {
   entry["size"] = std::array{sprite.picture.Width(), sprite.picture.Height()};
   entry["pivot"] = sprite.picture.Pivot();
   if (!sprite.picture.Border().empty()) entry["border"] = sprite.picture.Border();
+  const Box slot = sprite.Slot();
+  for (const Box& box : sprite.solid->Rectangles(kSmallestSolid)) {
+    entry["solid"].push_back(numbers({slot.x + box.x, slot.y + box.y, box.width, box.height}));
+  }
   return entry;
 }
 

@@ -65,7 +65,18 @@ void AtlasIndex::ReadAtlas(const std::filesystem::path& file) {
     const Rect content = CornersOf(entry.at("content"), sprite.size);
     sprite.contentShare = {Upwards(content.min), Upwards(content.max)};
     sprite.texture = {TextureId::Kind::AtlasPage, firstPage + entry.at("page").get<int>()};
-    sprite.uv = CornersOf(entry.at("slot"), Vector2(pages.at(sprite.texture.index).size));
+    AtlasPage& page = pages.at(sprite.texture.index);
+    sprite.uv = CornersOf(entry.at("slot"), Vector2(page.size));
+    if (const auto solids = entry.find("solid"); solids != entry.end()) {
+      const Vector2 whole(page.size);
+      const Vector2 corner = PairAt(entry.at("slot")) / whole;
+      SolidPicture& picture =
+          page.solids.emplace_back(SolidPicture{{corner, corner + PairAt(entry.at("slot"), 2) / whole}});
+      for (const auto& solid : *solids) {
+        const Vector2 from = PairAt(solid) / whole;
+        picture.parts.push_back({from, from + PairAt(solid, 2) / whole});
+      }
+    }
   }
 }
 

@@ -31,6 +31,14 @@ struct SpriteInfo {
   TextureId texture;
 };
 
+/// A picture on a page that is opaque over parts of it. In texture coordinates, from the top left.
+struct SolidPicture {
+  /// All of the picture.
+  Rect place;
+  /// Where linear filtering, at every scale, reads only pixels of full alpha; they overlap.
+  std::vector<Rect> parts;
+};
+
 /// One texture of an atlas. It has the same layout at every baked scale.
 struct AtlasPage {
   std::string atlas;
@@ -38,6 +46,8 @@ struct AtlasPage {
   Vector2Int size;
   /// Its file at each baked scale, by percent.
   std::map<int, std::filesystem::path> files;
+  /// Of its pictures, those with solid parts.
+  std::vector<SolidPicture> solids;
 };
 
 /// The index of all baked art. It never changes, so it is read once and shared by every run of the process.

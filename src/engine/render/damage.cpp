@@ -13,7 +13,7 @@ constexpr double kWholeShare = 0.85;
 constexpr int kCheapMerge = 32 * 32;
 /// More groups than this are scattered all over, and are drawn as one.
 constexpr int kMostGroups = 48;
-/// A cut that leaves out less than this share of the picture is not worth its draw calls.
+/// A cut that leaves out less drawing than this share of the picture's pixels is not worth its draw calls.
 constexpr double kWorthwhileCut = 0.005;
 constexpr int kMostCuts = 8;
 
@@ -42,8 +42,8 @@ long long MergeCost(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int newSize,
-                     bool kept, int drawCalls) {
+void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions,
+                     std::span<const Cover> covers, Vector2Int newSize, bool kept, int drawCalls) {
   batchCount = batches.size();
   Describe(batches, versions);
   const bool sameSize = std::exchange(size, newSize) == newSize;
@@ -56,26 +56,34 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   if (!whole) {
     while (std::ssize(rects) > kMostRects) MergeCheapest();
     MergeOverlapping();
-    MeasureSpans(batches);
-    // Cuts that leave out the most come first, as long as the draw calls allow them.
-    for (int cuts = 0; cuts < kMostCuts && DrawCalls() <= drawCalls; ++cuts) {
-      const std::size_t count = rects.size();
-      const std::optional<std::pair<std::size_t, PixelRect>> cut = SplitEmptiest();
-      if (!cut) break;
-      MeasureSpans(batches);
-      if (DrawCalls() > drawCalls) {
-        rects[cut->first] = cut->second;
-        rects.resize(count);
-        MeasureSpans(batches);
-        break;
+    FindSolids(batches, covers);
+    hidden.assign(marks.size(), 0);
+    MeasureSpans();
+    // Cuts that leave out the most drawing come first, as long as the draw calls allow them.
+    cutsFound.assign(rects.size(), 0);
+    for (int cut = 0; cut < kMostCuts; ++cut) {
+      const int callsLeft = drawCalls - DrawCalls();
+      Cut best;
+      for (std::size_t r = 0; r < rects.size(); ++r) {
+        KeepCut(r, callsLeft);
+        if (cuts[r].saving > best.saving) best = cuts[r];
       }
+      if (best.saving < kWorthwhileCut * size.x * size.y) break;
+      ClearHidden(rects[best.rect]);
+      rects[best.rect] = best.pieces[0];
+      rects.push_back(best.pieces[1]);
+      cutsFound[best.rect] = 0;
+      cutsFound.push_back(0);
+      MeasureSpans(1u << best.rect | 1u << (rects.size() - 1));
     }
     while (rects.size() > 1 && DrawCalls() > drawCalls) {
       MergeCheapest();
       MergeOverlapping();
-      MeasureSpans(batches);
+      hidden.assign(marks.size(), 0);
+      MeasureSpans();
     }
     whole = Share() > kWholeShare;
+    if (!whole) GatherIndices(batches);
   }
   if (whole) rects.clear();
   std::swap(shapes, lastShapes);
@@ -257,13 +265,63 @@ void Damage::MergeCheapest() {
   rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
 }
 
-std::pair<std::array<PixelRect, 2>, int> Damage::BestSplit(const PixelRect& rect) {
+void Damage::KeepCut(std::size_t r, int callsLeft) {
+  // What shows in the others does not change with a cut, as they do not overlap.
+  cuts.resize(rects.size());
+  if (cutsFound[r] && cuts[r].addedCalls <= callsLeft) return;
+  cuts[r] = BestCut(r, callsLeft);
+  cutsFound[r] = 1;
+}
+
+Damage::Cut Damage::BestCut(std::size_t r, int callsLeft) {
+  const PixelRect screen{{}, size};
+  const PixelRect rect = rects[r];
   const glm::ivec2 from = rect.min / cellSize;
   const glm::ivec2 to = glm::min((rect.max + cellSize - 1) / cellSize, cells);
-  std::pair<std::array<PixelRect, 2>, int> best{{rect, {}}, 0};
+  const glm::ivec2 span = to - from;
+  // For each cell, the clear and the shapes drawn there, summed over the cells above and to the left of it: what a
+  // cut leaves out is then found at once, near enough to choose by.
+  const int stride = span.x + 1;
+  layers.assign(static_cast<std::size_t>(stride) * (span.y + 1), 0);
+  const auto at = [&](int x, int y) -> std::int32_t& { return layers[static_cast<std::size_t>(y) * stride + x]; };
+  shownHere.clear();
+  int callsHere = 0;
+  for (std::uint32_t i = 0; i < shapes.size(); ++i) {
+    if ((showsIn[i] >> r & 1) == 0) continue;
+    if (shownHere.empty() || shapes[shownHere.back()].batch != shapes[i].batch) ++callsHere;
+    shownHere.push_back(i);
+    const PixelRect part = shapes[i].bounds.Intersection(rect);
+    const glm::ivec2 low = part.min / cellSize - from;
+    const glm::ivec2 high = (part.max + cellSize - 1) / cellSize - from;
+    ++at(low.x, low.y);
+    --at(high.x, low.y);
+    --at(low.x, high.y);
+    ++at(high.x, high.y);
+  }
+  for (int y = 0; y < span.y; ++y) {
+    for (int x = 0; x < span.x; ++x) {
+      at(x, y) += (x > 0 ? at(x - 1, y) : 0) + (y > 0 ? at(x, y - 1) : 0) - (x > 0 && y > 0 ? at(x - 1, y - 1) : 0);
+    }
+  }
+  // From counts in each cell to sums up to it, shifted by one so that the first row and column are nought.
+  for (int y = span.y - 1; y >= 0; --y) {
+    for (int x = span.x - 1; x >= 0; --x) at(x + 1, y + 1) = at(x, y) + 1;
+  }
+  for (int x = 0; x <= span.x; ++x) at(x, 0) = 0;
+  for (int y = 0; y <= span.y; ++y) at(0, y) = 0;
+  for (int y = 1; y <= span.y; ++y) {
+    for (int x = 1; x <= span.x; ++x) at(x, y) += at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
+  }
+  const auto sum = [&](const PixelRect& cellRect) {
+    const glm::ivec2 low = cellRect.min - from;
+    const glm::ivec2 high = cellRect.max - from;
+    return static_cast<long long>(at(high.x, high.y)) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y);
+  };
+
+  candidates.clear();
   for (int axis = 0; axis < 2; ++axis) {
     // Lines across the axis: columns for a cut between columns, rows for one between rows.
-    const int lines = to[axis] - from[axis];
+    const int lines = span[axis];
     lineBounds.assign(lines, {});
     for (int y = from.y; y < to.y; ++y) {
       for (int x = from.x; x < to.x; ++x) {
@@ -276,45 +334,226 @@ std::pair<std::array<PixelRect, 2>, int> Damage::BestSplit(const PixelRect& rect
     after.assign(lines, {});
     for (int i = 0; i < lines; ++i) before[i] = Around(i > 0 ? before[i - 1] : PixelRect{}, lineBounds[i]);
     for (int i = lines - 1; i >= 0; --i) after[i] = Around(i + 1 < lines ? after[i + 1] : PixelRect{}, lineBounds[i]);
-    const int whole = before.empty() ? 0 : before.back().Area();
+    const long long whole = sum({from, to});
     for (int i = 0; i + 1 < lines; ++i) {
-      if (const int saving = whole - before[i].Area() - after[i + 1].Area(); saving > best.second) {
-        best = {{before[i], after[i + 1]}, saving};
+      if (before[i].IsEmpty() || after[i + 1].IsEmpty()) continue;
+      const long long saving = (whole - sum(before[i]) - sum(after[i + 1])) * cellSize * cellSize;
+      if (saving <= 0) continue;
+      candidates.push_back({r,
+                            {PixelRect{before[i].min * cellSize, before[i].max * cellSize}.Intersection(screen),
+                             PixelRect{after[i + 1].min * cellSize, after[i + 1].max * cellSize}.Intersection(screen)},
+                            saving});
+    }
+  }
+  std::ranges::sort(candidates, std::greater{}, &Cut::saving);
+  // The one that leaves out the most, of those that the draw calls allow.
+  for (Cut& candidate : candidates) {
+    int calls = 0;
+    for (const PixelRect& piece : candidate.pieces) {
+      std::int64_t lastBatch = -1;
+      for (const std::uint32_t s : shownHere) {
+        if (shapes[s].bounds.Overlaps(piece) && std::exchange(lastBatch, shapes[s].batch) != shapes[s].batch) ++calls;
+      }
+    }
+    candidate.addedCalls = calls - callsHere;
+    if (candidate.addedCalls <= callsLeft) return candidate;
+  }
+  return {r, {rect, {}}, 0, 0};
+}
+
+void Damage::FindSolids(std::span<const Batch> batches, std::span<const Cover> covers) {
+  // Only what is drawn in the rectangles hides anything there, and cuts keep within them.
+  solids.clear();
+  for (Shape& shape : shapes) {
+    shape.firstSolid = static_cast<std::uint32_t>(solids.size());
+    if (shape.batch < covers.size() &&
+        std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.Overlaps(shape.bounds); }))
+      AddSolids(batches[shape.batch], shape.place, covers[shape.batch]);
+    shape.solidCount = static_cast<std::uint32_t>(solids.size()) - shape.firstSolid;
+  }
+}
+
+void Damage::AddSolids(const Batch& batch, std::size_t place, const Cover& cover) {
+  if (!cover.plain && cover.pictures.empty()) return;
+  // Only an upright quad of two triangles that meet on a diagonal, each corner of full alpha.
+  const int first = batch.shapes[place].vertex;
+  const int end =
+      place + 1 < batch.shapes.size() ? batch.shapes[place + 1].vertex : static_cast<int>(batch.vertices.size());
+  const int firstIndex = batch.shapes[place].index;
+  const int endIndex =
+      place + 1 < batch.shapes.size() ? batch.shapes[place + 1].index : static_cast<int>(batch.indices.size());
+  if (end - first != 4 || endIndex - firstIndex != 6) return;
+  const std::span<const PixelVertex> corners(batch.vertices.data() + first, 4);
+  glm::vec2 low = corners[0].position;
+  glm::vec2 high = low;
+  for (const PixelVertex& corner : corners) {
+    if (corner.color[3] != 255) return;
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  // Each corner of the rectangle once, and the texture coordinates along each side alike.
+  std::array<int, 4> at{-1, -1, -1, -1};
+  for (int c = 0; c < 4; ++c) {
+    const glm::vec2 p = corners[c].position;
+    if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y)) return;
+    at[(p.x == high.x ? 1 : 0) + (p.y == high.y ? 2 : 0)] = c;
+  }
+  if (std::ranges::find(at, -1) != at.end() || !(low.x < high.x && low.y < high.y)) return;
+  const PixelVertex& topLeft = corners[at[0]];
+  const PixelVertex& bottomRight = corners[at[3]];
+  if (corners[at[1]].uv != glm::vec2(bottomRight.uv.x, topLeft.uv.y) ||
+      corners[at[2]].uv != glm::vec2(topLeft.uv.x, bottomRight.uv.y))
+    return;
+  std::array<int, 2> missing{};
+  for (int t = 0; t < 2; ++t) {
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      const int corner = batch.indices[firstIndex + t * 3 + k] - first;
+      if (corner < 0 || corner > 3) return;
+      seen |= 1 << corner;
+    }
+    if (std::popcount(static_cast<unsigned>(seen)) != 3) return;
+    missing[t] = std::countr_zero(static_cast<unsigned>(~seen & 15));
+  }
+  // Corners are opposite when their places in `at` differ in both bits.
+  const auto placeOf = [&](int corner) { return static_cast<int>(std::ranges::find(at, corner) - at.begin()); };
+  if ((placeOf(missing[0]) ^ placeOf(missing[1])) != 3) return;
+
+  // A pixel is solid when its centre is inside, by a little more than any rounding on the way.
+  const auto add = [&](const Rect& area) {
+    constexpr float kRounding = 1.0f / 32;
+    const PixelRect pixels{glm::ivec2(glm::ceil(area.min + kRounding - 0.5f)),
+                           glm::ivec2(glm::floor(area.max - kRounding - 0.5f)) + 1};
+    if (!pixels.IsEmpty()) solids.push_back(pixels);
+  };
+  if (cover.plain) {
+    add({low, high});
+    return;
+  }
+  const glm::vec2 uvLow = glm::min(topLeft.uv, bottomRight.uv);
+  const glm::vec2 uvHigh = glm::max(topLeft.uv, bottomRight.uv);
+  if (!(uvLow.x < uvHigh.x && uvLow.y < uvHigh.y)) return;
+  // From texture coordinates to pixels, along each side.
+  const glm::vec2 scale = (high - low) / (bottomRight.uv - topLeft.uv);
+  constexpr float kSlack = 1e-5f;
+  const auto picture = std::ranges::find_if(cover.pictures, [&](const SolidPicture& p) {
+    return p.place.min.x - kSlack <= uvLow.x && p.place.min.y - kSlack <= uvLow.y &&
+           uvHigh.x <= p.place.max.x + kSlack && uvHigh.y <= p.place.max.y + kSlack;
+  });
+  if (picture == cover.pictures.end()) return;
+  for (const Rect& part : picture->parts) {
+    const glm::vec2 solidLow = glm::max(part.min, uvLow);
+    const glm::vec2 solidHigh = glm::min(part.max, uvHigh);
+    if (!(solidLow.x < solidHigh.x && solidLow.y < solidHigh.y)) continue;
+    const glm::vec2 a = low + (solidLow - topLeft.uv) * scale;
+    const glm::vec2 b = low + (solidHigh - topLeft.uv) * scale;
+    add({glm::min(a, b), glm::max(a, b)});
+  }
+}
+
+std::uint8_t Damage::BlocksOf(int cell, int from, int to, bool inside) const {
+  // The cell's pixels, in eight blocks.
+  const int origin = cell * cellSize;
+  if (from <= origin && origin + cellSize <= to) return 0xFF;
+  std::uint8_t blocks = 0;
+  for (int b = 0; b < 8; ++b) {
+    const int first = origin + b * cellSize / 8;
+    const int end = origin + (b + 1) * cellSize / 8;
+    if (inside ? from <= first && end <= to : from < end && first < to) blocks |= static_cast<std::uint8_t>(1 << b);
+  }
+  return blocks;
+}
+
+void Damage::ClearHidden(const PixelRect& rect) {
+  const glm::ivec2 from = rect.min / cellSize;
+  const glm::ivec2 to = glm::min((rect.max + cellSize - 1) / cellSize, cells);
+  for (int y = from.y; y < to.y; ++y)
+    std::fill(hidden.begin() + y * cells.x + from.x, hidden.begin() + y * cells.x + to.x, 0);
+}
+
+void Damage::MeasureSpans(std::uint32_t which) {
+  // Of each set of rows of a cell, all of their blocks.
+  static constexpr std::array<std::uint64_t, 256> kRows = [] {
+    std::array<std::uint64_t, 256> rows{};
+    for (int set = 0; set < 256; ++set) {
+      for (int row = 0; row < 8; ++row) rows[set] |= set >> row & 1 ? std::uint64_t{0xFF} << (8 * row) : 0;
+    }
+    return rows;
+  }();
+  const auto blocks = [&](std::uint8_t columns, std::uint8_t rows) {
+    return columns * std::uint64_t{0x0101010101010101} & kRows[rows];
+  };
+  // For the first and last cells along each axis, which of their blocks; all of them in between.
+  const auto edges = [&](const PixelRect& rect, bool inside) {
+    const glm::ivec2 from = rect.min / cellSize;
+    const glm::ivec2 to = (rect.max + cellSize - 1) / cellSize;
+    std::array<std::array<std::uint8_t, 2>, 2> ends{};
+    for (int axis = 0; axis < 2; ++axis) {
+      ends[axis] = {BlocksOf(from[axis], rect.min[axis], rect.max[axis], inside),
+                    BlocksOf(to[axis] - 1, rect.min[axis], rect.max[axis], inside)};
+    }
+    return std::tuple(from, to, ends);
+  };
+  const auto along = [](int at, glm::ivec2 from, glm::ivec2 to, const auto& ends, int axis) -> std::uint8_t {
+    return at == from[axis] ? ends[axis][0] : at == to[axis] - 1 ? ends[axis][1] : 0xFF;
+  };
+
+  showsIn.resize(shapes.size());
+  for (std::size_t i = shapes.size(); i-- > 0;) {
+    const Shape& shape = shapes[i];
+    showsIn[i] &= ~which;
+    for (std::size_t r = 0; r < rects.size(); ++r) {
+      if ((which >> r & 1) == 0) continue;
+      const PixelRect part = shape.bounds.Intersection(rects[r]);
+      if (part.IsEmpty()) continue;
+      const auto [from, to, ends] = edges(part, false);
+      bool shows = false;
+      for (int y = from.y; y < to.y && !shows; ++y) {
+        const std::uint8_t rows = along(y, from, to, ends, 1);
+        for (int x = from.x; x < to.x && !shows; ++x) {
+          shows = (blocks(along(x, from, to, ends, 0), rows) & ~hidden[y * cells.x + x]) != 0;
+        }
+      }
+      if (shows) showsIn[i] |= 1u << r;
+    }
+    // Only what is in the rectangles is ever asked about.
+    for (std::uint32_t k = shape.firstSolid; k < shape.firstSolid + shape.solidCount; ++k) {
+      for (std::size_t r = 0; r < rects.size(); ++r) {
+        if ((which >> r & 1) == 0) continue;
+        const PixelRect solid = solids[k].Intersection(rects[r]);
+        if (solid.IsEmpty()) continue;
+        const auto [from, to, ends] = edges(solid, true);
+        for (int y = from.y; y < to.y; ++y) {
+          const std::uint8_t rows = along(y, from, to, ends, 1);
+          for (int x = from.x; x < to.x; ++x) hidden[y * cells.x + x] |= blocks(along(x, from, to, ends, 0), rows);
+        }
       }
     }
   }
-  return best;
-}
 
-std::optional<std::pair<std::size_t, PixelRect>> Damage::SplitEmptiest() {
-  const PixelRect screen{{}, size};
-  std::size_t chosen = 0;
-  std::pair<std::array<PixelRect, 2>, int> best{{}, 0};
-  for (std::size_t r = 0; r < rects.size(); ++r) {
-    if (auto split = BestSplit(rects[r]); split.second > best.second) {
-      best = split;
-      chosen = r;
+  spans.assign(rects.size() * batchCount, {});
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    for (std::size_t r = 0; r < rects.size(); ++r) {
+      if (showsIn[i] >> r & 1) spans[r * batchCount + shapes[i].batch].count = 1;
     }
   }
-  if (best.second * cellSize * cellSize < kWorthwhileCut * size.x * size.y) return std::nullopt;
-  const PixelRect uncut = rects[chosen];
-  rects[chosen] = PixelRect{best.first[0].min * cellSize, best.first[0].max * cellSize}.Intersection(screen);
-  rects.push_back(PixelRect{best.first[1].min * cellSize, best.first[1].max * cellSize}.Intersection(screen));
-  return std::pair(chosen, uncut);
 }
 
-void Damage::MeasureSpans(std::span<const Batch> batches) {
+void Damage::GatherIndices(std::span<const Batch> batches) {
   spans.assign(rects.size() * batchCount, {});
+  drawnIndices.clear();
   for (std::size_t r = 0; r < rects.size(); ++r) {
-    for (const Shape& shape : shapes) {
-      if (!shape.bounds.Overlaps(rects[r])) continue;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      if ((showsIn[i] >> r & 1) == 0) continue;
+      const Shape& shape = shapes[i];
       const Batch& batch = batches[shape.batch];
+      const int first = batch.shapes[shape.place].index;
       const int end = shape.place + 1 < batch.shapes.size() ? batch.shapes[shape.place + 1].index
                                                             : static_cast<int>(batch.indices.size());
-      // From the first shape of the batch that shows there to the last; those between are cut off by the clip.
       Span& span = spans[r * batchCount + shape.batch];
-      if (span.count == 0) span.first = batch.shapes[shape.place].index;
-      span.count = end - span.first;
+      if (span.count == 0) span.first = static_cast<int>(drawnIndices.size());
+      drawnIndices.insert(drawnIndices.end(), batch.indices.begin() + first, batch.indices.begin() + end);
+      span.count += end - first;
     }
   }
 }
@@ -322,7 +561,7 @@ void Damage::MeasureSpans(std::span<const Batch> batches) {
 int Damage::DrawCalls() const {
   int count = rects.empty() ? 0 : 1;
   for (std::size_t r = 0; r < rects.size(); ++r) {
-    for (std::size_t b = 0; b < batchCount; ++b) count += InRect(r, b).count > 0 ? 1 : 0;
+    for (std::size_t b = 0; b < batchCount; ++b) count += spans[r * batchCount + b].count > 0 ? 1 : 0;
   }
   return count;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/atlas_index.h"
 #include "engine/render/draw_list.h"
 
 namespace tavrin {
@@ -13,41 +14,55 @@ namespace tavrin {
 /// Finds where a frame's picture may differ from the last one's, by comparing what the two draw shape by shape, in the
 /// order in which they are drawn. A shape that the last frame drew too, with the same vertices, the same texture and
 /// pixels, and in the same order among the others that were drawn again, leaves the pixels under it as they were; every
-/// other one, old or new, changes those it covers. The changed pixels are gathered into a few rectangles. Once its
-/// lists have grown it allocates nothing.
+/// other one, old or new, changes those it covers. The changed pixels are gathered into a few rectangles. In each, a
+/// shape that solid ones drawn after it hide there is left out. Once its lists have grown it allocates nothing.
 class Damage final {
  public:
   /// The rectangles beyond this many are merged.
   static constexpr int kMostRects = 6;
 
-  /// The indices of the part of one batch that is to be drawn in a rectangle; none if `count` is 0.
-  struct Span {
-    int first = 0;
-    int count = 0;
+  /// What of a batch's shapes hides all that is under it. A pixel drawn with full alpha, in the texture and in the
+  /// vertex colour, takes the colour drawn exactly.
+  struct Cover {
+    /// Its shapes are of the plain vertex colour.
+    bool plain = false;
+    /// Otherwise, where its texture is solid.
+    std::span<const SolidPicture> pictures;
   };
 
-  /// `versions` has a number for each batch that changes whenever the pixels of its texture do. Without `kept`, the
-  /// last picture is gone, and all of this one must be drawn. Drawing the rectangles again takes one draw that clears
-  /// them and one for each batch that shows in each, which is to come to at most `drawCalls`.
-  void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int size, bool kept,
-               int drawCalls);
+  /// `versions` has a number for each batch that changes whenever the pixels of its texture do, and `covers` what hides
+  /// (for none, nothing does). Without `kept`, the last picture is gone, and all of this one must be drawn. Drawing the
+  /// rectangles again takes one draw that clears them and one for each batch that shows in each, which is to come to
+  /// at most `drawCalls`.
+  void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
+               Vector2Int size, bool kept, int drawCalls);
 
   /// Of the last comparison: whether the whole picture is to be drawn again.
   bool IsWhole() const { return whole; }
   /// Otherwise, where to draw it again, in pixels from the top left; nowhere if nothing changed.
   std::span<const PixelRect> Rects() const { return rects; }
-  /// What of the batch to draw in the rectangle of that index.
-  Span InRect(std::size_t rect, std::size_t batch) const { return spans[rect * batchCount + batch]; }
+  /// The indices of the batch to draw in the rectangle of that index, in their order; none if it does not show there.
+  std::span<const int> InRect(std::size_t rect, std::size_t batch) const {
+    const Span& span = spans[rect * batchCount + batch];
+    return std::span(drawnIndices).subspan(span.first, span.count);
+  }
   /// Of the pixels of the picture, those to be drawn again.
   double Share() const;
 
  private:
+  struct Span {
+    int first = 0;
+    int count = 0;
+  };
   struct Shape {
     std::uint64_t hash = 0;
     PixelRect bounds;
     std::uint32_t batch = 0;
     /// Among the shapes of its batch.
     std::uint32_t place = 0;
+    /// Where it surely hides what is under it: these of the solid rectangles.
+    std::uint32_t firstSolid = 0;
+    std::uint32_t solidCount = 0;
   };
 
   void Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions);
@@ -59,12 +74,29 @@ class Damage final {
   void MergeCheapest();
   /// Each pixel is cleared once and drawn once.
   void MergeOverlapping();
-  /// Cuts one of the rectangles in two where that leaves out the most of what did not change, and gives its index and
-  /// what it was. None if any cut would leave out little.
-  std::optional<std::pair<std::size_t, PixelRect>> SplitEmptiest();
-  /// The best cut of the rectangle in two, in cells, and how many cells it leaves out.
-  std::pair<std::array<PixelRect, 2>, int> BestSplit(const PixelRect& rect);
-  void MeasureSpans(std::span<const Batch> batches);
+  /// One rectangle cut in two, the pixels of drawing that that leaves out, and the draw calls that it adds.
+  struct Cut {
+    std::size_t rect = 0;
+    std::array<PixelRect, 2> pieces;
+    long long saving = 0;
+    int addedCalls = 0;
+  };
+  /// The cut of the rectangle that leaves out the most, of those that add at most so many draw calls; one that leaves
+  /// out nothing if there is none.
+  Cut BestCut(std::size_t rect, int callsLeft);
+  /// Finds a rectangle's best cut again once it is out of date.
+  void KeepCut(std::size_t rect, int callsLeft);
+  void FindSolids(std::span<const Batch> batches, std::span<const Cover> covers);
+  /// Adds the rectangles where the shape hides what is under it.
+  void AddSolids(const Batch& batch, std::size_t place, const Cover& cover);
+  /// For each rectangle, the shapes that show in it: those not hidden there by solid ones drawn after them. Only for
+  /// the rectangles of those bits, whose cells are not yet hidden; the others stay as they were.
+  void MeasureSpans(std::uint32_t which = ~0u);
+  void ClearHidden(const PixelRect& rect);
+  /// The indices to draw in each rectangle.
+  void GatherIndices(std::span<const Batch> batches);
+  /// Of the cell, along one axis, the blocks inside the pixels from `from` up to `to`, or else those that they touch.
+  std::uint8_t BlocksOf(int cell, int from, int to, bool inside) const;
   int DrawCalls() const;
 
   Vector2Int size{};
@@ -88,10 +120,23 @@ class Damage final {
   /// For each line of cells across a rectangle, the rectangle around its marks, and those around the lines up to it
   /// and from it on.
   std::vector<PixelRect> lineBounds;
+  std::vector<std::uint32_t> shownHere;
+  /// For each rectangle, its best cut, and whether that is out of date.
+  std::vector<Cut> cuts;
+  std::vector<Cut> candidates;
+  std::vector<std::int32_t> layers;
+  std::vector<std::uint8_t> cutsFound;
   std::vector<PixelRect> before;
   std::vector<PixelRect> after;
   std::vector<PixelRect> rects;
   std::vector<Span> spans;
+  std::vector<int> drawnIndices;
+  /// Of the pixels whose centres are well inside where a shape is solid.
+  std::vector<PixelRect> solids;
+  /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
+  std::vector<std::uint64_t> hidden;
+  /// For each shape, a bit for each rectangle it shows in.
+  std::vector<std::uint32_t> showsIn;
 };
 
 }  // namespace tavrin

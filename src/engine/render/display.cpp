@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/render/atlas_index.h"
 #include "engine/render/screen.h"
 #include "engine/run/run.h"
 #include "engine/text/glyph_cache.h"
@@ -66,11 +67,19 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
   shownTextures.clear();
   versions.clear();
   drawn.clear();
+  covers.clear();
   for (const Batch& batch : batches) {
     const GpuTexture* texture = textures->Find(batch.texture);
     shownTextures.push_back(texture);
     drawn.push_back(batch.texture == TextureId() || texture);
     versions.push_back(texture ? texture->Version() : 0);
+    // Only what is drawn hides anything.
+    Damage::Cover& cover = covers.emplace_back();
+    if (batch.texture == TextureId()) {
+      cover.plain = true;
+    } else if (texture && batch.texture.kind == TextureId::Kind::AtlasPage) {
+      cover.pictures = AtlasIndex::Get().Pages().at(batch.texture.index).solids;
+    }
   }
 
   const Viewport viewport = GetViewport();
@@ -84,7 +93,7 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
   lastBackground = background;
   // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them.
   constexpr int kMostDrawCalls = 28;
-  damage.Compare(batches, versions, viewport.size, kept, kMostDrawCalls);
+  damage.Compare(batches, versions, covers, viewport.size, kept, kMostDrawCalls);
   if (damage.IsWhole()) {
     window->BeginScreen(viewport, background);
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -97,11 +106,8 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
   for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
     window->ClipTo(damage.Rects()[r]);
     for (std::size_t b = 0; b < batches.size(); ++b) {
-      const Damage::Span span = damage.InRect(r, b);
-      if (drawn[b] && span.count > 0) {
-        window->DrawTriangles(shownTextures[b], batches[b].vertices,
-                              std::span(batches[b].indices).subspan(span.first, span.count));
-      }
+      const std::span<const int> indices = damage.InRect(r, b);
+      if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
     }
   }
 }

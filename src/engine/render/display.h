@@ -49,6 +49,7 @@ class Display final {
   std::vector<const GpuTexture*> shownTextures;
   std::vector<std::uint64_t> versions;
   std::vector<std::uint8_t> drawn;
+  std::vector<Damage::Cover> covers;
   Vector2Int lastWindowSize{};
   Viewport lastViewport{};
   Rgba lastBackground{};
