@@ -274,9 +274,15 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
   const double cores = (ProcessCpuMs() - cpuFrom) / measured;
   const double fps = (presents.times.Count() - framesBefore) / measured * 1000;
   const PresentTimes::Summary gaps = presents.times.Summarise();
-  const Json result{
-      {"firstFrame", firstFrame},  {"cores", cores},      {"fps", fps},          {"peakMb", PeakResidentMb()},
-      {"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}, {"drawCalls", presents.mostDrawCalls}};
+  const Json result{{"firstFrame", firstFrame},
+                    {"cores", cores},
+                    {"fps", fps},
+                    {"peakMb", PeakResidentMb()},
+                    {"residentMb", ResidentMb()},
+                    {"medianMs", gaps.medianMs},
+                    {"p99Ms", gaps.p99Ms},
+                    {"maxMs", gaps.maxMs},
+                    {"drawCalls", presents.mostDrawCalls}};
   host.Quit();
   return ErrorOr(result);
 }
@@ -408,7 +414,7 @@ void WindowedGame(benchmark::State& state) {
       const std::string prefix = fmt::format("s{}_", index);
       const auto keep = [&](const std::string& kind, const Json& answer) {
         if (fail(answer)) return false;
-        for (const char* figure : {"cores", "fps", "peakMb", "medianMs", "p99Ms", "maxMs", "drawCalls"}) {
+        for (const char* figure : {"cores", "fps", "peakMb", "residentMb", "medianMs", "p99Ms", "maxMs", "drawCalls"}) {
           if (answer.contains(figure)) figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
         }
         return true;

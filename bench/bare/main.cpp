@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
   const double fps = (presents.Count() - framesBefore) / measured * 1000;
   const tavrin::PresentTimes::Summary gaps = presents.Summarise();
   std::printf(
-      "{\"firstFrame\": %.3f, \"cores\": %.4f, \"fps\": %.2f, \"peakMb\": %.2f, \"medianMs\": %.3f, \"p99Ms\": %.3f, "
-      "\"maxMs\": "
-      "%.3f, \"renderer\": \"%s\"}\n",
-      firstFrame, cores, fps, tavrin::PeakResidentMb(), gaps.medianMs, gaps.p99Ms, gaps.maxMs, info.name);
+      "{\"firstFrame\": %.3f, \"cores\": %.4f, \"fps\": %.2f, \"peakMb\": %.2f, \"residentMb\": %.2f, "
+      "\"medianMs\": %.3f, \"p99Ms\": %.3f, \"maxMs\": %.3f, \"renderer\": \"%s\"}\n",
+      firstFrame, cores, fps, tavrin::PeakResidentMb(), tavrin::ResidentMb(), gaps.medianMs, gaps.p99Ms, gaps.maxMs,
+      info.name);
   std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

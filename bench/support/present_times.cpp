@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -12,13 +13,22 @@ double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-double PeakResidentMb() {
+namespace {
+
+/// A figure of /proc/self/status that is given in kB, in MiB.
+double StatusMb(std::string_view key) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
   }
   return 0;
 }
+
+}  // namespace
+
+double PeakResidentMb() { return StatusMb("VmHWM:"); }
+
+double ResidentMb() { return StatusMb("VmRSS:"); }
 
 void PresentTimes::Presented() {
   const double now = NowMs();

@@ -9,6 +9,8 @@ double NowMs();
 
 /// The peak of the process's resident memory so far, in MiB.
 double PeakResidentMb();
+/// The process's resident memory now, in MiB.
+double ResidentMb();
 
 /// The gaps between one picture shown and the next, from the first `Presented` after a `Restart`.
 class PresentTimes final {

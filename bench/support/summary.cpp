@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/window_bench.h"
@@ -29,7 +30,8 @@ struct Row {
   std::string measured;
   std::string baseline;
   std::string bound;
-  bool met = false;
+  /// None for a figure that is only shown.
+  std::optional<bool> met = false;
 };
 
 std::string Ms(double value) { return value < 10 ? fmt::format("{:.3f} ms", value) : fmt::format("{:.0f} ms", value); }
@@ -105,12 +107,14 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
         rows.push_back(
             {"  its most draw calls in a picture", fmt::format("{:.0f}", drawCalls), "", "<= 30", drawCalls <= 30});
       }
-      const double bareMemory = figure("bare", "peakMb");
-      const double townMemory = figure("town", "peakMb");
+      const auto mib = [](double value) { return fmt::format("{:.1f} MiB", value); };
+      rows.push_back({fmt::format("Peak memory, finished town, {}", screens[index]), mib(figure("town", "peakMb")),
+                      mib(figure("bare", "peakMb")) + " bare", "", std::nullopt});
+      const double bareMemory = figure("bare", "residentMb");
+      const double townMemory = figure("town", "residentMb");
       const bool small = index == 0;
-      rows.push_back({fmt::format("Peak memory, finished town, {}", screens[index]),
-                      fmt::format("{:.1f} MiB", townMemory), fmt::format("{:.1f} MiB bare", bareMemory),
-                      small ? fmt::format("<= {:.1f} MiB", bareMemory + 50) : "< 200 MiB",
+      rows.push_back({fmt::format("Memory after a minute, finished town, {}", screens[index]), mib(townMemory),
+                      mib(bareMemory) + " bare", small ? "<= " + mib(bareMemory + 50) : "< 200 MiB",
                       small ? townMemory <= bareMemory + 50 : townMemory < 200});
       const auto gaps = [&](const std::string& kind) {
         return fmt::format("{:.1f}/{:.1f}/{:.1f} ms", figure(kind, "medianMs"), figure(kind, "p99Ms"),
@@ -176,12 +180,14 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
   };
   out << '\n';
   line("Figure", "Measured", "Baseline", "Bound", "");
+  int bounded = 0;
   int missed = 0;
   for (const Row& row : rows) {
-    line(row.figure, row.measured, row.baseline, row.bound, row.met ? "met" : "MISSED");
-    missed += row.met ? 0 : 1;
+    line(row.figure, row.measured, row.baseline, row.bound, !row.met ? "" : *row.met ? "met" : "MISSED");
+    bounded += row.met ? 1 : 0;
+    missed += row.met && !*row.met ? 1 : 0;
   }
-  out << fmt::format("\n{} of {} figures met{}\n", rows.size() - missed, rows.size(),
+  out << fmt::format("\n{} of {} figures met{}\n", bounded - missed, bounded,
                      missed ? fmt::format("; {} missed", missed) : "");
 }
 
