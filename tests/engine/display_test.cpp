@@ -67,9 +67,11 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
 
 TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
   // A sprite that turns and moves over another and under solid ones, a quad that fades, and a text that changes and
-  // changes places in the order of drawing.
+  // changes places in the order of drawing. Once the sprite under them has stood still for a while, it is copied in
+  // from a picture of its own, which is drawn again where it grows.
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(1.5f);
+  under.Get<SpriteRenderer>().SetSortingOrder(-2);
   SpriteRenderer& mover = AddSprite(root, "board/pattern/stars_straight");
   auto& cover = root.AddChild("Cover", {0.2f, 0.5f}).Add<QuadRenderer>();
   cover.SetColor(Color::Hex(0x808000));
@@ -84,20 +86,24 @@ TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
     quad.SetColor(Color::Hex(0x00FF00).WithAlpha(0.1f + 0.05f * (frame % 10)));
     text.SetText(std::to_string(frame / 3));
     text.SetSortingOrder(frame % 2 == 0 ? -1 : 1);
+    under.SetLocalScale(frame < 20 ? 1.5f : 1.6f);
   };
 
   double redrawn = 0;
-  for (int frame = 0; frame < 24; ++frame) {
+  int copied = 0;
+  for (int frame = 0; frame < 30; ++frame) {
     SCOPED_TRACE(frame);
     step(frame);
     shot = display.Capture();
     redrawn += display.RedrawnShare();
+    copied += display.StillShapes() > 0;
     const Bitmap whole = display.CaptureAllAgain();
     ASSERT_EQ(display.RedrawnShare(), 1);
     ASSERT_TRUE(shot.pixels == whole.pixels);
   }
-  EXPECT_LT(redrawn / 24, 0.5) << "Most frames drew only a part again";
+  EXPECT_LT(redrawn / 30, 0.5) << "Most frames drew only a part again";
   EXPECT_GT(redrawn, 0);
+  EXPECT_GT(copied, 15);
 }
 
 TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {

@@ -54,6 +54,7 @@ class Driver final : public Tracked {
   int DrawCallCount() const { return display.DrawCallCount(); }
   /// See `Display`.
   double RedrawnShare() const { return display.RedrawnShare(); }
+  std::size_t StillShapes() const { return display.StillShapes(); }
   Bitmap CaptureAllAgain() { return display.CaptureAllAgain(); }
   /// The pixel that holds a point of the game's screen.
   Vector2Int PixelOf(Vector2 screenPoint) const;

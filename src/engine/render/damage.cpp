@@ -43,9 +43,11 @@ long long MergeCost(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions,
-                     std::span<const Cover> covers, Vector2Int newSize, bool kept, int drawCalls) {
+                     std::span<const Cover> covers, Vector2Int newSize, bool kept, int drawCalls, DamageLayers layers) {
   batchCount = batches.size();
-  Describe(batches, versions);
+  drawnFrom = layers.drawnFrom;
+  split = {drawnFrom, 0, 0};
+  Describe(batches, versions, layers.end);
   const bool sameSize = std::exchange(size, newSize) == newSize;
   whole = !kept || !sameSize;
   rects.clear();
@@ -82,6 +84,7 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
       hidden.assign(marks.size(), 0);
       MeasureSpans();
     }
+    ChooseSplit();
     whole = Share() > kWholeShare;
     if (!whole) GatherIndices(batches);
   }
@@ -97,20 +100,20 @@ double Damage::Share() const {
   return static_cast<double>(area) / (static_cast<double>(size.x) * size.y);
 }
 
-void Damage::Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions) {
+void Damage::Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
   shapes.clear();
-  for (std::size_t b = 0; b < batches.size(); ++b) {
+  for (std::size_t b = 0; b < batches.size() && shapes.size() < end; ++b) {
     const Batch& batch = batches[b];
     const std::uint64_t seed = Mix(
         Mix(0, static_cast<std::uint64_t>(batch.texture.kind) << 32 | static_cast<std::uint32_t>(batch.texture.index)),
         versions[b]);
-    for (std::size_t s = 0; s < batch.shapes.size(); ++s) {
-      const int end =
+    for (std::size_t s = 0; s < batch.shapes.size() && shapes.size() < end; ++s) {
+      const int last =
           s + 1 < batch.shapes.size() ? batch.shapes[s + 1].vertex : static_cast<int>(batch.vertices.size());
       std::uint64_t hash = seed;
       glm::vec2 low(batch.vertices[batch.shapes[s].vertex].position);
       glm::vec2 high = low;
-      for (int v = batch.shapes[s].vertex; v < end; ++v) {
+      for (int v = batch.shapes[s].vertex; v < last; ++v) {
         const PixelVertex& vertex = batch.vertices[v];
         std::array<std::uint64_t, 3> words{};
         static_assert(sizeof(PixelVertex) <= sizeof(words));
@@ -288,7 +291,7 @@ Damage::Cut Damage::BestCut(std::size_t r, int callsLeft) {
   shownHere.clear();
   int callsHere = 0;
   for (std::uint32_t i = 0; i < shapes.size(); ++i) {
-    if ((showsIn[i] >> r & 1) == 0) continue;
+    if (!Drawn(i, r)) continue;
     if (shownHere.empty() || shapes[shownHere.back()].batch != shapes[i].batch) ++callsHere;
     shownHere.push_back(i);
     const PixelRect part = shapes[i].bounds.Intersection(rect);
@@ -535,7 +538,7 @@ void Damage::MeasureSpans(std::uint32_t which) {
   spans.assign(rects.size() * batchCount, {});
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     for (std::size_t r = 0; r < rects.size(); ++r) {
-      if (showsIn[i] >> r & 1) spans[r * batchCount + shapes[i].batch].count = 1;
+      if (Drawn(i, r)) spans[r * batchCount + shapes[i].batch].count = 1;
     }
   }
 }
@@ -545,7 +548,7 @@ void Damage::GatherIndices(std::span<const Batch> batches) {
   drawnIndices.clear();
   for (std::size_t r = 0; r < rects.size(); ++r) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-      if ((showsIn[i] >> r & 1) == 0) continue;
+      if (!Drawn(i, r)) continue;
       const Shape& shape = shapes[i];
       const Batch& batch = batches[shape.batch];
       const int first = batch.shapes[shape.place].index;
@@ -557,6 +560,41 @@ void Damage::GatherIndices(std::span<const Batch> batches) {
       span.count += end - first;
     }
   }
+}
+
+void Damage::ChooseSplit() {
+  // For each rectangle, from the first shape that changed in it on, its shapes are drawn again on their own picture,
+  // which costs one more fill of it than drawing them here. Before that, copying them in saves their drawing.
+  const std::size_t count = shapes.size();
+  savings.assign(count + 1, 0);
+  for (std::size_t r = 0; r < rects.size(); ++r) {
+    const PixelRect& rect = rects[r];
+    std::size_t firstChanged = count;
+    for (std::size_t i = 0; i < count && i < firstChanged; ++i) {
+      if (partners[i] < 0 && shapes[i].bounds.Overlaps(rect)) firstChanged = i;
+    }
+    // Of a shape that has gone, where it was drawn among the last frame's, which is near enough.
+    for (std::size_t i = 0; i < lastShapes.size() && i < firstChanged; ++i) {
+      if (!lastMatched[i] && lastShapes[i].bounds.Overlaps(rect)) firstChanged = i;
+    }
+    long long saved = 0;
+    for (std::size_t s = 0; s <= count; ++s) {
+      savings[s] += s <= firstChanged ? saved : -static_cast<long long>(rect.Area());
+      if (s < count && (showsIn[s] >> r & 1)) saved += shapes[s].bounds.Intersection(rect).Area();
+    }
+  }
+  // Over about this many frames.
+  constexpr double kFrames = 16;
+  meanSavings.resize(savings.size());
+  for (std::size_t s = 0; s <= count; ++s)
+    meanSavings[s] += (static_cast<double>(savings[s]) - meanSavings[s]) / kFrames;
+  const auto best = static_cast<std::size_t>(std::ranges::max_element(meanSavings) - meanSavings.begin());
+  const std::size_t current = std::min(drawnFrom, count);
+  long long moveCost = 0;
+  const PixelRect screen{{}, size};
+  for (std::size_t s = std::min(best, current); s < std::max(best, current); ++s)
+    moveCost += shapes[s].bounds.Intersection(screen).Area();
+  split = {best, meanSavings[best], meanSavings[current], moveCost};
 }
 
 int Damage::DrawCalls() const {

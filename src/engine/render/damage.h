@@ -11,6 +11,13 @@
 
 namespace tavrin {
 
+/// Of a draw list's shapes, in the order in which they are drawn: the picture is of those before `end`, and those
+/// before `drawnFrom` are not drawn again but copied in, from a picture of them alone.
+struct DamageLayers {
+  std::size_t drawnFrom = 0;
+  std::size_t end = SIZE_MAX;
+};
+
 /// Finds where a frame's picture may differ from the last one's, by comparing what the two draw shape by shape, in the
 /// order in which they are drawn. A shape that the last frame drew too, with the same vertices, the same texture and
 /// pixels, and in the same order among the others that were drawn again, leaves the pixels under it as they were; every
@@ -30,12 +37,23 @@ class Damage final {
     std::span<const SolidPicture> pictures;
   };
 
+  /// Of the places in the order of drawing, the one before which copying in the shapes would have saved the most
+  /// drawing in the rectangles of the last few comparisons, and the pixels that it and `drawnFrom` would save in one,
+  /// on average. A copy stands in for the clear, and where a shape before the place changed, its picture is drawn
+  /// again first. Moving from one to the other draws again the pixels of the shapes between them, about `moveCost`.
+  struct Split {
+    std::size_t best = 0;
+    double bestSaving = 0;
+    double currentSaving = 0;
+    long long moveCost = 0;
+  };
+
   /// `versions` has a number for each batch that changes whenever the pixels of its texture do, and `covers` what hides
   /// (for none, nothing does). Without `kept`, the last picture is gone, and all of this one must be drawn. Drawing the
-  /// rectangles again takes one draw that clears them and one for each batch that shows in each, which is to come to
-  /// at most `drawCalls`.
+  /// rectangles again takes one draw that clears them (or copies them in) and one for each batch that shows in each,
+  /// which is to come to at most `drawCalls`.
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
-               Vector2Int size, bool kept, int drawCalls);
+               Vector2Int size, bool kept, int drawCalls, DamageLayers layers = {});
 
   /// Of the last comparison: whether the whole picture is to be drawn again.
   bool IsWhole() const { return whole; }
@@ -48,6 +66,8 @@ class Damage final {
   }
   /// Of the pixels of the picture, those to be drawn again.
   double Share() const;
+  /// Of the last comparison; where it had nothing to compare with, it keeps `drawnFrom`.
+  const Split& BestSplit() const { return split; }
 
  private:
   struct Span {
@@ -65,7 +85,7 @@ class Damage final {
     std::uint32_t solidCount = 0;
   };
 
-  void Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions);
+  void Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);
   /// Pairs each shape with one of the last frame's that is the same, keeping their order.
   void Match();
   void Mark(const PixelRect& bounds);
@@ -98,6 +118,8 @@ class Damage final {
   /// Of the cell, along one axis, the blocks inside the pixels from `from` up to `to`, or else those that they touch.
   std::uint8_t BlocksOf(int cell, int from, int to, bool inside) const;
   int DrawCalls() const;
+  void ChooseSplit();
+  bool Drawn(std::size_t shape, std::size_t rect) const { return shape >= drawnFrom && (showsIn[shape] >> rect & 1); }
 
   Vector2Int size{};
   bool whole = true;
@@ -137,6 +159,10 @@ class Damage final {
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.
   std::vector<std::uint32_t> showsIn;
+  std::size_t drawnFrom = 0;
+  Split split;
+  std::vector<long long> savings;
+  std::vector<double> meanSavings;
 };
 
 }  // namespace tavrin

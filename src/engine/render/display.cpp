@@ -34,7 +34,7 @@ Bitmap Display::CaptureAllAgain() {
   if (passes.empty()) return Capture();
   forget = true;
   const int drawCallsBefore = window->DrawCalls();
-  PaintScreen(passes.back());
+  PaintScreen(passes.back(), true);
   drawCalls = window->DrawCalls() - drawCallsBefore;
   return window->ReadPixels();
 }
@@ -64,7 +64,7 @@ void Display::Paint() {
   drawCalls = window->DrawCalls() - drawCallsBefore;
 }
 
-void Display::PaintScreen(const FrameBuilder::Pass& pass) {
+void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   const std::span<const Batch> batches = pass.list.Batches();
   shownTextures.clear();
   versions.clear();
@@ -90,26 +90,99 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass) {
   const bool kept = window->KeepsPicture() && !std::exchange(forget, false) && window->PixelSize() == lastWindowSize &&
                     viewport.offset == lastViewport.offset && viewport.size == lastViewport.size &&
                     background == lastBackground;
+  stillKept = stillKept && window->PixelSize() == lastWindowSize && viewport.offset == lastViewport.offset &&
+              viewport.size == lastViewport.size && background == lastBackground;
   lastWindowSize = window->PixelSize();
   lastViewport = viewport;
   lastBackground = background;
-  // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them.
+  // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them or
+  // copies the still shapes in. Those take their own draw calls first.
   constexpr int kMostDrawCalls = 28;
-  damage.Compare(batches, versions, covers, viewport.size, kept, kMostDrawCalls);
+  const int callsBefore = window->DrawCalls();
+  // A window of another size takes another still picture, once one has paid for a while again.
+  if (still && still->Size() != window->PixelSize()) still.reset();
+  const std::size_t copied = fresh ? 0 : StillShapes();
+  if (copied > 0) PaintStill(batches, viewport, background);
+  damage.Compare(batches, versions, covers, viewport.size, kept,
+                 copied > 0 ? kMostDrawCalls - (window->DrawCalls() - callsBefore) : kMostDrawCalls,
+                 {.drawnFrom = copied});
+  if (!fresh && window->KeepsPicture() && !stillFailed) MoveStillEnd();
+
   if (damage.IsWhole()) {
     window->BeginScreen(viewport, background);
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-      if (drawn[b]) window->DrawTriangles(shownTextures[b], batches[b].vertices, batches[b].indices);
-    }
+    const PixelRect screen{{}, viewport.size};
+    if (copied > 0) window->BeginScreen(viewport, *still, std::span(&screen, 1));
+    DrawShapes(batches, copied, SIZE_MAX);
     return;
   }
   if (damage.Rects().empty()) return;
-  window->BeginScreen(viewport, background, damage.Rects());
+  if (copied > 0) {
+    window->BeginScreen(viewport, *still, damage.Rects());
+  } else {
+    window->BeginScreen(viewport, background, damage.Rects());
+  }
   for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
     window->ClipTo(damage.Rects()[r]);
     for (std::size_t b = 0; b < batches.size(); ++b) {
       const std::span<const int> indices = damage.InRect(r, b);
       if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
+    }
+  }
+}
+
+void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
+  // Fewer than the screen's, which come after these.
+  constexpr int kMostDrawCalls = 8;
+  stillDamage.Compare(batches, versions, covers, viewport.size, std::exchange(stillKept, true), kMostDrawCalls,
+                      {.end = stillEnd});
+  if (stillDamage.IsWhole()) {
+    window->BeginScreen(viewport, background, &*still);
+    DrawShapes(batches, 0, stillEnd);
+    return;
+  }
+  if (stillDamage.Rects().empty()) return;
+  window->BeginScreen(viewport, background, stillDamage.Rects(), &*still);
+  for (std::size_t r = 0; r < stillDamage.Rects().size(); ++r) {
+    window->ClipTo(stillDamage.Rects()[r]);
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+      const std::span<const int> indices = stillDamage.InRect(r, b);
+      if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
+    }
+  }
+}
+
+void Display::DrawShapes(std::span<const Batch> batches, std::size_t from, std::size_t end) {
+  std::size_t first = 0;
+  for (std::size_t b = 0; b < batches.size() && first < end; ++b) {
+    const Batch& batch = batches[b];
+    const std::size_t count = batch.shapes.size();
+    const auto indexOf = [&](std::size_t shape) {
+      return shape < count ? batch.shapes[shape].index : static_cast<int>(batch.indices.size());
+    };
+    const std::size_t low = std::clamp(from, first, first + count) - first;
+    const std::size_t high = std::clamp(end, first, first + count) - first;
+    first += count;
+    if (!drawn[b] || low == high) continue;
+    const std::span<const int> indices = std::span(batch.indices).subspan(indexOf(low), indexOf(high) - indexOf(low));
+    window->DrawTriangles(shownTextures[b], batch.vertices, indices);
+  }
+}
+
+void Display::MoveStillEnd() {
+  // Moving the end costs drawing again on the still picture, so another end is taken once it saves more than that
+  // over a few frames.
+  constexpr double kFramesToRepay = 30;
+  const Damage::Split& split = damage.BestSplit();
+  if (split.best == StillShapes() || (split.bestSaving - split.currentSaving) * kFramesToRepay <= split.moveCost)
+    return;
+  stillEnd = split.best;
+  if (!still && stillEnd > 0) {
+    stillKept = false;
+    try {
+      still.emplace(*window, window->PixelSize(), GpuTexture::Use::Copy);
+    } catch (const std::exception&) {
+      // Without it, all is drawn on the window as before.
+      stillFailed = true;
     }
   }
 }

@@ -34,19 +34,36 @@ class Display final {
   int DrawCallCount() const { return drawCalls; }
   /// Of the last draw or capture: the share of the screen's pixels that it drew again.
   double RedrawnShare() const { return damage.Share(); }
-  /// Draws all of the screen of the last draw or capture again, as if nothing of it had been kept, and returns the
-  /// whole window's pixels.
+  /// Draws all of the screen of the last draw or capture again, as if nothing of it had been kept, with every shape
+  /// drawn afresh, and returns the whole window's pixels.
   Bitmap CaptureAllAgain();
+  /// Of the screen's shapes in the order in which they are drawn, how many are drawn on a picture of their own and
+  /// copied onto it from there.
+  std::size_t StillShapes() const { return still ? stillEnd : 0; }
 
  private:
   void Open();
   void Paint();
-  /// Draws again what changed since the last frame, where the window keeps it.
-  void PaintScreen(const FrameBuilder::Pass& pass);
+  /// Draws again what changed since the last frame, where the window keeps it; unless `fresh`, what is drawn first
+  /// and stands still is copied from a picture of its own.
+  void PaintScreen(const FrameBuilder::Pass& pass, bool fresh = false);
+  /// Brings the picture of the still shapes up to date.
+  void PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background);
+  /// Those of the shapes in the order of drawing from `from` up to `end`.
+  void DrawShapes(std::span<const Batch> batches, std::size_t from, std::size_t end);
+  /// Moves the still shapes' end to where it saves the most, once it has done so for a while.
+  void MoveStillEnd();
 
   WindowOptions options;
   FrameBuilder builder;
   Damage damage;
+  /// What the screen's shapes before `stillEnd` draw, drawn as on the window, where the window keeps its picture and
+  /// such a texture can be had.
+  std::optional<GpuTexture> still;
+  Damage stillDamage;
+  std::size_t stillEnd = 0;
+  bool stillKept = false;
+  bool stillFailed = false;
   /// For each batch of the screen, its texture, and the version of its pixels.
   std::vector<const GpuTexture*> shownTextures;
   std::vector<std::uint64_t> versions;

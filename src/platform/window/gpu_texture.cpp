@@ -23,12 +23,17 @@ void GpuTexture::Change() {
 GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
     : texture(
           SDL_CreateTexture(window.renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                            use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                            use == Use::Picture ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, size.x, size.y),
           SDL_DestroyTexture),
       size(size) {
   Change();
   if (!texture)
     throw std::runtime_error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
+  if (use == Use::Copy) {
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return;
+  }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   if (use == Use::Target) {

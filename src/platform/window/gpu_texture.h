@@ -23,8 +23,9 @@ void ReturnFreedTextureMemory();
 /// Pixels on the graphics card, filtered linearly. It must go before its window does. Errors are thrown.
 class GpuTexture final {
  public:
-  /// A `Target` is drawn into, and holds its colours multiplied by their alpha.
-  enum class Use { Picture, Target };
+  /// A `Target` is drawn into, and holds its colours multiplied by their alpha. A `Copy` is of the window's size, is
+  /// drawn into as the window is, and is copied onto it pixel for pixel.
+  enum class Use { Picture, Target, Copy };
 
   GpuTexture(Window& window, glm::ivec2 size, Use use = Use::Picture);
 

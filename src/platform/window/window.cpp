@@ -124,12 +124,18 @@ void Window::FillRect() {
   ++drawCalls;
 }
 
-void Window::BeginScreen(const Viewport& viewport, Rgba background) {
-  const bool hasBars = viewport.size != PixelSize();
+void Window::Aim(const Viewport& viewport, GpuTexture* copy) {
+  // A copy is drawn in the window's place, with the same viewport, so that each pixel comes out the same.
   const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
-  SDL_SetRenderTarget(renderer.get(), nullptr);
+  if (SDL_SetRenderTarget(renderer.get(), copy ? copy->texture.get() : nullptr) != 0)
+    Fail("Cannot draw into a texture");
   SDL_RenderSetViewport(renderer.get(), &area);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+void Window::BeginScreen(const Viewport& viewport, Rgba background, GpuTexture* copy) {
+  const bool hasBars = viewport.size != PixelSize();
+  Aim(viewport, copy);
   SetColor(hasBars ? kBarColor : background);
   SDL_RenderClear(renderer.get());
   if (hasBars) {
@@ -138,24 +144,35 @@ void Window::BeginScreen(const Viewport& viewport, Rgba background) {
   }
 }
 
-void Window::BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts) {
-  const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
-  SDL_SetRenderTarget(renderer.get(), nullptr);
-  SDL_RenderSetViewport(renderer.get(), &area);
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  // What a clear leaves there, which could not be held to the parts: two triangles for each.
+void Window::BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts,
+                         GpuTexture* copy) {
+  Aim(viewport, copy);
+  // What a clear leaves there, which could not be held to the parts.
+  DrawParts(nullptr, viewport, background, parts);
+}
+
+void Window::BeginScreen(const Viewport& viewport, const GpuTexture& copy, std::span<const PixelRect> parts) {
+  Aim(viewport, nullptr);
+  DrawParts(&copy, viewport, {255, 255, 255, 255}, parts);
+}
+
+void Window::DrawParts(const GpuTexture* texture, const Viewport& viewport, Rgba color,
+                       std::span<const PixelRect> parts) {
   clearVertices.clear();
   clearIndices.clear();
   for (const PixelRect& part : parts) {
     const int first = static_cast<int>(clearVertices.size());
     for (const glm::ivec2& corner :
          {part.min, glm::ivec2(part.max.x, part.min.y), part.max, glm::ivec2(part.min.x, part.max.y)}) {
-      clearVertices.push_back({glm::vec2(corner), background, {}});
+      // A texture's pixels lie as the window's do, so each pixel's centre samples its own.
+      const glm::vec2 uv = texture ? glm::vec2(corner + viewport.offset) / glm::vec2(texture->size) : glm::vec2();
+      clearVertices.push_back({glm::vec2(corner), color, uv});
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) clearIndices.push_back(first + corner);
   }
+  // A texture is drawn in its own blend mode, which for a copy sets the pixels.
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-  DrawTriangles(nullptr, clearVertices, clearIndices);
+  DrawTriangles(texture, clearVertices, clearIndices);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 }
 

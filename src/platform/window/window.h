@@ -51,11 +51,14 @@ class Window final {
   /// picture of its own that each frame copies onto the screen, as a graphics driver without a graphics card does, or
   /// where there is no screen.
   bool KeepsPicture() const { return keepsPicture; }
-  /// Clears the window, and draws in `viewport` from here on.
-  void BeginScreen(const Viewport& viewport, Rgba background);
-  /// Clears only `parts` of the window, in pixels of the viewport from its top left, in one draw call, and draws in
-  /// `viewport` from here on.
-  void BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts);
+  /// Clears the window, or a copy of it, and draws on it in `viewport` from here on.
+  void BeginScreen(const Viewport& viewport, Rgba background, GpuTexture* copy = nullptr);
+  /// Clears only `parts` of the window, or of a copy of it, in pixels of the viewport from its top left, in one draw
+  /// call, and draws on it in `viewport` from here on.
+  void BeginScreen(const Viewport& viewport, Rgba background, std::span<const PixelRect> parts,
+                   GpuTexture* copy = nullptr);
+  /// Puts `parts` of `copy` on the window unchanged, in one draw call, and draws in `viewport` from here on.
+  void BeginScreen(const Viewport& viewport, const GpuTexture& copy, std::span<const PixelRect> parts);
   /// Draws only inside `part` of the viewport from here on.
   void ClipTo(const PixelRect& part);
   /// Clears `target`, and draws on it from here on.
@@ -86,6 +89,9 @@ class Window final {
 
   void SetColor(Rgba color);
   void FillRect();
+  void Aim(const Viewport& viewport, GpuTexture* copy);
+  /// Two triangles for each part, in one draw call that sets the pixels rather than blending.
+  void DrawParts(const GpuTexture* texture, const Viewport& viewport, Rgba color, std::span<const PixelRect> parts);
 
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
