@@ -77,19 +77,25 @@ void TextureStore::CopyNewGlyphs() {
   for (GlyphCache::Page& page : PerRun<GlyphCache>().Pages()) {
     Entry& entry = entries[{Kind::GlyphPage, index++}];
     entry.lastUse = frame;
-    int begin = std::exchange(page.dirtyBegin, kSide);
-    int end = std::exchange(page.dirtyEnd, 0);
+    Vector2Int from(std::exchange(page.dirtyLeft, kSide), std::exchange(page.dirtyBegin, kSide));
+    Vector2Int to(std::exchange(page.dirtyRight, 0), std::exchange(page.dirtyEnd, 0));
     if (!entry.texture || entry.texture->Size().y != page.height) {
-      // The old one goes first, so that a page that grows is never in memory twice.
+      // The old one goes first, so that a page that grows is never in memory twice. Of the new one, only what can be
+      // drawn is copied: the shelves, and the row under them that the edges of their lowest glyphs blend with.
       entry.texture.reset();
       entry.texture.emplace(window, Vector2Int(kSide, page.height)).TakeCoordinatesOf(kSide);
-      begin = 0;
-      end = page.height;
+      from = {0, 0};
+      to = {kSide, std::min(page.RowsInUse() + 1, page.height)};
     }
-    for (int row = begin; row < end; row += kStripRows) {
-      glyphRows.resize(std::min(kStripRows, end - row) * kSide, {255, 255, 255, 0});
-      for (std::size_t i = 0; i < glyphRows.size(); ++i) glyphRows[i][3] = page.coverage[row * kSide + i];
-      entry.texture->Write(row, glyphRows);
+    const int width = to.x - from.x;
+    for (int row = from.y; row < to.y && width > 0; row += kStripRows) {
+      const int rows = std::min(kStripRows, to.y - row);
+      glyphTexels.resize(static_cast<std::size_t>(rows) * width, {255, 255, 255, 0});
+      for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* coverage = &page.coverage[static_cast<std::size_t>(row + y) * kSide + from.x];
+        for (int x = 0; x < width; ++x) glyphTexels[y * width + x][3] = coverage[x];
+      }
+      entry.texture->Write({from.x, row}, width, glyphTexels);
     }
   }
 }

@@ -51,9 +51,14 @@ class GlyphCache final {
     int height = kSmallestHeight;
     std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kPageSize * kSmallestHeight);
     std::vector<Shelf> shelves;
-    /// The rows written since the display last copied them, and reset by it.
+    /// The rows and columns written since the display last copied them, and reset by it.
     int dirtyBegin = kPageSize;
     int dirtyEnd = 0;
+    int dirtyLeft = kPageSize;
+    int dirtyRight = 0;
+
+    /// Those of the shelves, from the top. Texels further down are clear, and no glyph is drawn from them.
+    int RowsInUse() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
   };
 
   const GlyphImage& Get(const GlyphKey& key);

@@ -40,10 +40,10 @@ GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
   }
 }
 
-void GpuTexture::Write(int firstRow, std::span<const Rgba> rows) {
+void GpuTexture::Write(glm::ivec2 corner, int width, std::span<const Rgba> rows) {
   Change();
-  const SDL_Rect area{0, firstRow, size.x, static_cast<int>(rows.size()) / size.x};
-  if (SDL_UpdateTexture(texture.get(), &area, rows.data(), size.x * static_cast<int>(sizeof(Rgba))) != 0) {
+  const SDL_Rect area{corner.x, corner.y, width, static_cast<int>(rows.size()) / width};
+  if (SDL_UpdateTexture(texture.get(), &area, rows.data(), width * static_cast<int>(sizeof(Rgba))) != 0) {
     throw std::runtime_error(fmt::format("Cannot fill a texture: {}", SDL_GetError()));
   }
 }
@@ -78,7 +78,7 @@ bool TextureLoad::Continue(GpuTexture& texture, int rows) {
       position = piece.pos;
       if (ZSTD_isError(result)) throw std::runtime_error(file.string() + " is damaged");
     }
-    texture.Write(row, strip);
+    texture.Write({0, row}, size.x, strip);
     row += count;
   }
   return row == size.y;
