@@ -77,26 +77,26 @@ void TextureStore::CopyNewGlyphs() {
   for (GlyphCache::Page& page : PerRun<GlyphCache>().Pages()) {
     Entry& entry = entries[{Kind::GlyphPage, index++}];
     entry.lastUse = frame;
-    Vector2Int from(std::exchange(page.dirtyLeft, kSide), std::exchange(page.dirtyBegin, kSide));
-    Vector2Int to(std::exchange(page.dirtyRight, 0), std::exchange(page.dirtyEnd, 0));
     if (!entry.texture || entry.texture->Size().y != page.height) {
       // The old one goes first, so that a page that grows is never in memory twice. Of the new one, only what can be
       // drawn is copied: the shelves, and the row under them that the edges of their lowest glyphs blend with.
       entry.texture.reset();
       entry.texture.emplace(window, Vector2Int(kSide, page.height)).TakeCoordinatesOf(kSide);
-      from = {0, 0};
-      to = {kSide, std::min(page.RowsInUse() + 1, page.height)};
+      page.dirty.assign(1, {{0, 0}, {kSide, std::min(page.RowsInUse() + 1, page.height)}});
     }
-    const int width = to.x - from.x;
-    for (int row = from.y; row < to.y && width > 0; row += kStripRows) {
-      const int rows = std::min(kStripRows, to.y - row);
-      glyphTexels.resize(static_cast<std::size_t>(rows) * width, {255, 255, 255, 0});
-      for (int y = 0; y < rows; ++y) {
-        const std::uint8_t* coverage = &page.coverage[static_cast<std::size_t>(row + y) * kSide + from.x];
-        for (int x = 0; x < width; ++x) glyphTexels[y * width + x][3] = coverage[x];
+    for (const PixelRect& area : page.dirty) {
+      const int width = area.max.x - area.min.x;
+      for (int row = area.min.y; row < area.max.y; row += kStripRows) {
+        const int rows = std::min(kStripRows, area.max.y - row);
+        glyphTexels.resize(static_cast<std::size_t>(rows) * width, {255, 255, 255, 0});
+        for (int y = 0; y < rows; ++y) {
+          const std::uint8_t* coverage = &page.coverage[static_cast<std::size_t>(row + y) * kSide + area.min.x];
+          for (int x = 0; x < width; ++x) glyphTexels[y * width + x][3] = coverage[x];
+        }
+        entry.texture->Write({{area.min.x, row}, {area.max.x, row + rows}}, glyphTexels);
       }
-      entry.texture->Write({from.x, row}, width, glyphTexels);
     }
+    page.dirty.clear();
   }
 }
 

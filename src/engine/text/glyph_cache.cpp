@@ -111,11 +111,13 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   FT_Outline_Translate(&points, -lowerLeft.x * 64, -lowerLeft.y * 64);
   FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
   if (growth > 0) Grow(target.buffer, size, growth);
-  // With the texels around it, which its edges blend with.
-  page.dirtyBegin = std::min(page.dirtyBegin, std::max(corner.y - 1, 0));
-  page.dirtyEnd = std::max(page.dirtyEnd, std::min(corner.y + size.y + 1, page.height));
-  page.dirtyLeft = std::min(page.dirtyLeft, std::max(corner.x - 1, 0));
-  page.dirtyRight = std::max(page.dirtyRight, std::min(corner.x + size.x + 1, kPageSize));
+  const PixelRect drawn = PixelRect{corner - 1, corner + size + 1}.Intersection({{0, 0}, {kPageSize, page.height}});
+  // The glyphs of a shelf come one after another, and are copied together.
+  if (!page.dirty.empty() && page.dirty.back().min.y == drawn.min.y && page.dirty.back().max.x >= drawn.min.x) {
+    page.dirty.back() = page.dirty.back().Union(drawn);
+  } else {
+    page.dirty.push_back(drawn);
+  }
 
   constexpr float kSide = kPageSize;
   return {{TextureId::Kind::GlyphPage, pageIndex},
