@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_store.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/text/text_renderer.h"
 #include "support/run_test.h"
 
@@ -104,6 +105,26 @@ TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
   EXPECT_LT(redrawn / 30, 0.5) << "Most frames drew only a part again";
   EXPECT_GT(redrawn, 0);
   EXPECT_GT(copied, 15);
+}
+
+TEST_F(DisplayTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
+  const std::vector<GlyphCache::Page>& pages = PerRun<GlyphCache>().Pages();
+  // A few more sizes in each frame, whose glyphs fill shelf after shelf as the page grows to its full height, and
+  // then some more.
+  int more = 3;
+  for (int frame = 0; frame < 40 && more > 0; ++frame) {
+    if (!pages.empty() && pages[0].height == GlyphCache::kPageSize) --more;
+    for (int i = 0; i < 3; ++i) {
+      const float size = 12.0f + 9.0f * static_cast<float>(3 * frame + i);
+      root.AddChild("Text", {0.9f * static_cast<float>(i) - 0.9f, 1.8f - 0.1f * static_cast<float>(frame)})
+          .Add<TextRenderer>("8ag", TextStyle{.size = size, .color = Color::Hex(0xFFFF00)});
+    }
+    shot = display.Capture();
+  }
+  ASSERT_EQ(more, 0);
+  ASSERT_EQ(pages.size(), 1u);
+  Display fresh{{.size = Vector2Int(500, 400), .offscreen = true}};
+  EXPECT_TRUE(fresh.Capture().pixels == shot.pixels);
 }
 
 TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {

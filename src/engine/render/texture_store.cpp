@@ -77,20 +77,26 @@ void TextureStore::CopyNewGlyphs() {
   for (GlyphCache::Page& page : PerRun<GlyphCache>().Pages()) {
     Entry& entry = entries[{Kind::GlyphPage, index++}];
     entry.lastUse = frame;
-    int begin = std::exchange(page.dirtyBegin, kSide);
-    int end = std::exchange(page.dirtyEnd, 0);
     if (!entry.texture || entry.texture->Size().y != page.height) {
-      // The old one goes first, so that a page that grows is never in memory twice.
+      // The old one goes first, so that a page that grows is never in memory twice. Of the new one, only what can be
+      // drawn is copied: the shelves, and the row under them that the edges of their lowest glyphs blend with.
       entry.texture.reset();
       entry.texture.emplace(window, Vector2Int(kSide, page.height)).TakeCoordinatesOf(kSide);
-      begin = 0;
-      end = page.height;
+      page.dirty.assign(1, {{0, 0}, {kSide, std::min(page.RowsInUse() + 1, page.height)}});
     }
-    for (int row = begin; row < end; row += kStripRows) {
-      glyphRows.resize(std::min(kStripRows, end - row) * kSide, {255, 255, 255, 0});
-      for (std::size_t i = 0; i < glyphRows.size(); ++i) glyphRows[i][3] = page.coverage[row * kSide + i];
-      entry.texture->Write(row, glyphRows);
+    for (const PixelRect& area : page.dirty) {
+      const int width = area.max.x - area.min.x;
+      for (int row = area.min.y; row < area.max.y; row += kStripRows) {
+        const int rows = std::min(kStripRows, area.max.y - row);
+        glyphTexels.resize(static_cast<std::size_t>(rows) * width, {255, 255, 255, 0});
+        for (int y = 0; y < rows; ++y) {
+          const std::uint8_t* coverage = &page.coverage[static_cast<std::size_t>(row + y) * kSide + area.min.x];
+          for (int x = 0; x < width; ++x) glyphTexels[y * width + x][3] = coverage[x];
+        }
+        entry.texture->Write({{area.min.x, row}, {area.max.x, row + rows}}, glyphTexels);
+      }
     }
+    page.dirty.clear();
   }
 }
 

@@ -56,7 +56,7 @@ class TextureStore final {
   Window& window;
   std::map<TextureId, Entry> entries;
   std::optional<Incoming> incoming;
-  std::vector<Rgba> glyphRows;
+  std::vector<Rgba> glyphTexels;
   std::int64_t frame = 0;
   int percent = 0;
 };

@@ -111,8 +111,13 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   FT_Outline_Translate(&points, -lowerLeft.x * 64, -lowerLeft.y * 64);
   FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
   if (growth > 0) Grow(target.buffer, size, growth);
-  page.dirtyBegin = std::min(page.dirtyBegin, std::max(corner.y - 1, 0));
-  page.dirtyEnd = std::max(page.dirtyEnd, std::min(corner.y + size.y + 1, page.height));
+  const PixelRect drawn = PixelRect{corner - 1, corner + size + 1}.Intersection({{0, 0}, {kPageSize, page.height}});
+  // The glyphs of a shelf come one after another, and are copied together.
+  if (!page.dirty.empty() && page.dirty.back().min.y == drawn.min.y && page.dirty.back().max.x >= drawn.min.x) {
+    page.dirty.back() = page.dirty.back().Union(drawn);
+  } else {
+    page.dirty.push_back(drawn);
+  }
 
   constexpr float kSide = kPageSize;
   return {{TextureId::Kind::GlyphPage, pageIndex},
@@ -143,9 +148,7 @@ void GlyphCache::Heighten(int pageIndex, int rows) {
   Page& page = pages[pageIndex];
   if (rows <= page.height) return;
   while (page.height < rows) page.height *= 2;
-  // The new rows are clear, below the old ones.
+  // The new rows are clear, below the old ones. A page of another height is copied anew.
   page.coverage.resize(static_cast<std::size_t>(kPageSize) * page.height);
-  page.dirtyBegin = 0;
-  page.dirtyEnd = page.height;
 }
 }  // namespace tavrin

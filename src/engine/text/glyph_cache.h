@@ -6,6 +6,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
+#include "platform/window/triangles.h"
 
 namespace tavrin {
 
@@ -51,9 +52,12 @@ class GlyphCache final {
     int height = kSmallestHeight;
     std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kPageSize * kSmallestHeight);
     std::vector<Shelf> shelves;
-    /// The rows written since the display last copied them, and reset by it.
-    int dirtyBegin = kPageSize;
-    int dirtyEnd = 0;
+    /// Where glyphs were drawn since the display last copied them, with the texels around them that their edges blend
+    /// with, in texels from the top left; emptied by the display.
+    std::vector<PixelRect> dirty;
+
+    /// Those of the shelves, from the top. Texels further down are clear, and no glyph is drawn from them.
+    int RowsInUse() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
   };
 
   const GlyphImage& Get(const GlyphKey& key);

@@ -45,10 +45,11 @@ GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use)
   }
 }
 
-void GpuTexture::Write(int firstRow, std::span<const Rgba> rows) {
+void GpuTexture::Write(const PixelRect& area, std::span<const Rgba> texels) {
   Change();
-  const SDL_Rect area{0, firstRow, size.x, static_cast<int>(rows.size()) / size.x};
-  if (SDL_UpdateTexture(texture.get(), &area, rows.data(), size.x * static_cast<int>(sizeof(Rgba))) != 0) {
+  const glm::ivec2 extent = area.max - area.min;
+  const SDL_Rect rect{area.min.x, area.min.y, extent.x, extent.y};
+  if (SDL_UpdateTexture(texture.get(), &rect, texels.data(), extent.x * static_cast<int>(sizeof(Rgba))) != 0) {
     throw std::runtime_error(fmt::format("Cannot fill a texture: {}", SDL_GetError()));
   }
 }
@@ -83,7 +84,7 @@ bool TextureLoad::Continue(GpuTexture& texture, int rows) {
       position = piece.pos;
       if (ZSTD_isError(result)) throw std::runtime_error(file.string() + " is damaged");
     }
-    texture.Write(row, strip);
+    texture.Write({{0, row}, {size.x, row + count}}, strip);
     row += count;
   }
   return row == size.y;

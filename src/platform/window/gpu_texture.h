@@ -32,8 +32,8 @@ class GpuTexture final {
   glm::ivec2 Size() const { return size; }
   /// Changes whenever its pixels do, and differs from every other texture's.
   std::uint64_t Version() const { return version; }
-  /// Replaces whole rows, from `firstRow` down.
-  void Write(int firstRow, std::span<const Rgba> rows);
+  /// Replaces the texels of `area` with `texels`, row by row.
+  void Write(const PixelRect& area, std::span<const Rgba> texels);
   /// Fills it from a file of bare pixels in one Zstandard frame.
   void Load(const std::filesystem::path& file);
   /// Makes it hold only the top rows of a picture that is `rows` tall, whose texture coordinates it is drawn with.
