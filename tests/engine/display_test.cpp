@@ -199,12 +199,15 @@ TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   PreloadAtlas("board");
   comeIn();
 
-  // One that is drawn before it has come in comes at once.
+  // One that is drawn before it has come in comes at once, and whole, however little of it is drawn.
   for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
   PreloadAtlas("board");
   store.Update();
-  EXPECT_NE(store.Find(pages.back()), nullptr);
-  EXPECT_TRUE(store.Holds(pages.back()));
+  const GpuTexture* drawn = store.Find(pages.front(), 0.1f);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->Size().y,
+            AtlasIndex::Get().Pages().at(pages.front().index).size.y * ArtPercentFor(Screen::Size()) / 100);
+  EXPECT_TRUE(store.Holds(pages.front()));
 }
 
 TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {

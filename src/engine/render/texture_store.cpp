@@ -167,7 +167,10 @@ TextureStore::Entry& TextureStore::LoadPage(TextureId id, float reach) {
   entry.failed = !Guarded([&] {
     const AtlasPage& page = AtlasIndex::Get().Pages().at(id.index);
     const Vector2Int size = page.size * percent / 100;
-    GpuTexture texture(window, {size.x, RowsToHold(size.y, reach)});
+    // One that was to be preloaded comes whole, as it would have, for what shows before long.
+    const auto& [names, pages] = PerRun<PreloadedAtlases>();
+    const bool preloaded = names.contains(page.atlas) || pages.contains(id.index);
+    GpuTexture texture(window, {size.x, preloaded ? size.y : RowsToHold(size.y, reach)});
     texture.TakeCoordinatesOf(size.y);
     texture.Load(page.files.at(percent));
     entry.texture = std::move(texture);
