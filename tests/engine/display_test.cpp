@@ -127,6 +127,47 @@ TEST_F(DisplayTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
   EXPECT_TRUE(fresh.Capture().pixels == shot.pixels);
 }
 
+TEST_F(DisplayTest, APageHeldOnlyAtItsTopShowsAsTheWholePageDoes) {
+  root.Get<Camera>().SetBackgroundColor(Color::White());
+  Object& bundle = AddSprite(root, "story/store/starter_bundle").GetObject();
+  bundle.SetLocalScale(0.77f);
+  bundle.SetLocalRotation(13);
+  const Bitmap top = display.Capture();
+  // A picture from the bottom of its page grows it, and is gone again.
+  Object& train = AddSprite(root, "story/train").GetObject();
+  display.Capture();
+  train.SetActive(false);
+  display.Capture();
+  EXPECT_TRUE(display.CaptureAllAgain().pixels == top.pixels);
+}
+
+TEST_F(RunTest, APageIsHeldAsFarDownAsItIsDrawnAndNoFurther) {
+  Window window({.offscreen = true});
+  TextureStore store(window);
+  store.Update();
+  const auto rowsOf = [](TextureId id) {
+    return AtlasIndex::Get().Pages().at(id.index).size.y * ArtPercentFor(Screen::Size()) / 100;
+  };
+  // A half or a quarter of a page and so on, that holds the lowest row drawn and the one under it.
+  const TextureId story = AtlasIndex::Get().Find("story/store/starter_bundle")->texture;
+  const int rows = rowsOf(story);
+  ASSERT_EQ(rows % 2, 0);
+  const struct {
+    float reach;
+    int held;
+  } cases[] = {{0.27f, rows / 2}, {0.1f, rows / 2}, {0.5f, rows}, {0.2f, rows}};
+  for (const auto& [reach, held] : cases) {
+    SCOPED_TRACE(reach);
+    ASSERT_NE(store.Find(story, reach), nullptr);
+    EXPECT_EQ(store.Find(story, reach)->Size().y, held) << "It grows, and never shrinks";
+  }
+  // One of an odd height, and one that is drawn whole, are held whole.
+  const TextureId town = AtlasIndex::Get().Find("town/buildings/clock_tower")->texture;
+  const TextureId board = AtlasIndex::Get().Find("board/pattern/stars_straight")->texture;
+  if (rowsOf(town) % 2 == 1) EXPECT_EQ(store.Find(town, 0.1f)->Size().y, rowsOf(town));
+  EXPECT_EQ(store.Find(board)->Size().y, rowsOf(board));
+}
+
 TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   Window window({.offscreen = true});
   TextureStore store(window);
@@ -158,12 +199,15 @@ TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   PreloadAtlas("board");
   comeIn();
 
-  // One that is drawn before it has come in comes at once.
+  // One that is drawn before it has come in comes at once, and whole, however little of it is drawn.
   for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
   PreloadAtlas("board");
   store.Update();
-  EXPECT_NE(store.Find(pages.back()), nullptr);
-  EXPECT_TRUE(store.Holds(pages.back()));
+  const GpuTexture* drawn = store.Find(pages.front(), 0.1f);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->Size().y,
+            AtlasIndex::Get().Pages().at(pages.front().index).size.y * ArtPercentFor(Screen::Size()) / 100);
+  EXPECT_TRUE(store.Holds(pages.front()));
 }
 
 TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {

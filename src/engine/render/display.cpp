@@ -6,6 +6,17 @@
 #include "engine/text/glyph_cache.h"
 
 namespace tavrin {
+namespace {
+
+/// How far down its atlas page, as a share from the top, the batch samples.
+float Reach(const Batch& batch) {
+  if (batch.texture.kind != TextureId::Kind::AtlasPage) return 1;
+  float reach = 0;
+  for (const PixelVertex& vertex : batch.vertices) reach = std::max(reach, vertex.uv.y);
+  return reach;
+}
+
+}  // namespace
 
 Display::Display(WindowOptions windowOptions) : options(std::move(windowOptions)) {
   if (!options.offscreen) Open();
@@ -55,7 +66,7 @@ void Display::Paint() {
     }
     window->BeginTarget(textures->Target(pass.target, pass.list.TargetSize()), ToRgba(pass.background));
     for (const Batch& batch : pass.list.Batches()) {
-      const GpuTexture* texture = textures->Find(batch.texture);
+      const GpuTexture* texture = textures->Find(batch.texture, Reach(batch));
       // A camera that sees the quad showing its own target leaves that quad out.
       if (batch.texture == TextureId() || (texture && batch.texture != pass.target))
         window->DrawTriangles(texture, batch.vertices, batch.indices);
@@ -71,7 +82,7 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   drawn.clear();
   covers.clear();
   for (const Batch& batch : batches) {
-    const GpuTexture* texture = textures->Find(batch.texture);
+    const GpuTexture* texture = textures->Find(batch.texture, Reach(batch));
     shownTextures.push_back(texture);
     drawn.push_back(batch.texture == TextureId() || texture);
     versions.push_back(texture ? texture->Version() : 0);

@@ -1,5 +1,6 @@
 #include "engine/render/texture_store.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/render/atlas_index.h"
@@ -24,6 +25,16 @@ struct PreloadedAtlases {
   /// Of single pages, by index.
   std::set<int> pages;
 };
+
+/// The fewest top rows of a page `rows` tall that hold what is drawn down to `reach`: the page, or a half or a quarter
+/// of it and so on, so that each texture coordinate lands on the very texel that it would have.
+int RowsToHold(int rows, float reach) {
+  // Smooth sampling reads the row under the lowest coordinate too.
+  const int needed = static_cast<int>(std::ceil(reach * static_cast<float>(rows))) + 1;
+  int held = rows;
+  while (held % 2 == 0 && held / 2 >= needed) held /= 2;
+  return held;
+}
 
 }  // namespace
 
@@ -57,9 +68,10 @@ void TextureStore::Update() {
   KeepPreloaded();
 }
 
-const GpuTexture* TextureStore::Find(TextureId id) {
+const GpuTexture* TextureStore::Find(TextureId id, float reach) {
   if (id.kind != Kind::AtlasPage && !entries.contains(id)) return nullptr;
-  Entry& entry = entries.contains(id) ? entries[id] : LoadPage(id);
+  const auto found = entries.find(id);
+  Entry& entry = found != entries.end() && !MustGrow(id, found->second, reach) ? found->second : LoadPage(id, reach);
   entry.lastUse = frame;
   return entry.texture ? &*entry.texture : nullptr;
 }
@@ -141,14 +153,25 @@ void TextureStore::KeepPreloaded() {
   pages = std::move(waitingPages);
 }
 
-TextureStore::Entry& TextureStore::LoadPage(TextureId id) {
+bool TextureStore::MustGrow(TextureId id, const Entry& entry, float reach) const {
+  if (id.kind != Kind::AtlasPage || !entry.texture || entry.failed) return false;
+  return entry.texture->Size().y < RowsToHold(AtlasIndex::Get().Pages().at(id.index).size.y * percent / 100, reach);
+}
+
+TextureStore::Entry& TextureStore::LoadPage(TextureId id, float reach) {
   // Wanted before it has come in, it comes at once.
   if (incoming && incoming->id == id) incoming.reset();
-  // A page that fails keeps its entry, and so is not tried and reported again in every frame.
+  // A page that fails keeps its entry, and so is not tried and reported again in every frame. One that fails to grow
+  // keeps what it had, for what was drawn with it before in this frame.
   Entry& entry = entries[id];
-  Guarded([&] {
+  entry.failed = !Guarded([&] {
     const AtlasPage& page = AtlasIndex::Get().Pages().at(id.index);
-    GpuTexture texture(window, page.size * percent / 100);
+    const Vector2Int size = page.size * percent / 100;
+    // One that was to be preloaded comes whole, as it would have, for what shows before long.
+    const auto& [names, pages] = PerRun<PreloadedAtlases>();
+    const bool preloaded = names.contains(page.atlas) || pages.contains(id.index);
+    GpuTexture texture(window, {size.x, preloaded ? size.y : RowsToHold(size.y, reach)});
+    texture.TakeCoordinatesOf(size.y);
     texture.Load(page.files.at(percent));
     entry.texture = std::move(texture);
   });

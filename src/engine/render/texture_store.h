@@ -31,8 +31,10 @@ class TextureStore final {
 
   /// Call it when the frame is built and before it is drawn.
   void Update();
-  /// Null for plain colour, and for a texture that could not be made or was never drawn into.
-  const GpuTexture* Find(TextureId id);
+  /// Null for plain colour, and for a texture that could not be made or was never drawn into. `reach` is how far down
+  /// an atlas page, as a share of its height from the top, what is drawn with it samples: a page that is not preloaded
+  /// is held only as far down as its drawing has reached, and grows when it reaches further.
+  const GpuTexture* Find(TextureId id, float reach = 1);
   GpuTexture& Target(TextureId id, Vector2Int size);
   /// Whether it is on the graphics card now.
   bool Holds(TextureId id) const { return entries.contains(id); }
@@ -41,6 +43,8 @@ class TextureStore final {
   struct Entry {
     std::optional<GpuTexture> texture;
     std::int64_t lastUse = 0;
+    /// Its page could not be loaded, or not further down than it is, and is not tried again.
+    bool failed = false;
   };
   /// A preloaded page that comes in over several frames.
   struct Incoming {
@@ -51,7 +55,9 @@ class TextureStore final {
 
   void CopyNewGlyphs();
   void KeepPreloaded();
-  Entry& LoadPage(TextureId id);
+  /// Whether the page holds fewer rows than what is drawn with it needs.
+  bool MustGrow(TextureId id, const Entry& entry, float reach) const;
+  Entry& LoadPage(TextureId id, float reach);
 
   Window& window;
   std::map<TextureId, Entry> entries;
