@@ -107,6 +107,20 @@ TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
   EXPECT_GT(copied, 15);
 }
 
+TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
+  Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
+  under.SetLocalScale(2);
+  auto& cover = root.AddChild("Cover").Add<QuadRenderer>();
+  cover.SetColor(Color::Hex(0x808000));
+  cover.GetObject().SetLocalScale(5);
+  cover.SetSortingOrder(1);
+  shot = display.Capture();
+  EXPECT_EQ(display.DrawCallCount(), 2) << "The screen between the bars, and the cover";
+  EXPECT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  EXPECT_EQ(display.DrawCallCount(), 3) << "And the sprite under it";
+  EXPECT_THAT(At({0, 0}), Shows(0x808000));
+}
+
 TEST_F(DisplayTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
   const std::vector<GlyphCache::Page>& pages = PerRun<GlyphCache>().Pages();
   // A few more sizes in each frame, whose glyphs fill shelf after shelf as the page grows to its full height, and

@@ -7,8 +7,6 @@
 namespace tavrin {
 namespace {
 
-/// Beyond this share of the picture, drawing all of it costs little more than drawing the parts.
-constexpr double kWholeShare = 0.85;
 /// Two rectangles whose joint rectangle covers at most this many pixels more than they do become one.
 constexpr int kCheapMerge = 32 * 32;
 /// More groups than this are scattered all over, and are drawn as one.
@@ -85,10 +83,9 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
       MeasureSpans();
     }
     ChooseSplit();
-    whole = Share() > kWholeShare;
-    if (!whole) GatherIndices(batches);
+    GatherIndices(batches);
   }
-  if (whole) rects.clear();
+  if (whole) DrawAll(batches, covers);
   std::swap(shapes, lastShapes);
   std::swap(sorted, lastSorted);
 }
@@ -186,10 +183,24 @@ void Damage::Mark(const PixelRect& bounds) {
   for (int y = from.y; y <= to.y; ++y) std::fill_n(marks.begin() + y * cells.x + from.x, to.x - from.x + 1, 1);
 }
 
-bool Damage::Gather() {
+void Damage::DrawAll(std::span<const Batch> batches, std::span<const Cover> covers) {
+  whole = true;
+  SetCells();
+  rects.assign(1, PixelRect{{}, size});
+  FindSolids(batches, covers);
+  hidden.assign(marks.size(), 0);
+  MeasureSpans();
+  GatherIndices(batches);
+}
+
+void Damage::SetCells() {
   cellSize = std::max(8, (std::max(size.x, size.y) + 127) / 128);
   cells = (size + cellSize - 1) / cellSize;
   marks.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
+}
+
+bool Damage::Gather() {
+  SetCells();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     if (partners[i] < 0) Mark(shapes[i].bounds);
   }

@@ -21,8 +21,9 @@ struct DamageLayers {
 /// Finds where a frame's picture may differ from the last one's, by comparing what the two draw shape by shape, in the
 /// order in which they are drawn. A shape that the last frame drew too, with the same vertices, the same texture and
 /// pixels, and in the same order among the others that were drawn again, leaves the pixels under it as they were; every
-/// other one, old or new, changes those it covers. The changed pixels are gathered into a few rectangles. In each, a
-/// shape that solid ones drawn after it hide there is left out. Once its lists have grown it allocates nothing.
+/// other one, old or new, changes those it covers. The changed pixels are gathered into a few rectangles, or else all
+/// of the picture is drawn again. In each rectangle, a shape that solid ones drawn after it hide there is left out.
+/// Once its lists have grown it allocates nothing.
 class Damage final {
  public:
   /// The rectangles beyond this many are merged.
@@ -55,9 +56,10 @@ class Damage final {
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
                Vector2Int size, bool kept, int drawCalls, DamageLayers layers = {});
 
-  /// Of the last comparison: whether the whole picture is to be drawn again.
+  /// Of the last comparison: whether the whole picture is to be drawn again, from a clear of all of it.
   bool IsWhole() const { return whole; }
-  /// Otherwise, where to draw it again, in pixels from the top left; nowhere if nothing changed.
+  /// Where to draw it again, in pixels from the top left: for the whole picture, one rectangle of all of it; nowhere if
+  /// nothing changed.
   std::span<const PixelRect> Rects() const { return rects; }
   /// The indices of the batch to draw in the rectangle of that index, in their order; none if it does not show there.
   std::span<const int> InRect(std::size_t rect, std::size_t batch) const {
@@ -89,6 +91,9 @@ class Damage final {
   /// Pairs each shape with one of the last frame's that is the same, keeping their order.
   void Match();
   void Mark(const PixelRect& bounds);
+  /// The one rectangle of the whole picture, and what shows in it.
+  void DrawAll(std::span<const Batch> batches, std::span<const Cover> covers);
+  void SetCells();
   /// The rectangles around the groups of marked cells.
   bool Gather();
   void MergeCheapest();

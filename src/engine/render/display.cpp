@@ -119,26 +119,21 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
                  {.drawnFrom = copied});
   if (!fresh && window->KeepsPicture() && !stillFailed) MoveStillEnd();
 
-  if (damage.IsWhole()) {
+  if (fresh) {
     window->BeginScreen(viewport, background);
-    const PixelRect screen{{}, viewport.size};
-    if (copied > 0) window->BeginScreen(viewport, *still, std::span(&screen, 1));
-    DrawShapes(batches, copied, SIZE_MAX);
+    DrawShapes(batches);
     return;
   }
   if (damage.Rects().empty()) return;
-  if (copied > 0) {
+  if (damage.IsWhole()) {
+    window->BeginScreen(viewport, background);
+    if (copied > 0) window->BeginScreen(viewport, *still, damage.Rects());
+  } else if (copied > 0) {
     window->BeginScreen(viewport, *still, damage.Rects());
   } else {
     window->BeginScreen(viewport, background, damage.Rects());
   }
-  for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
-    window->ClipTo(damage.Rects()[r]);
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-      const std::span<const int> indices = damage.InRect(r, b);
-      if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
-    }
-  }
+  DrawRects(damage, batches);
 }
 
 void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
@@ -146,36 +141,28 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   constexpr int kMostDrawCalls = 8;
   stillDamage.Compare(batches, versions, covers, viewport.size, std::exchange(stillKept, true), kMostDrawCalls,
                       {.end = stillEnd});
+  if (stillDamage.Rects().empty()) return;
   if (stillDamage.IsWhole()) {
     window->BeginScreen(viewport, background, &*still);
-    DrawShapes(batches, 0, stillEnd);
-    return;
+  } else {
+    window->BeginScreen(viewport, background, stillDamage.Rects(), &*still);
   }
-  if (stillDamage.Rects().empty()) return;
-  window->BeginScreen(viewport, background, stillDamage.Rects(), &*still);
-  for (std::size_t r = 0; r < stillDamage.Rects().size(); ++r) {
-    window->ClipTo(stillDamage.Rects()[r]);
+  DrawRects(stillDamage, batches);
+}
+
+void Display::DrawRects(const Damage& rects, std::span<const Batch> batches) {
+  for (std::size_t r = 0; r < rects.Rects().size(); ++r) {
+    window->ClipTo(rects.Rects()[r]);
     for (std::size_t b = 0; b < batches.size(); ++b) {
-      const std::span<const int> indices = stillDamage.InRect(r, b);
+      const std::span<const int> indices = rects.InRect(r, b);
       if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
     }
   }
 }
 
-void Display::DrawShapes(std::span<const Batch> batches, std::size_t from, std::size_t end) {
-  std::size_t first = 0;
-  for (std::size_t b = 0; b < batches.size() && first < end; ++b) {
-    const Batch& batch = batches[b];
-    const std::size_t count = batch.shapes.size();
-    const auto indexOf = [&](std::size_t shape) {
-      return shape < count ? batch.shapes[shape].index : static_cast<int>(batch.indices.size());
-    };
-    const std::size_t low = std::clamp(from, first, first + count) - first;
-    const std::size_t high = std::clamp(end, first, first + count) - first;
-    first += count;
-    if (!drawn[b] || low == high) continue;
-    const std::span<const int> indices = std::span(batch.indices).subspan(indexOf(low), indexOf(high) - indexOf(low));
-    window->DrawTriangles(shownTextures[b], batch.vertices, indices);
+void Display::DrawShapes(std::span<const Batch> batches) {
+  for (std::size_t b = 0; b < batches.size(); ++b) {
+    if (drawn[b]) window->DrawTriangles(shownTextures[b], batches[b].vertices, batches[b].indices);
   }
 }
 

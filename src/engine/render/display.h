@@ -44,13 +44,16 @@ class Display final {
  private:
   void Open();
   void Paint();
-  /// Draws again what changed since the last frame, where the window keeps it; unless `fresh`, what is drawn first
-  /// and stands still is copied from a picture of its own.
+  /// Draws again what changed since the last frame, where the window keeps it, leaving out what solid shapes hide;
+  /// unless `fresh`, what is drawn first and stands still is copied from a picture of its own. Where `fresh`, every
+  /// shape is drawn.
   void PaintScreen(const FrameBuilder::Pass& pass, bool fresh = false);
   /// Brings the picture of the still shapes up to date.
   void PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background);
-  /// Those of the shapes in the order of drawing from `from` up to `end`.
-  void DrawShapes(std::span<const Batch> batches, std::size_t from, std::size_t end);
+  /// All of the shapes.
+  void DrawShapes(std::span<const Batch> batches);
+  /// What shows in each of the rectangles where `rects` found the picture changed.
+  void DrawRects(const Damage& rects, std::span<const Batch> batches);
   /// Moves the still shapes' end to where it saves the most, once it has done so for a while.
   void MoveStillEnd();
 
