@@ -9,6 +9,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # No fused multiply-add: the same seed and input must give the same run on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 add_link_options(-pthread LINKER:--as-needed)
+# Relative relocations packed into a bitmap: the table that loading reads, and keeps, is a sixtieth of the size.
+add_link_options(LINKER:-z,pack-relative-relocs)
+# As players get it: each function and datum in a section of its own, so that the linker leaves out what nothing uses
+# and folds together copies of the same code whose addresses nobody compares.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections> $<$<CONFIG:Release>:LINKER:--icf=safe>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

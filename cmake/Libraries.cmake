@@ -1,6 +1,8 @@
 # Everything here comes from the packages in packages.txt.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2Image REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET raqm freetype2 harfbuzz fribidi)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

@@ -39,7 +39,7 @@ Task<bool> OpenOnSystem(std::string url) {
 
 WindowHost::WindowHost(const LaunchOptions& options)
     : run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
-      display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.svg"}) {
+      display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.pixels"}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
     // The picture is drawn before the wait for the frame cap, or during it, so that a frame slower to draw than the
     // last is not shown later still for the nap that the last one left.

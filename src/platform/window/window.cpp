@@ -1,10 +1,14 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
+#include <zstd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace tavrin {
@@ -14,7 +18,6 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr Rgba kBarColor{24, 28, 44, 255};
 constexpr glm::ivec2 kSmallestSize{180, 320};
-constexpr int kIconSize = 128;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -40,11 +43,23 @@ glm::ivec2 OpeningSize(const WindowOptions& options) {
   return glm::max(glm::ivec2(9, 16) * unit, kSmallestSize);
 }
 
-void SetIcon(SDL_Window* window, const std::filesystem::path& svg) {
-  SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
-  if (!file) return;
-  const Surface icon(IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize), SDL_FreeSurface);
-  SDL_RWclose(file);
+/// Leaves the window without an icon if the file is missing or damaged.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  constexpr unsigned long long kLargestBytes = 1 << 20;
+  std::ifstream input(file, std::ios::binary);
+  const std::vector<char> packed{std::istreambuf_iterator<char>(input), {}};
+  const unsigned long long bytes = ZSTD_getFrameContentSize(packed.data(), packed.size());
+  if (bytes > kLargestBytes) return;
+  const auto side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(bytes / sizeof(Rgba)))));
+  std::vector<Rgba> pixels(static_cast<std::size_t>(side) * side);
+  if (side == 0 || pixels.size() * sizeof(Rgba) != bytes ||
+      ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) {
+    return;
+  }
+  // The surface only reads the pixels, and the window copies them.
+  const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32,
+                                                        side * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+                     SDL_FreeSurface);
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
@@ -66,12 +81,14 @@ bool KeepsPictureBetweenFrames(bool offscreen) {
 }  // namespace
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-  // The surface only reads the pixels.
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), size.x, size.y, 32,
-                                         size.x * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("Cannot write " + file.string());
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(size.x);
+  image.height = static_cast<png_uint_32>(size.y);
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), image.message));
+  }
 }
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
@@ -105,7 +122,7 @@ Window::Window(const WindowOptions& options)
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
-    // Drawing it takes longer than the first picture should wait.
+    // Reading it can wait for the first picture.
     icon = options.icon;
   }
   SDL_ShowWindow(window.get());

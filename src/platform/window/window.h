@@ -21,7 +21,7 @@ struct WindowOptions {
   std::optional<glm::ivec2> size;
   /// Needs no display and shows nothing; its pixels can be read.
   bool offscreen = false;
-  /// An SVG file.
+  /// Its pixels, as the build draws them into `icon.pixels`.
   std::filesystem::path icon;
 };
 
