@@ -45,9 +45,14 @@ wait $pid || fail "Exit ended the game with $?"
 start --size 360x640
 sleep 2
 # It is given its icon once the first picture is up.
-has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
-for _ in $(seq 120); do has_icon && break || sleep 0.5; done
-has_icon || fail "the window has no icon"
+# grep reads all that xprop writes: with -q it would stop early, and xprop's broken pipe fail the pipeline.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep 'Icon (128 x 128)' >/dev/null; }
+icon=no
+for _ in $(seq 120); do
+  if has_icon; then icon=yes && break; fi
+  sleep 0.5
+done
+[ "$icon" = yes ] || fail "the window has no icon"
 refuses 1 "$game" --data "$work/data"
 kill -TERM $pid
 wait $pid || fail "SIGTERM ended the game with $?"
