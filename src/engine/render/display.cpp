@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <algorithm>
+
 #include "engine/render/atlas_index.h"
 #include "engine/render/screen.h"
 #include "engine/run/run.h"
@@ -14,6 +16,37 @@ float Reach(const Batch& batch) {
   float reach = 0;
   for (const PixelVertex& vertex : batch.vertices) reach = std::max(reach, vertex.uv.y);
   return reach;
+}
+
+/// The colour of the screen's first shape, where it is plain, opaque and an upright rectangle over all of the screen:
+/// clearing the screen to that colour gives the same pixels as drawing it.
+std::optional<Rgba> CoveringColor(std::span<const Batch> batches, Vector2Int screen) {
+  if (batches.empty() || batches.front().texture != TextureId() || batches.front().shapes.empty()) return std::nullopt;
+  const Batch& batch = batches.front();
+  const int from = batch.shapes[0].vertex;
+  const int end = batch.shapes.size() > 1 ? batch.shapes[1].vertex : static_cast<int>(batch.vertices.size());
+  if (end - from != 4) return std::nullopt;
+  const std::span<const PixelVertex> corners = std::span(batch.vertices).subspan(from, 4);
+  const Rgba color = corners[0].color;
+  glm::vec2 low = corners[0].position;
+  glm::vec2 high = low;
+  for (const PixelVertex& corner : corners) {
+    if (corner.color != color) return std::nullopt;
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  const auto isCorner = [&](glm::vec2 point) {
+    return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
+  };
+  const auto opposite = [](glm::vec2 a, glm::vec2 b) { return a.x != b.x && a.y != b.y; };
+  // Then the fan's two triangles fill the rectangle.
+  const bool rectangle = std::ranges::all_of(corners, isCorner, &PixelVertex::position) &&
+                         opposite(corners[0].position, corners[2].position) &&
+                         opposite(corners[1].position, corners[3].position);
+  const bool covers =
+      low.x <= 0 && low.y <= 0 && high.x >= static_cast<float>(screen.x) && high.y >= static_cast<float>(screen.y);
+  if (color[3] != 255 || !rectangle || !covers) return std::nullopt;
+  return color;
 }
 
 }  // namespace
@@ -120,10 +153,12 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   if (!fresh && window->KeepsPicture() && !stillFailed) MoveStillEnd();
 
   if (damage.IsWhole()) {
-    window->BeginScreen(viewport, background);
+    // A first shape over all of the screen is drawn by the clear: the same pixels, for a draw call less.
+    const std::optional<Rgba> cover = copied == 0 ? CoveringColor(batches, viewport.size) : std::nullopt;
+    window->BeginScreen(viewport, cover.value_or(background));
     const PixelRect screen{{}, viewport.size};
     if (copied > 0) window->BeginScreen(viewport, *still, std::span(&screen, 1));
-    DrawShapes(batches, copied, SIZE_MAX);
+    DrawShapes(batches, cover ? 1 : copied, SIZE_MAX);
     return;
   }
   if (damage.Rects().empty()) return;
