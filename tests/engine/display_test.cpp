@@ -66,6 +66,31 @@ TEST_F(DisplayTest, PaleArtHasNoDarkFringeAndTextIsDrawn) {
   EXPECT_THAT(At({0, -1.2f}), Shows(0xFF0000));
 }
 
+TEST_F(DisplayTest, AnOpaqueShapeOverAllOfTheScreenIsDrawnByTheClear) {
+  // Under a sprite: a red quad of the screen's size, one a pixel short of it at the top and the bottom, and one that
+  // is not quite opaque. Only the first may be left to the clear, and the top row shows what is under the others.
+  auto& cover = root.AddChild("Cover").Add<QuadRenderer>();
+  cover.SetSortingOrder(-1);
+  AddSprite(root, "board/pattern/stars_straight");
+  struct Case {
+    Vector2 scale;
+    float alpha;
+    int drawCalls;
+    std::uint32_t topRow;
+  };
+  for (const Case& test :
+       {Case{{3, 4}, 1, 2, 0xFF0000}, Case{{3, 3.98f}, 1, 3, 0x0000FF}, Case{{3, 4}, 0.5f, 3, 0x800080}}) {
+    SCOPED_TRACE(testing::Message() << test.scale.y << " high, alpha " << test.alpha);
+    cover.GetObject().SetLocalScale(test.scale);
+    cover.SetColor(Color::Hex(0xFF0000).WithAlpha(test.alpha));
+    shot = display.Capture();
+    const Bitmap whole = display.CaptureAllAgain();
+    EXPECT_EQ(display.DrawCallCount(), test.drawCalls) << "The screen between the bars, the cover and the sprite";
+    EXPECT_THAT(whole.At(250, 0), Shows(test.topRow));
+    EXPECT_TRUE(whole.pixels == shot.pixels) << "A part drawn again shows what the whole does";
+  }
+}
+
 TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
   // A sprite that turns and moves over another and under solid ones, a quad that fades, and a text that changes and
   // changes places in the order of drawing. Once the sprite under them has stood still for a while, it is copied in

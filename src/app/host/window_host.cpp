@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/render/atlas_index.h"
 #include "engine/render/display.h"
 #include "engine/run/application.h"
 #include "engine/run/console.h"
@@ -35,10 +36,19 @@ Task<bool> OpenOnSystem(std::string url) {
   co_return opened;
 }
 
+/// Whatever goes wrong is met again, and reported, where the game first needs the index.
+void ReadArtIndex() {
+  try {
+    AtlasIndex::Get();
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const LaunchOptions& options)
-    : run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
+    : artIndex(ReadArtIndex),
+      run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.pixels"}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
     // The picture is drawn before the wait for the frame cap, or during it, so that a frame slower to draw than the

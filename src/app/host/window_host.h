@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/host/command_line.h"
 #include "engine/render/display.h"
@@ -43,6 +44,8 @@ class WindowHost final : public Tracked {
   void Apply(WindowEvent event);
   void SetMinimised(bool value);
 
+  /// Reads the index of the art, which the first picture needs, while the window opens.
+  std::jthread artIndex;
   std::unique_ptr<AudioDevice> sound;
   Run run;
   Display display;

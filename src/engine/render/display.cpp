@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <algorithm>
+
 #include "engine/render/atlas_index.h"
 #include "engine/render/screen.h"
 #include "engine/run/run.h"
@@ -14,6 +16,37 @@ float Reach(const Batch& batch) {
   float reach = 0;
   for (const PixelVertex& vertex : batch.vertices) reach = std::max(reach, vertex.uv.y);
   return reach;
+}
+
+/// The colour of the screen's first shape, where it is plain, opaque and an upright rectangle over all of the screen:
+/// clearing the screen to that colour gives the same pixels as drawing it.
+std::optional<Rgba> CoveringColor(std::span<const Batch> batches, Vector2Int screen) {
+  if (batches.empty() || batches.front().texture != TextureId() || batches.front().shapes.empty()) return std::nullopt;
+  const Batch& batch = batches.front();
+  const int from = batch.shapes[0].vertex;
+  const int end = batch.shapes.size() > 1 ? batch.shapes[1].vertex : static_cast<int>(batch.vertices.size());
+  if (end - from != 4) return std::nullopt;
+  const std::span<const PixelVertex> corners = std::span(batch.vertices).subspan(from, 4);
+  const Rgba color = corners[0].color;
+  glm::vec2 low = corners[0].position;
+  glm::vec2 high = low;
+  for (const PixelVertex& corner : corners) {
+    if (corner.color != color) return std::nullopt;
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  const auto isCorner = [&](glm::vec2 point) {
+    return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
+  };
+  const auto opposite = [](glm::vec2 a, glm::vec2 b) { return a.x != b.x && a.y != b.y; };
+  // Then the fan's two triangles fill the rectangle.
+  const bool rectangle = std::ranges::all_of(corners, isCorner, &PixelVertex::position) &&
+                         opposite(corners[0].position, corners[2].position) &&
+                         opposite(corners[1].position, corners[3].position);
+  const bool covers =
+      low.x <= 0 && low.y <= 0 && high.x >= static_cast<float>(screen.x) && high.y >= static_cast<float>(screen.y);
+  if (color[3] != 255 || !rectangle || !covers) return std::nullopt;
+  return color;
 }
 
 }  // namespace
@@ -125,15 +158,19 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
     return;
   }
   if (damage.Rects().empty()) return;
+  // A first shape over all of the screen is drawn by the clear of a whole picture: the same pixels, for a draw call
+  // less.
+  const std::optional<Rgba> cover =
+      damage.IsWhole() && copied == 0 ? CoveringColor(batches, viewport.size) : std::nullopt;
   if (damage.IsWhole()) {
-    window->BeginScreen(viewport, background);
+    window->BeginScreen(viewport, cover.value_or(background));
     if (copied > 0) window->BeginScreen(viewport, *still, damage.Rects());
   } else if (copied > 0) {
     window->BeginScreen(viewport, *still, damage.Rects());
   } else {
     window->BeginScreen(viewport, background, damage.Rects());
   }
-  DrawRects(damage, batches);
+  DrawRects(damage, batches, cover.has_value());
 }
 
 void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
@@ -150,11 +187,19 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   DrawRects(stillDamage, batches);
 }
 
-void Display::DrawRects(const Damage& rects, std::span<const Batch> batches) {
+void Display::DrawRects(const Damage& rects, std::span<const Batch> batches, bool clearedFirst) {
   for (std::size_t r = 0; r < rects.Rects().size(); ++r) {
     window->ClipTo(rects.Rects()[r]);
     for (std::size_t b = 0; b < batches.size(); ++b) {
-      const std::span<const int> indices = rects.InRect(r, b);
+      std::span<const int> indices = rects.InRect(r, b);
+      // The first shape's triangles come first where it shows, and only they use its corners.
+      if (clearedFirst && b == 0 && !indices.empty()) {
+        const Batch& batch = batches[0];
+        const bool alone = batch.shapes.size() == 1;
+        const int endVertex = alone ? static_cast<int>(batch.vertices.size()) : batch.shapes[1].vertex;
+        const std::size_t count = alone ? indices.size() : static_cast<std::size_t>(batch.shapes[1].index);
+        if (indices.front() < endVertex) indices = indices.subspan(std::min(indices.size(), count));
+      }
       if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
     }
   }

@@ -52,8 +52,9 @@ class Display final {
   void PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background);
   /// All of the shapes.
   void DrawShapes(std::span<const Batch> batches);
-  /// What shows in each of the rectangles where `rects` found the picture changed.
-  void DrawRects(const Damage& rects, std::span<const Batch> batches);
+  /// What shows in each of the rectangles where `rects` found the picture changed; without the screen's first shape
+  /// if the clear drew it.
+  void DrawRects(const Damage& rects, std::span<const Batch> batches, bool clearedFirst = false);
   /// Moves the still shapes' end to where it saves the most, once it has done so for a while.
   void MoveStillEnd();
 

@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <array>
 
 #include "platform/files/font_files.h"
@@ -53,7 +54,12 @@ FT_Face Fonts::Face(int face) {
   std::optional<FT_Face>& slot = faces.at(face);
   if (!slot) {
     slot = nullptr;
-    const auto file = FindFontFile(kFaceFiles[face].name);
+    if (files.empty()) {
+      std::array<std::string_view, kFaceFiles.size()> names;
+      std::ranges::transform(kFaceFiles, names.begin(), &FaceFile::name);
+      files = FindFontFiles(names);
+    }
+    const std::optional<std::filesystem::path>& file = files.at(face);
     FT_Face opened = nullptr;
     if (file && FT_New_Face(library.get(), file->c_str(), kFaceFiles[face].index, &opened) == 0) {
       FT_Set_Pixel_Sizes(opened, 0, kEmPixels);

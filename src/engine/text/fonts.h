@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,8 @@ class Fonts final {
   std::unique_ptr<FT_LibraryRec_, void (*)(FT_LibraryRec_*)> library;
   /// Empty until tried. The library owns them.
   std::vector<std::optional<FT_FaceRec_*>> faces;
+  /// Of every face, looked for all at once when the first is opened.
+  std::vector<std::optional<std::filesystem::path>> files;
 };
 
 }  // namespace tavrin
