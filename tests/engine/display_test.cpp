@@ -78,14 +78,17 @@ TEST_F(DisplayTest, AnOpaqueShapeOverAllOfTheScreenIsDrawnByTheClear) {
     int drawCalls;
     std::uint32_t topRow;
   };
+  std::uint32_t background = 0x0000FF;
   for (const Case& test :
        {Case{{3, 4}, 1, 2, 0xFF0000}, Case{{3, 3.98f}, 1, 3, 0x0000FF}, Case{{3, 4}, 0.5f, 3, 0x800080}}) {
     SCOPED_TRACE(testing::Message() << test.scale.y << " high, alpha " << test.alpha);
     cover.GetObject().SetLocalScale(test.scale);
     cover.SetColor(Color::Hex(0xFF0000).WithAlpha(test.alpha));
+    // On another background all of the picture is drawn again.
+    root.Get<Camera>().SetBackgroundColor(Color::Hex(background--));
     shot = display.Capture();
-    const Bitmap whole = display.CaptureAllAgain();
     EXPECT_EQ(display.DrawCallCount(), test.drawCalls) << "The screen between the bars, the cover and the sprite";
+    const Bitmap whole = display.CaptureAllAgain();
     EXPECT_THAT(whole.At(250, 0), Shows(test.topRow));
     EXPECT_TRUE(whole.pixels == shot.pixels) << "A part drawn again shows what the whole does";
   }
