@@ -54,6 +54,8 @@ void Animator::SetController(AnimatorController value) {
     for (AnimatorState& state : layer.states) Bind(layer, state);
     Bind(layer, layer.any);
   }
+  rig.Trim();
+  controller.parameters.shrink_to_fit();
   Rewind();
   MarkChanged();
 }
@@ -75,8 +77,10 @@ void Animator::Rewind() {
   shown = false;
   still = false;
   values.clear();
+  values.reserve(controller.parameters.size());
   for (const auto& parameter : controller.parameters) values.push_back({parameter.initial});
   heads.clear();
+  heads.reserve(controller.layers.size());
   for (const AnimatorLayer& layer : controller.layers) {
     heads.push_back({.layer = &layer, .bit = std::uint64_t{1} << heads.size(), .state = &layer.states.front()});
   }
