@@ -208,6 +208,24 @@ TEST_F(Animators, ATriggerWaitsToBeUsedOnceByEachLayerAndASkipMayFinishTheEvents
   EXPECT_TRUE(animator.IsIn("Third"));
 }
 
+TEST_F(Animators, AnimatorsGivenOneControllerGoTheirOwnWaysWithoutIt) {
+  std::optional<AnimatorController> controller(std::in_place);
+  controller->AddLayer().State("Waiting").To("Going").On("Go");
+  controller->LastLayer().State("Going").To("Waiting").If("Back");
+  Animator& first = Start(*controller);
+  Animator& second = part.Add<Animator>(*controller);
+  controller.reset();
+
+  first.SetTrigger("Go");
+  Frames();
+  EXPECT_TRUE(first.IsIn("Going") && second.IsIn("Waiting"));
+  second.Play("Going");
+  first.SetBool("Back", true);
+  Frames();
+  EXPECT_TRUE(first.IsIn("Waiting") && second.IsIn("Going"));
+  EXPECT_FALSE(second.GetBool("Back"));
+}
+
 TEST_F(Animators, ABlendSetInTheLateUpdateShowsInThatFrame) {
   AnimatorController controller;
   controller.AddLayer().Blend("Look", "Side",

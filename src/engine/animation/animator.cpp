@@ -54,6 +54,8 @@ void Animator::SetController(AnimatorController value) {
     for (AnimatorState& state : layer.states) Bind(layer, state);
     Bind(layer, layer.any);
   }
+  rig.Trim();
+  controller.parameters.shrink_to_fit();
   Rewind();
   MarkChanged();
 }
@@ -65,7 +67,7 @@ void Animator::Bind(AnimatorLayer& layer, AnimatorState& state) {
     rig.Bind(clip);
   }
   for (Transition& transition : state.transitions) {
-    transition.targetIndex = layer.RequireIndex(transition.target);
+    transition.targetState = &layer.From(transition.target);
     for (const auto& condition : transition.conditions) controller.Declare(condition.parameter, condition.kind);
   }
 }
@@ -75,8 +77,10 @@ void Animator::Rewind() {
   shown = false;
   still = false;
   values.clear();
+  values.reserve(controller.parameters.size());
   for (const auto& parameter : controller.parameters) values.push_back({parameter.initial});
   heads.clear();
+  heads.reserve(controller.layers.size());
   for (const AnimatorLayer& layer : controller.layers) {
     heads.push_back({.layer = &layer, .bit = std::uint64_t{1} << heads.size(), .state = &layer.states.front()});
   }
@@ -134,8 +138,8 @@ void Animator::MarkChanged() {
 
 void Animator::Play(std::string_view state) {
   for (Playhead& head : heads) {
-    if (const std::optional<std::size_t> index = head.layer->IndexOf(state)) {
-      head.requested = index;
+    if (const AnimatorState* found = head.layer->Find(state)) {
+      head.requested = found;
       return MarkChanged();
     }
   }
@@ -184,7 +188,7 @@ bool Animator::Advance(Playhead& head, float seconds) {
       if (!RunNextEvent(head)) return false;
     } else if (head.requested) {
       ++taken;
-      if (!Take({.targetIndex = *std::exchange(head.requested, std::nullopt)}, head)) return false;
+      if (!Take({.targetState = std::exchange(head.requested, nullptr)}, head)) return false;
     } else if (const Transition* transition = FindTransition(head)) {
       ++taken;
       if (!Take(*transition, head)) return false;
@@ -225,7 +229,7 @@ float Animator::TimeToNextStop(const Playhead& head) const {
 const Animator::Transition* Animator::FindTransition(const Playhead& head) const {
   for (const Transition& transition : head.layer->any.transitions) {
     if (!Holds(transition, head)) continue;
-    if (&head.layer->states[transition.targetIndex] != head.state) return &transition;
+    if (transition.targetState != head.state) return &transition;
     if (std::ranges::count(transition.conditions, ParameterKind::Trigger, &AnimatorState::Condition::kind) > 0) {
       return &transition;
     }
@@ -269,7 +273,7 @@ bool Animator::Take(const Transition& transition, Playhead& head) {
   head.fade = fade;
   head.time = head.age = 0;
   head.nextEvent = 0;
-  const AnimatorState* left = std::exchange(head.state, &head.layer->states[transition.targetIndex]);
+  const AnimatorState* left = std::exchange(head.state, transition.targetState);
   if (std::exchange(head.entered, false)) {
     for (const AnimatorAction& action : left->exitActions) {
       if (!Perform(action)) return false;

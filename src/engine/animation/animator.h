@@ -60,7 +60,8 @@ class Animator final : public Component {
     std::size_t nextEvent = 0;
     /// False until the state's enter actions have run.
     bool entered = false;
-    std::optional<std::size_t> requested;
+    /// The state that `Play` asked for.
+    const AnimatorState* requested = nullptr;
     float fade = 0;
     Rig::Pose fadeFrom;
 

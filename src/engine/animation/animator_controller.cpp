@@ -75,7 +75,10 @@ AnimatorController& AnimatorController::Always(Clip clip) {
 
 AnimatorLayer& AnimatorController::AddLayer() { return layers.emplace_back(); }
 
-AnimatorLayer& AnimatorController::LastLayer() { return layers.at(layers.size() - 1); }
+AnimatorLayer& AnimatorController::LastLayer() {
+  if (layers.empty()) throw std::out_of_range("The controller has no layer");
+  return layers.back();
+}
 
 AnimatorController& AnimatorController::Bool(AnimatorParameter name, bool initial) {
   Declare(name, ParameterKind::Bool).initial = initial;

@@ -71,7 +71,8 @@ class AnimatorController final {
   Parameter& Declare(AnimatorParameter name, ParameterKind kind);
 
   std::vector<Parameter> parameters;
-  std::deque<AnimatorLayer> layers;
+  /// A list for the same reason as a layer's states.
+  std::list<AnimatorLayer> layers;
 };
 
 }  // namespace tavrin

@@ -76,7 +76,7 @@ AnimatorState& AnimatorState::Require(Condition condition) {
 }
 
 AnimatorState& AnimatorLayer::State(std::string name, Clip clip) {
-  if (IndexOf(name)) throw std::logic_error(fmt::format("State \"{}\" is declared twice", name));
+  if (Find(name)) throw std::logic_error(fmt::format("State \"{}\" is declared twice", name));
   AnimatorState& state = states.emplace_back();
   state.name = std::move(name);
   state.clips.emplace_back(0, std::move(clip));
@@ -94,18 +94,15 @@ AnimatorState& AnimatorLayer::Blend(std::string name, AnimatorParameter number,
   return state;
 }
 
-AnimatorState& AnimatorLayer::From(std::string_view name) { return states[RequireIndex(name)]; }
-
-std::optional<std::size_t> AnimatorLayer::IndexOf(std::string_view name) const {
+AnimatorState& AnimatorLayer::From(std::string_view name) {
   const auto found = std::ranges::find(states, name, &AnimatorState::name);
-  if (found == states.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - states.begin());
+  if (found == states.end()) throw std::logic_error(fmt::format("The layer has no state \"{}\"", name));
+  return *found;
 }
 
-std::size_t AnimatorLayer::RequireIndex(std::string_view name) const {
-  const std::optional<std::size_t> index = IndexOf(name);
-  if (!index) throw std::logic_error(fmt::format("The layer has no state \"{}\"", name));
-  return *index;
+const AnimatorState* AnimatorLayer::Find(std::string_view name) const {
+  const auto found = std::ranges::find(states, name, &AnimatorState::name);
+  return found == states.end() ? nullptr : &*found;
 }
 
 }  // namespace tavrin

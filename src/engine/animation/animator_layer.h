@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -61,7 +61,8 @@ class AnimatorState final {
     float after = 0;
     float fade = 0;
     bool finishesEvents = false;
-    std::size_t targetIndex = 0;
+    /// Set by the animator that takes the controller, in its own copy.
+    const AnimatorState* targetState = nullptr;
   };
 
   Transition& Last();
@@ -94,11 +95,12 @@ class AnimatorLayer final {
  private:
   friend class Animator;
 
-  std::optional<std::size_t> IndexOf(std::string_view name) const;
-  /// Throws if there is no such state.
-  std::size_t RequireIndex(std::string_view name) const;
+  /// Null if there is no such state.
+  const AnimatorState* Find(std::string_view name) const;
 
-  std::deque<AnimatorState> states;
+  /// A list, so that a state stays where it is while more are declared, without the half-kilobyte blocks of a deque
+  /// that a layer of a few states leaves mostly empty.
+  std::list<AnimatorState> states;
   AnimatorState any;
 };
 

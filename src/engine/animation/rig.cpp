@@ -23,6 +23,11 @@ void Rig::Bind(Clip& clip) {
   BindTracks(clip.spriteTracks, spriteChannels);
 }
 
+void Rig::Trim() {
+  channels.shrink_to_fit();
+  spriteChannels.shrink_to_fit();
+}
+
 void Rig::Sample(const Clip& clip, float time, Pose& pose) const {
   pose.assign(channels.size(), {});
   for (const Clip::Track& track : clip.tracks) {

@@ -26,6 +26,8 @@ class Rig final {
 
   /// Takes in the clip's properties, and tells each track which is its own.
   void Bind(Clip& clip);
+  /// Gives back the room kept for more properties, once every clip is bound.
+  void Trim();
 
   /// Overwrites `pose`.
   void Sample(const Clip& clip, float time, Pose& pose) const;
