@@ -1,6 +1,30 @@
 #include "platform/files/named_blocks.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
 namespace tavrin {
+
+namespace {
+
+/// Reads all of `size` bytes at `offset`; false if the file ends before them or cannot be read.
+bool ReadAt(int file, std::span<std::uint8_t> bytes, std::uint64_t offset) {
+  while (!bytes.empty()) {
+    const long count = pread(file, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+    offset += static_cast<std::uint64_t>(count);
+  }
+  return true;
+}
+
+}  // namespace
 
 Bytes PackBlocks(const NamedBlocks& blocks) {
   Bytes packed;
@@ -22,6 +46,68 @@ NamedBlocks UnpackBlocks(ByteSpan packed) {
     blocks[std::string(name)].assign(block.begin(), block.end());
   }
   return blocks;
+}
+
+PackedBlocks::PackedBlocks(int file, ByteSpan packed) : file(file) {
+  try {
+    ByteReader reader(packed);
+    while (!reader.Rest().empty()) {
+      const std::string_view name = AsText(reader.Take(reader.TakeUint32()));
+      const ByteSpan block = reader.Take(reader.TakeUint32());
+      places[std::string(name)] = {static_cast<std::uint64_t>(block.data() - packed.data()),
+                                   static_cast<std::uint32_t>(block.size())};
+    }
+  } catch (...) {
+    close(file);
+    throw;
+  }
+}
+
+PackedBlocks PackedBlocks::Open(const std::filesystem::path& path) {
+  // Without a wait for what is not a plain file.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+  struct stat status{};
+  Bytes packed;
+  const bool plain = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+  if (plain) packed.resize(static_cast<std::size_t>(status.st_size));
+  if (!plain || !ReadAt(file, packed, 0)) {
+    close(file);
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  return {file, packed};
+}
+
+PackedBlocks::PackedBlocks(PackedBlocks&& other) noexcept
+    : inMemory(std::move(other.inMemory)), places(std::move(other.places)), file(std::exchange(other.file, -1)) {}
+
+PackedBlocks& PackedBlocks::operator=(PackedBlocks&& other) noexcept {
+  if (this == &other) return *this;
+  if (file >= 0) close(file);
+  inMemory = std::move(other.inMemory);
+  places = std::move(other.places);
+  file = std::exchange(other.file, -1);
+  return *this;
+}
+
+PackedBlocks::~PackedBlocks() {
+  if (file >= 0) close(file);
+}
+
+std::optional<Bytes> PackedBlocks::Find(std::string_view name) const {
+  if (const auto found = inMemory.find(name); found != inMemory.end()) return found->second;
+  const auto found = places.find(name);
+  if (found == places.end()) return std::nullopt;
+  Bytes block(found->second.size);
+  if (!ReadAt(file, block, found->second.offset)) return std::nullopt;
+  return block;
+}
+
+std::vector<std::string> PackedBlocks::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, block] : inMemory) names.push_back(name);
+  for (const auto& [name, place] : places) names.push_back(name);
+  return names;
 }
 
 }  // namespace tavrin
