@@ -66,15 +66,10 @@ class CachedCopy final {
     }
   }
 
-  /// What a copy held when it was read, and the identity of its file before that.
-  struct Contents {
-    Bytes bytes;
-    std::string identity;
-  };
-
-  /// The copy, if it holds what `expected` says. A copy of another size is not read, and one far larger than any
-  /// earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed again.
-  std::optional<Contents> Read(const Sums& expected) const {
+  /// The copy's blocks, if it holds what `expected` says. A copy of another size is not read, and one far larger than
+  /// any earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed
+  /// again.
+  std::optional<PackedBlocks> Read(const Sums& expected, const std::string& name) const {
     std::error_code missing;
     const auto size = static_cast<std::int64_t>(fs::file_size(bundle, missing));
     if (missing) return std::nullopt;
@@ -86,21 +81,21 @@ class CachedCopy final {
 
     const std::string identity = IdentityOf(bundle);
     const std::optional<Sums> stored = StoredSums();
-    std::optional<Bytes> contents;
-    try {
-      contents = ReadWholeFile(bundle, expected.size);
-    } catch (const std::exception& failure) {
-      warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
-      return std::nullopt;
-    }
-    if (!contents) return std::nullopt;
     const bool proven = stored && stored->size == expected.size && stored->sha256 == expected.sha256 &&
                         !identity.empty() && stored->provenOf == identity;
+    std::optional<Bytes> contents;
     if (!proven) {
-      if (std::ssize(*contents) != expected.size || Sha256(*contents) != expected.sha256) return std::nullopt;
+      try {
+        contents = ReadWholeFile(bundle, expected.size);
+      } catch (const std::exception& failure) {
+        warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
+        return std::nullopt;
+      }
+      if (!contents || std::ssize(*contents) != expected.size || Sha256(*contents) != expected.sha256)
+        return std::nullopt;
       StoreSums(expected);
     }
-    return Contents{std::move(*contents), identity};
+    return Unpack(contents ? std::optional<ByteSpan>(*contents) : std::nullopt, identity, name);
   }
 
   /// Keeps `contents` for the next run, and gives the identity of its file then; nothing if it fails, as on a full or
@@ -116,16 +111,18 @@ class CachedCopy final {
     return IdentityOf(bundle);
   }
 
-  /// The blocks of `contents`, which the copy held when its file had `identity`. They are read from that file when
-  /// asked for if it is still unchanged, and held in memory if not.
-  PackedBlocks Unpack(ByteSpan contents, const std::string& identity, const std::string& name) const {
+  /// The blocks of the copy, read from its file when they are asked for if it still has `identity`; otherwise those of
+  /// `contents`, what it held before, in memory. Nothing if there are neither.
+  std::optional<PackedBlocks> Unpack(std::optional<ByteSpan> contents, const std::string& identity,
+                                     const std::string& name) const {
     try {
       // Without a wait for what is not a plain file.
       const int file = identity.empty() ? -1 : open(bundle.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
       struct stat status{};
-      if (file >= 0 && fstat(file, &status) == 0 && IdentityOf(status) == identity) return {file, contents};
+      if (file >= 0 && fstat(file, &status) == 0 && IdentityOf(status) == identity) return PackedBlocks(file);
       if (file >= 0) close(file);
-      return PackedBlocks(UnpackBlocks(contents));
+      if (!contents) return std::nullopt;
+      return PackedBlocks(UnpackBlocks(*contents));
     } catch (const std::runtime_error& failure) {
       throw Failure(DownloadFault::Damaged, fmt::format("{} cannot be unpacked: {}", name, failure.what()));
     }
@@ -200,10 +197,10 @@ PackedBlocks ContentDownload::Obtain() {
   } catch (const std::runtime_error& failure) {
     // What was proven on an earlier run is as good as ever.
     const std::optional<Sums> sums = abandoned ? std::nullopt : cached.StoredSums();
-    if (const auto contents = sums ? cached.Read(*sums) : std::nullopt) {
+    if (auto blocks = sums ? cached.Read(*sums, group + ".bundle") : std::nullopt) {
       warnings.push_back(
           fmt::format("the manifest cannot be fetched ({}), so the cached copy is used", failure.what()));
-      return cached.Unpack(contents->bytes, contents->identity, group + ".bundle");
+      return std::move(*blocks);
     }
     throw Failure(FaultOfFetching(url), fmt::format("the manifest cannot be fetched: {}", failure.what()));
   }
@@ -219,8 +216,7 @@ PackedBlocks ContentDownload::Obtain() {
   const ContentManifest::Group& wanted = found->second;
   const Sums expected{wanted.size, wanted.sha256, {}};
 
-  if (const auto contents = cached.Read(expected))
-    return cached.Unpack(contents->bytes, contents->identity, wanted.file);
+  if (auto blocks = cached.Read(expected, wanted.file)) return std::move(*blocks);
 
   totalBytes = wanted.size;
   Bytes bundle;
@@ -234,9 +230,10 @@ PackedBlocks ContentDownload::Obtain() {
   }
   if (!wanted.Matches(bundle)) throw Failure(DownloadFault::Damaged, wanted.file + " does not match its sum");
   // Held in memory until it is cached, and never cached if it cannot be unpacked.
-  PackedBlocks blocks = cached.Unpack(bundle, {}, wanted.file);
-  const std::optional<std::string> identity = cached.Store(bundle, expected);
-  return identity ? cached.Unpack(bundle, *identity, wanted.file) : std::move(blocks);
+  std::optional<PackedBlocks> blocks = cached.Unpack(bundle, {}, wanted.file);
+  if (const std::optional<std::string> identity = cached.Store(bundle, expected))
+    blocks = cached.Unpack(bundle, *identity, wanted.file);
+  return std::move(*blocks);
 }
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -48,14 +49,34 @@ NamedBlocks UnpackBlocks(ByteSpan packed) {
   return blocks;
 }
 
-PackedBlocks::PackedBlocks(int file, ByteSpan packed) : file(file) {
+PackedBlocks::PackedBlocks(int file) : file(file) {
   try {
-    ByteReader reader(packed);
-    while (!reader.Rest().empty()) {
-      const std::string_view name = AsText(reader.Take(reader.TakeUint32()));
-      const ByteSpan block = reader.Take(reader.TakeUint32());
-      places[std::string(name)] = {static_cast<std::uint64_t>(block.data() - packed.data()),
-                                   static_cast<std::uint32_t>(block.size())};
+    struct stat status{};
+    if (fstat(file, &status) != 0) throw std::system_error(errno, std::generic_category(), "cannot measure the blocks");
+    const auto end = static_cast<std::uint64_t>(status.st_size);
+    // Only the lengths and the names are wanted, read through a window that moves down the file.
+    constexpr std::uint64_t kWindow = 64 * 1024;
+    Bytes window;
+    std::uint64_t windowStart = 0;
+    const auto take = [&](std::uint64_t at, std::uint64_t count) {
+      if (at + count > end) throw std::runtime_error("the blocks are cut short");
+      if (at < windowStart || at + count > windowStart + window.size()) {
+        window.resize(std::max(count, std::min(kWindow, end - at)));
+        if (!ReadAt(file, window, at)) throw std::runtime_error("the blocks cannot be read");
+        windowStart = at;
+      }
+      return ByteSpan(window).subspan(at - windowStart, count);
+    };
+    const auto takeLength = [&](std::uint64_t at) { return ByteReader(take(at, 4)).TakeUint32(); };
+
+    for (std::uint64_t offset = 0; offset < end;) {
+      const std::uint32_t nameSize = takeLength(offset);
+      std::string name(AsText(take(offset + 4, nameSize)));
+      offset += 4 + nameSize;
+      const Place place{offset + 4, takeLength(offset)};
+      offset = place.offset + place.size;
+      if (offset > end) throw std::runtime_error("the blocks are cut short");
+      places.insert_or_assign(std::move(name), place);
     }
   } catch (...) {
     close(file);
@@ -68,14 +89,11 @@ PackedBlocks PackedBlocks::Open(const std::filesystem::path& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
   struct stat status{};
-  Bytes packed;
-  const bool plain = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-  if (plain) packed.resize(static_cast<std::size_t>(status.st_size));
-  if (!plain || !ReadAt(file, packed, 0)) {
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(file);
     throw std::runtime_error("cannot read " + path.string());
   }
-  return {file, packed};
+  return PackedBlocks(file);
 }
 
 PackedBlocks::PackedBlocks(PackedBlocks&& other) noexcept

@@ -23,9 +23,9 @@ class PackedBlocks final {
  public:
   PackedBlocks() = default;
   explicit PackedBlocks(NamedBlocks blocks) : inMemory(std::move(blocks)) {}
-  /// Those of `packed`, which is what the open `file` holds, as `PackBlocks` makes it. Takes the file, and throws if
-  /// `packed` is cut short.
-  PackedBlocks(int file, ByteSpan packed);
+  /// Those of the open `file`, packed as `PackBlocks` packs them, of which only the names are read now. Takes the file,
+  /// and throws if it cannot be read or what it holds is cut short.
+  explicit PackedBlocks(int file);
   /// Throws if there is no such file or it cannot be read, and if what it holds is cut short.
   static PackedBlocks Open(const std::filesystem::path& path);
 
