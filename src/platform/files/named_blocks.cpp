@@ -13,7 +13,7 @@ namespace tavrin {
 
 namespace {
 
-/// Reads all of `size` bytes at `offset`; false if the file ends before them or cannot be read.
+/// Fills `bytes` from `offset` on; false if the file ends before they are all read, or cannot be read.
 bool ReadAt(int file, std::span<std::uint8_t> bytes, std::uint64_t offset) {
   while (!bytes.empty()) {
     const long count = pread(file, bytes.data(), bytes.size(), static_cast<off_t>(offset));

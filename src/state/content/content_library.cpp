@@ -5,7 +5,6 @@
 #include "engine/run/run.h"
 #include "platform/content/fetch.h"
 #include "platform/files/folders.h"
-#include "platform/files/whole_file.h"
 
 namespace tavrin {
 
