@@ -114,7 +114,7 @@ TEST_F(TextTest, AGlyphPageGrowsWithItsShelvesAndKeepsWhatItHeld) {
     const int bottom = page().shelves.back().top + page().shelves.back().height;
     ASSERT_TRUE(height >= bottom && (height < 2 * bottom || height == GlyphCache::kSmallestHeight)) << height;
     ASSERT_EQ(height & (height - 1), 0) << height;
-    ASSERT_EQ(page().coverage.size(), static_cast<std::size_t>(GlyphCache::kPageSize) * height);
+    ASSERT_EQ(page().coverage.size(), static_cast<std::size_t>(GlyphCache::kPageSize) * std::min(bottom + 1, height));
   }
   EXPECT_EQ(page().height, GlyphCache::kPageSize);
   EXPECT_EQ(cache.Get({glyphs[0].face, glyphs[0].index, 160, 0}).uv, first);

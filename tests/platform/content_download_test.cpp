@@ -27,7 +27,7 @@ class ContentDownloadTest : public testing::Test {
     total = download.TotalBytes();
     fault = download.Fault();
     warnings = download.Warnings();
-    return download.Status() == DownloadStatus::Succeeded ? download.TakeAssets().at("level").back() : 0;
+    return download.Status() == DownloadStatus::Succeeded ? download.TakeAssets().Find("level")->back() : 0;
   }
 
   /// An address on the loopback where nothing answers: its port is taken, and never listened on.
@@ -66,6 +66,28 @@ TEST_F(ContentDownloadTest, FetchesOnlyWhatIsMissingStaleOrDamaged) {
   WriteWholeFile(cache / "Levels.bundle", AsBytes("damaged"));
   EXPECT_EQ(Download(FileUrl(site)), 2);
   EXPECT_GT(total, 0);
+}
+
+TEST_F(ContentDownloadTest, WhatCameReadsTheSameWhateverThenHappensToTheCache) {
+  const Bytes large(300'000, 7);
+  const Bytes small{1, 2, 3};
+  PublishContent(site, {{"Levels", {{"large", large}, {"small", small}}}});
+  const auto obtain = [&](const std::string& url) {
+    ContentDownload download(url, cache, "Levels");
+    download.WaitUntilDone();
+    return download.TakeAssets();
+  };
+  PackedBlocks kept[] = {obtain(server.Url()), obtain(server.Url()), obtain(Unreachable())};
+  EXPECT_EQ(server.BundlesServed(), 1);
+
+  WriteWholeFile(cache / "Levels.bundle", AsBytes("replaced"));
+  std::filesystem::remove(cache / "Levels.bundle");
+  for (const PackedBlocks& assets : kept) {
+    EXPECT_EQ(assets.Find("large"), large);
+    EXPECT_EQ(assets.Find("small"), small);
+    EXPECT_EQ(assets.Find("none"), std::nullopt);
+    EXPECT_THAT(assets.Names(), ElementsAre("large", "small"));
+  }
 }
 
 TEST_F(ContentDownloadTest, AFailedTransferLeavesTheGoodCopy) {

@@ -52,7 +52,7 @@ class LevelProgress : public ManagerTest {
 
   void Launch() { Launch(BuildLevelContent(sources.Path())); }
   void Launch(NamedBlocks content) {
-    ContentLibrary::Mount(ContentLibrary::kLevelsGroup, std::move(content));
+    ContentLibrary::Mount(ContentLibrary::kLevelsGroup, PackedBlocks(std::move(content)));
     Start<LevelDatabaseManager, LevelPackManager>();
     Signal::Get<StartLevelSignal>().AddListener([this](LevelInformation level) {
       auto reference =

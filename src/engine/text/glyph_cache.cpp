@@ -146,9 +146,11 @@ GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {
 
 void GlyphCache::Heighten(int pageIndex, int rows) {
   Page& page = pages[pageIndex];
-  if (rows <= page.height) return;
   while (page.height < rows) page.height *= 2;
-  // The new rows are clear, below the old ones. A page of another height is copied anew.
-  page.coverage.resize(static_cast<std::size_t>(kPageSize) * page.height);
+  // The new rows are clear, below the old ones, and so are those further down, which are not held. A page of another
+  // height is copied anew.
+  const std::size_t held = static_cast<std::size_t>(kPageSize) * std::min(rows + 1, page.height);
+  page.coverage.reserve(held);
+  page.coverage.resize(held);
 }
 }  // namespace tavrin

@@ -50,7 +50,8 @@ class GlyphCache final {
     /// coordinates count as if it had them all: those of its texture are `kPageSize / height` times as far down.
     /// Without a graphics card the texture is in memory, and most screens fill only a part of a page.
     int height = kSmallestHeight;
-    std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(kPageSize * kSmallestHeight);
+    /// Of the rows that the shelves hold, and the one under them that the edges of their lowest glyphs blend with.
+    std::vector<std::uint8_t> coverage;
     std::vector<Shelf> shelves;
     /// Where glyphs were drawn since the display last copied them, with the texels around them that their edges blend
     /// with, in texels from the top left; emptied by the display.

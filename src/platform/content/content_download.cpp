@@ -1,7 +1,9 @@
 #include "platform/content/content_download.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -35,11 +37,15 @@ struct Sums {
 
 /// The device, the inode, the size and the time of the last change: a write, a rename or a new time given to the file
 /// changes the last, which nothing can set back. Empty if there is no such file.
-std::string IdentityOf(const fs::path& path) {
-  struct stat status{};
-  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+std::string IdentityOf(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return {};
   return fmt::format("{}:{}:{}:{}.{:09}", status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec,
                      status.st_ctim.tv_nsec);
+}
+
+std::string IdentityOf(const fs::path& path) {
+  struct stat status{};
+  return lstat(path.c_str(), &status) == 0 ? IdentityOf(status) : std::string();
 }
 
 /// One group's copy in the cache folder, "GROUP.bundle", and its sums beside it, "GROUP.sums".
@@ -60,9 +66,10 @@ class CachedCopy final {
     }
   }
 
-  /// The copy, if it holds what `expected` says. A copy of another size is not read, and one far larger than any
-  /// earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed again.
-  std::optional<Bytes> Read(const Sums& expected) const {
+  /// The copy's blocks, if it holds what `expected` says. A copy of another size is not read, and one far larger than
+  /// any earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed
+  /// again.
+  std::optional<PackedBlocks> Read(const Sums& expected, const std::string& name) const {
     std::error_code missing;
     const auto size = static_cast<std::int64_t>(fs::file_size(bundle, missing));
     if (missing) return std::nullopt;
@@ -74,31 +81,51 @@ class CachedCopy final {
 
     const std::string identity = IdentityOf(bundle);
     const std::optional<Sums> stored = StoredSums();
-    std::optional<Bytes> contents;
-    try {
-      contents = ReadWholeFile(bundle, expected.size);
-    } catch (const std::exception& failure) {
-      warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
-      return std::nullopt;
-    }
-    if (!contents) return std::nullopt;
     const bool proven = stored && stored->size == expected.size && stored->sha256 == expected.sha256 &&
                         !identity.empty() && stored->provenOf == identity;
-    if (proven) return contents;
-    if (std::ssize(*contents) != expected.size || Sha256(*contents) != expected.sha256) return std::nullopt;
-    StoreSums(expected);
-    return contents;
+    std::optional<Bytes> contents;
+    if (!proven) {
+      try {
+        contents = ReadWholeFile(bundle, expected.size);
+      } catch (const std::exception& failure) {
+        warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
+        return std::nullopt;
+      }
+      if (!contents || std::ssize(*contents) != expected.size || Sha256(*contents) != expected.sha256)
+        return std::nullopt;
+      StoreSums(expected);
+    }
+    return Unpack(contents ? std::optional<ByteSpan>(*contents) : std::nullopt, identity, name);
   }
 
-  /// Keeps `contents` for the next run. A failure, such as a full or read-only disk, costs only that.
-  void Store(ByteSpan contents, const Sums& expected) const {
+  /// Keeps `contents` for the next run, and gives the identity of its file then; nothing if it fails, as on a full or
+  /// read-only disk, which costs only that.
+  std::optional<std::string> Store(ByteSpan contents, const Sums& expected) const {
     try {
       WriteWholeFile(bundle, contents);
     } catch (const std::exception& failure) {
       warnings.push_back(fmt::format("the download cannot be cached, and is used from memory: {}", failure.what()));
-      return;
+      return std::nullopt;
     }
     StoreSums(expected);
+    return IdentityOf(bundle);
+  }
+
+  /// The blocks of the copy, read from its file when they are asked for if it still has `identity`; otherwise those of
+  /// `contents`, what it held before, in memory. Nothing if there are neither.
+  std::optional<PackedBlocks> Unpack(std::optional<ByteSpan> contents, const std::string& identity,
+                                     const std::string& name) const {
+    try {
+      // Without a wait for what is not a plain file.
+      const int file = identity.empty() ? -1 : open(bundle.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      struct stat status{};
+      if (file >= 0 && fstat(file, &status) == 0 && IdentityOf(status) == identity) return PackedBlocks(file);
+      if (file >= 0) close(file);
+      if (!contents) return std::nullopt;
+      return PackedBlocks(UnpackBlocks(*contents));
+    } catch (const std::runtime_error& failure) {
+      throw Failure(DownloadFault::Damaged, fmt::format("{} cannot be unpacked: {}", name, failure.what()));
+    }
   }
 
  private:
@@ -129,14 +156,6 @@ class CachedCopy final {
   fs::path sums;
   std::vector<std::string>& warnings;
 };
-
-NamedBlocks Unpack(ByteSpan bundle, const std::string& file) {
-  try {
-    return UnpackBlocks(bundle);
-  } catch (const std::runtime_error& failure) {
-    throw Failure(DownloadFault::Damaged, fmt::format("{} cannot be unpacked: {}", file, failure.what()));
-  }
-}
 
 }  // namespace
 
@@ -169,7 +188,7 @@ ContentDownload::~ContentDownload() {
   worker.join();
 }
 
-NamedBlocks ContentDownload::Obtain() {
+PackedBlocks ContentDownload::Obtain() {
   const CachedCopy cached(cacheFolder, group, warnings);
   const auto goOn = [this](std::int64_t) { return !abandoned; };
   Bytes text;
@@ -178,10 +197,10 @@ NamedBlocks ContentDownload::Obtain() {
   } catch (const std::runtime_error& failure) {
     // What was proven on an earlier run is as good as ever.
     const std::optional<Sums> sums = abandoned ? std::nullopt : cached.StoredSums();
-    if (const auto contents = sums ? cached.Read(*sums) : std::nullopt) {
+    if (auto blocks = sums ? cached.Read(*sums, group + ".bundle") : std::nullopt) {
       warnings.push_back(
           fmt::format("the manifest cannot be fetched ({}), so the cached copy is used", failure.what()));
-      return Unpack(*contents, group + ".bundle");
+      return std::move(*blocks);
     }
     throw Failure(FaultOfFetching(url), fmt::format("the manifest cannot be fetched: {}", failure.what()));
   }
@@ -197,7 +216,7 @@ NamedBlocks ContentDownload::Obtain() {
   const ContentManifest::Group& wanted = found->second;
   const Sums expected{wanted.size, wanted.sha256, {}};
 
-  if (const auto contents = cached.Read(expected)) return Unpack(*contents, wanted.file);
+  if (auto blocks = cached.Read(expected, wanted.file)) return std::move(*blocks);
 
   totalBytes = wanted.size;
   Bytes bundle;
@@ -210,9 +229,11 @@ NamedBlocks ContentDownload::Obtain() {
     throw Failure(FaultOfFetching(url), fmt::format("{} cannot be fetched: {}", wanted.file, failure.what()));
   }
   if (!wanted.Matches(bundle)) throw Failure(DownloadFault::Damaged, wanted.file + " does not match its sum");
-  NamedBlocks unpacked = Unpack(bundle, wanted.file);
-  cached.Store(bundle, expected);
-  return unpacked;
+  // Held in memory until it is cached, and never cached if it cannot be unpacked.
+  std::optional<PackedBlocks> blocks = cached.Unpack(bundle, {}, wanted.file);
+  if (const std::optional<std::string> identity = cached.Store(bundle, expected))
+    blocks = cached.Unpack(bundle, *identity, wanted.file);
+  return std::move(*blocks);
 }
 
 }  // namespace tavrin

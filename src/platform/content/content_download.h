@@ -40,15 +40,15 @@ class ContentDownload final {
   DownloadFault Fault() const { return fault; }
   /// What went wrong without stopping it: a cache that could not be written, a cached copy set aside.
   const std::vector<std::string>& Warnings() const { return warnings; }
-  NamedBlocks TakeAssets() { return std::move(assets); }
+  PackedBlocks TakeAssets() { return std::move(assets); }
 
  private:
-  NamedBlocks Obtain();
+  PackedBlocks Obtain();
 
   std::string url;
   std::filesystem::path cacheFolder;
   std::string group;
-  NamedBlocks assets;
+  PackedBlocks assets;
   std::string error;
   DownloadFault fault = DownloadFault::None;
   std::vector<std::string> warnings;

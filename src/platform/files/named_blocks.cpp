@@ -1,6 +1,31 @@
 #include "platform/files/named_blocks.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
 namespace tavrin {
+
+namespace {
+
+/// Fills `bytes` from `offset` on; false if the file ends before they are all read, or cannot be read.
+bool ReadAt(int file, std::span<std::uint8_t> bytes, std::uint64_t offset) {
+  while (!bytes.empty()) {
+    const long count = pread(file, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+    offset += static_cast<std::uint64_t>(count);
+  }
+  return true;
+}
+
+}  // namespace
 
 Bytes PackBlocks(const NamedBlocks& blocks) {
   Bytes packed;
@@ -22,6 +47,85 @@ NamedBlocks UnpackBlocks(ByteSpan packed) {
     blocks[std::string(name)].assign(block.begin(), block.end());
   }
   return blocks;
+}
+
+PackedBlocks::PackedBlocks(int file) : file(file) {
+  try {
+    struct stat status{};
+    if (fstat(file, &status) != 0) throw std::system_error(errno, std::generic_category(), "cannot measure the blocks");
+    const auto end = static_cast<std::uint64_t>(status.st_size);
+    // Only the lengths and the names are wanted, read through a window that moves down the file.
+    constexpr std::uint64_t kWindow = 64 * 1024;
+    Bytes window;
+    std::uint64_t windowStart = 0;
+    const auto take = [&](std::uint64_t at, std::uint64_t count) {
+      if (at + count > end) throw std::runtime_error("the blocks are cut short");
+      if (at < windowStart || at + count > windowStart + window.size()) {
+        window.resize(std::max(count, std::min(kWindow, end - at)));
+        if (!ReadAt(file, window, at)) throw std::runtime_error("the blocks cannot be read");
+        windowStart = at;
+      }
+      return ByteSpan(window).subspan(at - windowStart, count);
+    };
+    const auto takeLength = [&](std::uint64_t at) { return ByteReader(take(at, 4)).TakeUint32(); };
+
+    for (std::uint64_t offset = 0; offset < end;) {
+      const std::uint32_t nameSize = takeLength(offset);
+      std::string name(AsText(take(offset + 4, nameSize)));
+      offset += 4 + nameSize;
+      const Place place{offset + 4, takeLength(offset)};
+      offset = place.offset + place.size;
+      if (offset > end) throw std::runtime_error("the blocks are cut short");
+      places.insert_or_assign(std::move(name), place);
+    }
+  } catch (...) {
+    close(file);
+    throw;
+  }
+}
+
+PackedBlocks PackedBlocks::Open(const std::filesystem::path& path) {
+  // Without a wait for what is not a plain file.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+  struct stat status{};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(file);
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  return PackedBlocks(file);
+}
+
+PackedBlocks::PackedBlocks(PackedBlocks&& other) noexcept
+    : inMemory(std::move(other.inMemory)), places(std::move(other.places)), file(std::exchange(other.file, -1)) {}
+
+PackedBlocks& PackedBlocks::operator=(PackedBlocks&& other) noexcept {
+  if (this == &other) return *this;
+  if (file >= 0) close(file);
+  inMemory = std::move(other.inMemory);
+  places = std::move(other.places);
+  file = std::exchange(other.file, -1);
+  return *this;
+}
+
+PackedBlocks::~PackedBlocks() {
+  if (file >= 0) close(file);
+}
+
+std::optional<Bytes> PackedBlocks::Find(std::string_view name) const {
+  if (const auto found = inMemory.find(name); found != inMemory.end()) return found->second;
+  const auto found = places.find(name);
+  if (found == places.end()) return std::nullopt;
+  Bytes block(found->second.size);
+  if (!ReadAt(file, block, found->second.offset)) return std::nullopt;
+  return block;
+}
+
+std::vector<std::string> PackedBlocks::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, block] : inMemory) names.push_back(name);
+  for (const auto& [name, place] : places) names.push_back(name);
+  return names;
 }
 
 }  // namespace tavrin

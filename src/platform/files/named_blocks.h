@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/files/bytes.h"
 
@@ -13,5 +16,37 @@ using NamedBlocks = std::map<std::string, Bytes, std::less<>>;
 Bytes PackBlocks(const NamedBlocks& blocks);
 /// Throws if `packed` is cut short.
 NamedBlocks UnpackBlocks(ByteSpan packed);
+
+/// Named blocks that stay packed in their file, each read from it when it is asked for; or, without a file, held in
+/// memory. The file is held open, so that another file that takes its name changes nothing of what is read.
+class PackedBlocks final {
+ public:
+  PackedBlocks() = default;
+  explicit PackedBlocks(NamedBlocks blocks) : inMemory(std::move(blocks)) {}
+  /// Those of the open `file`, packed as `PackBlocks` packs them, of which only the names are read now. Takes the file,
+  /// and throws if it cannot be read or what it holds is cut short.
+  explicit PackedBlocks(int file);
+  /// Throws if there is no such file or it cannot be read, and if what it holds is cut short.
+  static PackedBlocks Open(const std::filesystem::path& path);
+
+  PackedBlocks(PackedBlocks&& other) noexcept;
+  PackedBlocks& operator=(PackedBlocks&& other) noexcept;
+  ~PackedBlocks();
+
+  /// Nothing if there is no such block, or if the file cannot be read.
+  std::optional<Bytes> Find(std::string_view name) const;
+  /// In order.
+  std::vector<std::string> Names() const;
+
+ private:
+  struct Place {
+    std::uint64_t offset;
+    std::uint32_t size;
+  };
+
+  NamedBlocks inMemory;
+  std::map<std::string, Place, std::less<>> places;
+  int file = -1;
+};
 
 }  // namespace tavrin

@@ -5,7 +5,6 @@
 #include "engine/run/run.h"
 #include "platform/content/fetch.h"
 #include "platform/files/folders.h"
-#include "platform/files/whole_file.h"
 
 namespace tavrin {
 
@@ -13,11 +12,8 @@ namespace {
 
 std::filesystem::path BuiltInFolder() { return AssetFolder() / "content"; }
 
-NamedBlocks ReadBuiltIn(std::string_view group) {
-  const std::filesystem::path path = BuiltInFolder() / fmt::format("{}.bundle", group);
-  const std::optional<Bytes> bundle = ReadWholeFile(path);
-  if (!bundle) throw std::runtime_error(path.string() + " is missing");
-  return UnpackBlocks(*bundle);
+PackedBlocks ReadBuiltIn(std::string_view group) {
+  return PackedBlocks::Open(BuiltInFolder() / fmt::format("{}.bundle", group));
 }
 
 }  // namespace
@@ -30,7 +26,7 @@ std::unique_ptr<ContentDownload> ContentLibrary::Download(std::string_view group
   return download;
 }
 
-void ContentLibrary::Mount(std::string_view group, NamedBlocks assets) {
+void ContentLibrary::Mount(std::string_view group, PackedBlocks assets) {
   PerRun<ContentLibrary>().groups[std::string(group)] = std::move(assets);
 }
 
@@ -38,7 +34,7 @@ void ContentLibrary::MountBuiltIn(std::string_view group) { Mount(group, ReadBui
 
 std::optional<Bytes> ContentLibrary::Load(std::string_view address) {
   for (const auto& [name, assets] : PerRun<ContentLibrary>().groups) {
-    if (const auto found = assets.find(address); found != assets.end()) return found->second;
+    if (auto found = assets.Find(address)) return found;
   }
   return std::nullopt;
 }
@@ -50,7 +46,7 @@ void ContentLibrary::KeepStandIns(std::string_view group) {
   library.standIns.reset();
 }
 
-const std::map<std::string, NamedBlocks>& ContentLibrary::StandIns() {
+const std::map<std::string, PackedBlocks>& ContentLibrary::StandIns() {
   ContentLibrary& library = PerRun<ContentLibrary>();
   if (!library.standIns) {
     library.standIns.emplace();
@@ -67,16 +63,14 @@ const std::map<std::string, NamedBlocks>& ContentLibrary::StandIns() {
 
 std::optional<Bytes> ContentLibrary::LoadStandIn(std::string_view address) {
   for (const auto& [name, assets] : StandIns()) {
-    if (const auto found = assets.find(address); found != assets.end()) return found->second;
+    if (auto found = assets.Find(address)) return found;
   }
   return std::nullopt;
 }
 
 std::vector<std::string> ContentLibrary::StandInAddresses() {
   std::vector<std::string> addresses;
-  for (const auto& [name, assets] : StandIns()) {
-    for (const auto& [address, asset] : assets) addresses.push_back(address);
-  }
+  for (const auto& [name, assets] : StandIns()) std::ranges::move(assets.Names(), std::back_inserter(addresses));
   return addresses;
 }
 

@@ -18,7 +18,7 @@ class ContentLibrary final {
   static std::unique_ptr<ContentDownload> Download(std::string_view group);
 
   /// Makes these the assets of `group`, in place of any that it had.
-  static void Mount(std::string_view group, NamedBlocks assets);
+  static void Mount(std::string_view group, PackedBlocks assets);
   /// Mounts the group that was built with the game, for tools and tests that skip the loading scene.
   static void MountBuiltIn(std::string_view group);
 
@@ -35,11 +35,11 @@ class ContentLibrary final {
   static std::vector<std::string> StandInAddresses();
 
  private:
-  static const std::map<std::string, NamedBlocks>& StandIns();
+  static const std::map<std::string, PackedBlocks>& StandIns();
 
-  std::map<std::string, NamedBlocks> groups;
+  std::map<std::string, PackedBlocks> groups;
   std::vector<std::string> standInGroups;
-  std::optional<std::map<std::string, NamedBlocks>> standIns;
+  std::optional<std::map<std::string, PackedBlocks>> standIns;
 };
 
 }  // namespace tavrin

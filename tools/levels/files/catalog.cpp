@@ -25,7 +25,7 @@ Catalog ReadCatalog(const std::filesystem::path& levelFolder) {
 
   const TemporaryFolder data;
   const Run run({.dataFolder = data.Path(), .virtualTime = true});
-  ContentLibrary::Mount(ContentLibrary::kLevelsGroup, BuildLevelContent(levelFolder));
+  ContentLibrary::Mount(ContentLibrary::kLevelsGroup, PackedBlocks(BuildLevelContent(levelFolder)));
   const auto campaigns = AssetReference<NormalModeLevelDatabaseList>(LevelAddresses::kNormalModeList).Load();
   const auto campaign = campaigns->GetDatabaseWithId(NormalModeLevelDatabaseList::kDefaultId);
   for (int packIndex = 0; packIndex < campaign->GetPackCount(); ++packIndex) {
