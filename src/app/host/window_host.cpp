@@ -13,6 +13,7 @@
 #include "engine/run/application.h"
 #include "engine/run/console.h"
 #include "engine/run/run.h"
+#include "engine/text/fonts.h"
 #include "platform/files/folders.h"
 #include "platform/input/event_pump.h"
 #include "platform/window/links.h"
@@ -36,18 +37,26 @@ Task<bool> OpenOnSystem(std::string url) {
   co_return opened;
 }
 
-/// Whatever goes wrong is met again, and reported, where the game first needs the index.
-void ReadArtIndex() {
+/// Whatever goes wrong is met again, and reported, where the game first needs what failed.
+std::optional<LocalizationDatabase> ReadAhead() {
   try {
     AtlasIndex::Get();
   } catch (const std::exception&) {
+  }
+  Fonts::FindFiles();
+  try {
+    LocalizationDatabase texts;
+    texts.GetLanguage(GameLanguage::English)->Load();
+    return texts;
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
 }
 
 }  // namespace
 
 WindowHost::WindowHost(const LaunchOptions& options)
-    : artIndex(ReadArtIndex),
+    : readAhead([this] { texts = ReadAhead(); }),
       run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.pixels"}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
@@ -63,6 +72,8 @@ WindowHost::WindowHost(const LaunchOptions& options)
 WindowHost::~WindowHost() = default;
 
 void WindowHost::ShowFirstFrame() {
+  readAhead.join();
+  if (texts) LocalizationDatabase::BuiltIn() = *std::move(texts);
   StartGame();
   // Shown as soon as it is drawn.
   nextFrame = {};

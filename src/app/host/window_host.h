@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/host/command_line.h"
@@ -9,6 +10,7 @@
 #include "engine/run/run.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/event_pump.h"
+#include "ui/localization/localization_data.h"
 
 namespace tavrin {
 
@@ -44,8 +46,11 @@ class WindowHost final : public Tracked {
   void Apply(WindowEvent event);
   void SetMinimised(bool value);
 
-  /// Reads the index of the art, which the first picture needs, while the window opens.
-  std::jthread artIndex;
+  /// The game's texts, read ahead for the run to take before the game starts.
+  std::optional<LocalizationDatabase> texts;
+  /// Reads what the first picture needs besides drawing while the window opens: the index of the art, where the
+  /// fonts are and the texts.
+  std::jthread readAhead;
   std::unique_ptr<AudioDevice> sound;
   Run run;
   Display display;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/files/font_files.h"
 
@@ -30,7 +33,19 @@ constexpr std::array<FaceFile, 9> kFaceFiles{{{"Dosis-Bold.otf"},
                                               {"NotoSansCJK-Bold.ttc", 2}}};
 constexpr int kFirstFallback = 2;
 
+/// Of every face. Fonts are installed with the system and not while the game plays, so they are looked for once.
+const std::vector<std::optional<std::filesystem::path>>& FaceFilePaths() {
+  static const std::vector<std::optional<std::filesystem::path>> files = [] {
+    std::array<std::string_view, kFaceFiles.size()> names;
+    std::ranges::transform(kFaceFiles, names.begin(), &FaceFile::name);
+    return FindFontFiles(names);
+  }();
+  return files;
+}
+
 }  // namespace
+
+void Fonts::FindFiles() { FaceFilePaths(); }
 
 Fonts::Fonts() : library(nullptr, [](FT_Library opened) { FT_Done_FreeType(opened); }), faces(kFaceFiles.size()) {
   FT_Library opened = nullptr;
@@ -54,12 +69,7 @@ FT_Face Fonts::Face(int face) {
   std::optional<FT_Face>& slot = faces.at(face);
   if (!slot) {
     slot = nullptr;
-    if (files.empty()) {
-      std::array<std::string_view, kFaceFiles.size()> names;
-      std::ranges::transform(kFaceFiles, names.begin(), &FaceFile::name);
-      files = FindFontFiles(names);
-    }
-    const std::optional<std::filesystem::path>& file = files.at(face);
+    const std::optional<std::filesystem::path>& file = FaceFilePaths().at(face);
     FT_Face opened = nullptr;
     if (file && FT_New_Face(library.get(), file->c_str(), kFaceFiles[face].index, &opened) == 0) {
       FT_Set_Pixel_Sizes(opened, 0, kEmPixels);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +20,10 @@ class Fonts final {
 
   Fonts();
 
+  /// Looks for the files of every face, once for the process. It lists the font folders, so the game does it on a
+  /// thread of its own while its window opens.
+  static void FindFiles();
+
   /// The face of `font` if it has the character or no face does, and else the first fall-back that has it.
   /// Throws if the game's own font is not installed.
   int FaceFor(char32_t character, Font font);
@@ -33,8 +36,6 @@ class Fonts final {
   std::unique_ptr<FT_LibraryRec_, void (*)(FT_LibraryRec_*)> library;
   /// Empty until tried. The library owns them.
   std::vector<std::optional<FT_FaceRec_*>> faces;
-  /// Of every face, looked for all at once when the first is opened.
-  std::vector<std::optional<std::filesystem::path>> files;
 };
 
 }  // namespace tavrin
