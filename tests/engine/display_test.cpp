@@ -149,6 +149,56 @@ TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   EXPECT_THAT(At({0, 0}), Shows(0x808000));
 }
 
+/// A grid of cells, each with a tint of its own, of one picture drawn through its texture or as a plain colour.
+class TintedCells final : public Renderer {
+ public:
+  TintedCells(Sprite picture, bool plain) : picture(picture), plain(plain) {}
+
+  void Draw(DrawList& list) override {
+    const SpriteInfo& info = picture.Info();
+    for (int row = 0; row < 20; ++row) {
+      for (int column = 0; column < 14; ++column) {
+        const int n = row * 14 + column;
+        const Color tint{static_cast<float>(n % 7) / 6, static_cast<float>(n % 13) / 12.5f,
+                         1 - static_cast<float>(n % 5) / 4.3f, static_cast<float>(n) / 279};
+        const Rect cell = Rect::Around(
+            {0.2f * static_cast<float>(column) - 1.3f, 0.2f * static_cast<float>(row) - 1.9f}, {0.17f, 0.17f});
+        if (plain) {
+          list.AddPlainQuad(cell, tint, *info.plain);
+        } else {
+          list.AddQuad(info.texture, cell, info.uv, tint);
+        }
+      }
+    }
+  }
+
+ private:
+  Sprite picture;
+  bool plain;
+};
+
+TEST_F(DisplayTest, APictureOfOneColourDrawnPlainShowsAsThroughItsTexture) {
+  EXPECT_EQ(AtlasIndex::Get().Find("ui/dimmer")->plain, (Rgba{42, 32, 64, 184}));
+  EXPECT_EQ(AtlasIndex::Get().Find("ui/shape/white")->plain, (Rgba{255, 255, 255, 255}));
+  EXPECT_FALSE(AtlasIndex::Get().Find("board/pattern/stars_straight")->plain);
+
+  // Over art, so that what each tint is blended with differs from pixel to pixel.
+  AddSprite(root, "board/pattern/stars_straight").GetObject().SetLocalScale(2.6f);
+  for (const char* picture : {"ui/dimmer", "ui/shape/white"}) {
+    SCOPED_TRACE(picture);
+    Object& textured = root.AddChild("Textured");
+    textured.Add<TintedCells>(picture, false);
+    const Bitmap throughTexture = display.Capture();
+    textured.SetActive(false);
+    Object& plain = root.AddChild("Plain");
+    plain.Add<TintedCells>(picture, true);
+    shot = display.Capture();
+    EXPECT_TRUE(shot.pixels == throughTexture.pixels);
+    EXPECT_NE(At({-1.3f, -1.9f}), At({1.3f, 1.9f})) << "The tints differ";
+    plain.SetActive(false);
+  }
+}
+
 TEST_F(DisplayTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
   const std::vector<GlyphCache::Page>& pages = PerRun<GlyphCache>().Pages();
   // A few more sizes in each frame, whose glyphs fill shelf after shelf as the page grows to its full height, and

@@ -28,6 +28,12 @@ Box Image::InkBounds(int margin) const {
   return {left, top, right - left, bottom - top};
 }
 
+std::optional<Image::Pixel> Image::OneColor() const {
+  if (pixels.empty() || !std::ranges::all_of(pixels, [this](const Pixel& pixel) { return pixel == pixels.front(); }))
+    return std::nullopt;
+  return pixels.front();
+}
+
 void Image::Bleed() {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

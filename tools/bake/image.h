@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace tavrin::bake {
@@ -24,6 +25,8 @@ class Image final {
 
   /// Around all that is not clear, with `margin` more where there is room. All of it, if it is all clear.
   Box InkBounds(int margin) const;
+  /// The colour of every pixel, if they are all of one; none for an empty image.
+  std::optional<Pixel> OneColor() const;
   /// Gives clear pixels the colour of their inked neighbours, so that filtering leaves no dark fringe.
   void Bleed();
   /// Copies `source` to (x, y) and repeats its edge for `gutter` pixels, so that filtering leaves no seam.

@@ -38,6 +38,9 @@ struct Sprite {
   Box cell;
   /// Of its slot.
   std::optional<SolidMap> solid;
+  /// Whether every pixel of it, at every scale, is of the one colour `color`, so that it draws as a plain shape would.
+  bool plain = true;
+  Image::Pixel color{};
 
   int Area() const { return cell.width * cell.height; }
   Box Slot() const { return {cell.x + kGutter, cell.y + kGutter, cell.width - 2 * kGutter, cell.height - 2 * kGutter}; }
@@ -92,6 +95,9 @@ Image RenderPage(const Page& page, const Box& size, int percent) {
     if (!sprite->solid) sprite->solid.emplace(slot.width, slot.height);
     sprite->solid->Narrow(part, percent);
     part.Bleed();
+    const std::optional<Image::Pixel> color = part.OneColor();
+    sprite->plain = sprite->plain && color && (percent == kPercents.front() || *color == sprite->color);
+    if (color) sprite->color = *color;
     image.Paste(part, scaled(slot.x), scaled(slot.y), scaled(kGutter));
   }
   return image;
@@ -106,6 +112,7 @@ nlohmann::json Describe(const Sprite& sprite, std::size_t page) {
   entry["size"] = std::array{sprite.picture.Width(), sprite.picture.Height()};
   entry["pivot"] = sprite.picture.Pivot();
   if (!sprite.picture.Border().empty()) entry["border"] = sprite.picture.Border();
+  if (sprite.plain) entry["plain"] = sprite.color;
   const Box slot = sprite.Slot();
   for (const Box& box : sprite.solid->Rectangles(kSmallestSolid)) {
     entry["solid"].push_back(numbers({slot.x + box.x, slot.y + box.y, box.width, box.height}));

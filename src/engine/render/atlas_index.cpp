@@ -62,6 +62,7 @@ void AtlasIndex::ReadAtlas(const std::filesystem::path& file) {
     if (const auto border = entry.find("border"); border != entry.end()) {
       sprite.border = {border->at(0), border->at(1), border->at(2), border->at(3)};
     }
+    if (const auto plain = entry.find("plain"); plain != entry.end()) sprite.plain = plain->get<Rgba>();
     const Rect content = CornersOf(entry.at("content"), sprite.size);
     sprite.contentShare = {Upwards(content.min), Upwards(content.max)};
     sprite.texture = {TextureId::Kind::AtlasPage, firstPage + entry.at("page").get<int>()};

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
+#include "platform/window/triangles.h"
 
 namespace tavrin {
 
@@ -29,6 +31,8 @@ struct SpriteInfo {
   Rect contentShare;
   Rect uv;
   TextureId texture;
+  /// Where every pixel of the picture, at every scale, is of this one colour: filtering it anywhere gives that colour.
+  std::optional<Rgba> plain;
 };
 
 /// A picture on a page that is opaque over parts of it. In texture coordinates, from the top left.

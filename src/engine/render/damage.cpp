@@ -46,6 +46,9 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   drawnFrom = layers.drawnFrom;
   split = {drawnFrom, 0, 0};
   Describe(batches, versions, layers.end);
+  copiedBounds = {};
+  for (std::size_t i = 0; i < std::min(drawnFrom, shapes.size()); ++i)
+    copiedBounds = Around(copiedBounds, shapes[i].bounds);
   const bool sameSize = std::exchange(size, newSize) == newSize;
   whole = !kept || !sameSize;
   rects.clear();
@@ -86,6 +89,7 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
     GatherIndices(batches);
   }
   if (whole) DrawAll(batches, covers);
+  SplitCopies();
   std::swap(shapes, lastShapes);
   std::swap(sorted, lastSorted);
 }
@@ -608,8 +612,34 @@ void Damage::ChooseSplit() {
   split = {best, meanSavings[best], meanSavings[current], moveCost};
 }
 
+void Damage::SplitCopies() {
+  copies.clear();
+  clears.clear();
+  if (drawnFrom == 0) return;
+  for (const PixelRect& rect : rects) {
+    const PixelRect inside = rect.Intersection(copiedBounds);
+    if (inside.IsEmpty()) {
+      clears.push_back(rect);
+      continue;
+    }
+    copies.push_back(inside);
+    // The bands above and below it, and the pieces beside it.
+    for (const PixelRect& beside :
+         {PixelRect{rect.min, {rect.max.x, inside.min.y}}, PixelRect{{rect.min.x, inside.max.y}, rect.max},
+          PixelRect{{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+          PixelRect{{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}}}) {
+      if (!beside.IsEmpty()) clears.push_back(beside);
+    }
+  }
+}
+
+bool Damage::ClearsBesideCopies() const {
+  return drawnFrom > 0 &&
+         !std::ranges::all_of(rects, [this](const PixelRect& rect) { return rect.Intersection(copiedBounds) == rect; });
+}
+
 int Damage::DrawCalls() const {
-  int count = rects.empty() ? 0 : 1;
+  int count = rects.empty() ? 0 : 1 + (ClearsBesideCopies() ? 1 : 0);
   for (std::size_t r = 0; r < rects.size(); ++r) {
     for (std::size_t b = 0; b < batchCount; ++b) count += spans[r * batchCount + b].count > 0 ? 1 : 0;
   }

@@ -66,6 +66,11 @@ class Damage final {
     const Span& span = spans[rect * batchCount + batch];
     return std::span(drawnIndices).subspan(span.first, span.count);
   }
+  /// Where the shapes before `drawnFrom` are drawn: their picture is copied in there, and elsewhere in the rectangles,
+  /// where it holds only the clear, the rectangles are cleared, for less than a copy costs. Both are empty if nothing
+  /// is copied.
+  std::span<const PixelRect> Copies() const { return copies; }
+  std::span<const PixelRect> Clears() const { return clears; }
   /// Of the pixels of the picture, those to be drawn again.
   double Share() const;
   /// Of the last comparison; where it had nothing to compare with, it keeps `drawnFrom`.
@@ -122,6 +127,10 @@ class Damage final {
   void GatherIndices(std::span<const Batch> batches);
   /// Of the cell, along one axis, the blocks inside the pixels from `from` up to `to`, or else those that they touch.
   std::uint8_t BlocksOf(int cell, int from, int to, bool inside) const;
+  /// Parts the rectangles into `copies` and `clears`.
+  void SplitCopies();
+  /// Whether the rectangles reach beyond what the shapes before `drawnFrom` draw, which takes a draw call of its own.
+  bool ClearsBesideCopies() const;
   int DrawCalls() const;
   void ChooseSplit();
   bool Drawn(std::size_t shape, std::size_t rect) const { return shape >= drawnFrom && (showsIn[shape] >> rect & 1); }
@@ -165,6 +174,10 @@ class Damage final {
   /// For each shape, a bit for each rectangle it shows in.
   std::vector<std::uint32_t> showsIn;
   std::size_t drawnFrom = 0;
+  /// Around all that the shapes before `drawnFrom` draw.
+  PixelRect copiedBounds;
+  std::vector<PixelRect> copies;
+  std::vector<PixelRect> clears;
   Split split;
   std::vector<long long> savings;
   std::vector<double> meanSavings;

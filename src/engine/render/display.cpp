@@ -140,7 +140,8 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   lastViewport = viewport;
   lastBackground = background;
   // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them or
-  // copies the still shapes in. Those take their own draw calls first.
+  // copies the still shapes in, and one more that clears what lies beside those. The still shapes take their own draw
+  // calls first.
   constexpr int kMostDrawCalls = 28;
   const int callsBefore = window->DrawCalls();
   // A window of another size takes another still picture, once one has paid for a while again.
@@ -164,9 +165,10 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
       damage.IsWhole() && copied == 0 ? CoveringColor(batches, viewport.size) : std::nullopt;
   if (damage.IsWhole()) {
     window->BeginScreen(viewport, cover.value_or(background));
-    if (copied > 0) window->BeginScreen(viewport, *still, damage.Rects());
+    if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
   } else if (copied > 0) {
-    window->BeginScreen(viewport, *still, damage.Rects());
+    if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
+    if (!damage.Clears().empty()) window->BeginScreen(viewport, background, damage.Clears());
   } else {
     window->BeginScreen(viewport, background, damage.Rects());
   }

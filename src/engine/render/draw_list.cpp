@@ -11,6 +11,15 @@ Rgba Packed(Color color, float opacity, TextureId texture) {
   return ToRgba(texture.kind == TextureId::Kind::Target ? (color * color.a).WithAlpha(color.a) : color);
 }
 
+/// What the graphics card gives for a texel of `picture` under a corner of `color`: each channel's product, rounded.
+Rgba Times(Rgba color, Rgba picture) {
+  if (picture == Rgba{255, 255, 255, 255}) return color;
+  Rgba product;
+  for (std::size_t i = 0; i < product.size(); ++i)
+    product[i] = static_cast<std::uint8_t>((color[i] * picture[i] + 127) / 255);
+  return product;
+}
+
 /// Whether a corner of that alpha is packed fully transparent. A shape with only such corners is blended in as nothing,
 /// and leaves every pixel as it was.
 bool Unseen(float alpha, float opacity) { return ToRgba(Color::Clear().WithAlpha(alpha * opacity))[3] == 0; }
@@ -77,9 +86,17 @@ void DrawList::AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Colo
   if (!outerClips.empty() && !Encloses(clip, bounds)) return AddPolygon(texture, corners);
 
   Batch& batch = BatchFor(texture, bounds);
-  const Rgba packed = Packed(color, opacity, texture);
+  const Rgba packed = Times(Packed(color, opacity, texture), picture);
   AddFan(batch, 4);
   for (const Vertex& corner : corners) batch.vertices.push_back({toPixels.Point(corner.position), packed, corner.uv});
+}
+
+void DrawList::AddPlainQuad(const Rect& rect, Color color, Rgba pictureColor) {
+  // A clear picture is blended in as nothing.
+  if (pictureColor[3] == 0) return;
+  picture = pictureColor;
+  AddRect(rect, color);
+  picture = kWhite;
 }
 
 void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners) {
@@ -107,7 +124,7 @@ void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners) {
   AddFan(batch, static_cast<int>(corners.size()));
   for (const Vertex& corner : corners) {
     batch.vertices.push_back(
-        {corner.position, Packed(corner.color, opacity, texture), glm::clamp(corner.uv, 0.0f, 1.0f)});
+        {corner.position, Times(Packed(corner.color, opacity, texture), picture), glm::clamp(corner.uv, 0.0f, 1.0f)});
   }
 }
 

@@ -60,6 +60,9 @@ class DrawList final {
   /// `uv.min` goes on `rect.min`, and `uv.max` on `rect.max`.
   void AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Color color);
   void AddRect(const Rect& rect, Color color) { AddQuad({}, rect, {}, color); }
+  /// A picture that is all of one colour, without its texture: of the colour that the graphics card would give it under
+  /// `color`. The pixels come out the same, at a fraction of the cost of filtering them.
+  void AddPlainQuad(const Rect& rect, Color color, Rgba pictureColor);
   /// A triangle, or any convex polygon, with its corners in order either way round.
   void AddPolygon(TextureId texture, std::span<const Vertex> corners);
   /// Three indices to a triangle.
@@ -80,6 +83,9 @@ class DrawList final {
   Affine view;
   Affine toPixels;
   float opacity = 1;
+  static constexpr Rgba kWhite{255, 255, 255, 255};
+  /// Of the picture whose quad is being added as plain.
+  Rgba picture = kWhite;
   Rect clip;
   std::vector<Rect> outerClips;
   std::vector<Batch> batches;

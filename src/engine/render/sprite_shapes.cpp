@@ -12,11 +12,13 @@ Rect PartOf(const Rect& rect, const Rect& shares) { return {PointAt(rect, shares
 void DrawSprite(DrawList& list, Sprite sprite, const Rect& rect, Color color) {
   if (!sprite) return;
   const SpriteInfo& info = sprite.Info();
+  if (info.plain) return list.AddPlainQuad(PartOf(rect, info.contentShare), color, *info.plain);
   list.AddQuad(info.texture, PartOf(rect, info.contentShare), info.uv, color);
 }
 
 void DrawSliced(DrawList& list, Sprite sprite, const Rect& rect, Color color, float pixelSize) {
-  if (!sprite.HasBorder()) return DrawSprite(list, sprite, rect, color);
+  // The slices of a picture of one colour are all of that colour.
+  if (!sprite.HasBorder() || sprite.Info().plain) return DrawSprite(list, sprite, rect, color);
   if (rect.IsEmpty() || !list.IsVisible(rect)) return;
 
   // Pictures with a border are never trimmed, so shares of the picture are shares of its slot.
@@ -50,7 +52,11 @@ void DrawPattern(DrawList& list, const Material& material, const Rect& rect, Col
       const Rect shown = content.Intersection(rect);
       if (shown.IsEmpty()) continue;
       const Rect uv = PartOf(info.uv, {ShareOf(content, shown.min), ShareOf(content, shown.max)});
-      list.AddQuad(info.texture, shown, uv, color * material.color);
+      if (info.plain) {
+        list.AddPlainQuad(shown, color * material.color, *info.plain);
+      } else {
+        list.AddQuad(info.texture, shown, uv, color * material.color);
+      }
     }
   }
 }
