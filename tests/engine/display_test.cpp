@@ -135,6 +135,37 @@ TEST_F(DisplayTest, AFrameThatRedrawsWhatChangedShowsWhatARedrawOfAllWould) {
   EXPECT_GT(copied, 15);
 }
 
+TEST_F(DisplayTest, UnderADimmerFadingOverAllOfItWhatStandsStillIsCopiedIn) {
+  // As where a popup opens over the town: a small sprite turns under layers of large ones that stand still, all under a
+  // dimmer that fades in over the whole screen, so that each frame is drawn again all over.
+  SpriteRenderer& turning = AddSprite(root, "town/buildings/station");
+  turning.GetObject().SetLocalScale(0.15f);
+  turning.SetSortingOrder(-4);
+  for (int i = 0; i < 6; ++i) {
+    Object& still = AddSprite(root, "board/pattern/stars_straight").GetObject();
+    still.SetLocalPosition({-0.3f + 0.12f * i, 0.1f * (i % 3) - 0.1f});
+    still.SetLocalScale(3);
+    still.Get<SpriteRenderer>().SetSortingOrder(-3);
+  }
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+  auto& panel = root.AddChild("Panel", {0, 0.6f}).Add<QuadRenderer>();
+  panel.SetColor(Color::Hex(0xE0C080));
+
+  int copied = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    turning.GetObject().SetLocalRotation(9.0f * frame);
+    dimmer.SetColor(Color::Black().WithAlpha(0.03f * frame));
+    panel.GetObject().SetLocalScale(0.5f + 0.05f * frame);
+    shot = display.Capture();
+    ASSERT_EQ(display.RedrawnShare(), 1);
+    copied += display.StillShapes() > 0;
+    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  }
+  EXPECT_GT(copied, 10) << "Most frames copied in what stands still";
+}
+
 TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(2);

@@ -14,6 +14,8 @@ constexpr int kMostGroups = 48;
 /// A cut that leaves out less drawing than this share of the picture's pixels is not worth its draw calls.
 constexpr double kWorthwhileCut = 0.005;
 constexpr int kMostCuts = 8;
+/// The side of the cells in which drawing on the still picture is reckoned.
+constexpr int kStillCell = 32;
 
 /// The rectangle around both, where an empty one adds nothing.
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
@@ -88,7 +90,11 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
     ChooseSplit();
     GatherIndices(batches);
   }
-  if (whole) DrawAll(batches, covers);
+  if (whole) {
+    DrawAll(batches, covers);
+    // Where the frame could be compared with the last, what changed is known.
+    if (kept && sameSize) ChooseSplit();
+  }
   SplitCopies();
   std::swap(shapes, lastShapes);
   std::swap(sorted, lastSorted);
@@ -577,11 +583,10 @@ void Damage::GatherIndices(std::span<const Batch> batches) {
   }
 }
 
-void Damage::ChooseSplit() {
+void Damage::AddPartSavings() {
   // For each rectangle, from the first shape that changed in it on, its shapes are drawn again on their own picture,
   // which costs one more fill of it than drawing them here. Before that, copying them in saves their drawing.
   const std::size_t count = shapes.size();
-  savings.assign(count + 1, 0);
   for (std::size_t r = 0; r < rects.size(); ++r) {
     const PixelRect& rect = rects[r];
     std::size_t firstChanged = count;
@@ -598,6 +603,74 @@ void Damage::ChooseSplit() {
       if (s < count && (showsIn[s] >> r & 1)) saved += shapes[s].bounds.Intersection(rect).Area();
     }
   }
+}
+
+void Damage::AddBroadSavings() {
+  // Copying in the shapes before a place saves drawing them in the rectangles, for the copy, which costs nearly as much
+  // as drawing over its pixels. Where one of them changed, all of them there are drawn again on their own picture
+  // first.
+  constexpr long long kCopyCostInTenths = 7;
+  const std::size_t count = shapes.size();
+  const PixelRect screen{{}, size};
+  long long saved = 0;
+  PixelRect copied;
+  for (std::size_t s = 0; s <= count; ++s) {
+    long long copies = 0;
+    for (const PixelRect& rect : rects) copies += rect.Intersection(copied).Area();
+    savings[s] += saved - copies * kCopyCostInTenths / 10;
+    if (s == count) break;
+    for (std::size_t r = 0; r < rects.size(); ++r) {
+      if (showsIn[s] >> r & 1) saved += shapes[s].bounds.Intersection(rects[r]).Area();
+    }
+    copied = Around(copied, shapes[s].bounds.Intersection(screen));
+  }
+
+  // In coarse cells, each of which is drawn again with all the shapes before the place that cover it.
+  const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;
+  stillCover.assign(static_cast<std::size_t>(coarse.x) * coarse.y, 0);
+  stillChanged.assign(stillCover.size(), 0);
+  const auto cellsOf = [&](const PixelRect& bounds, auto visit) {
+    const PixelRect part = bounds.Intersection(screen);
+    if (part.IsEmpty()) return;
+    const glm::ivec2 from = part.min / kStillCell;
+    const glm::ivec2 to = (part.max + kStillCell - 1) / kStillCell;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) visit(static_cast<std::size_t>(y) * coarse.x + x);
+    }
+  };
+  long long redrawn = 0;
+  const auto change = [&](const PixelRect& bounds) {
+    cellsOf(bounds, [&](std::size_t cell) {
+      if (std::exchange(stillChanged[cell], 1) == 0) redrawn += stillCover[cell];
+    });
+  };
+  // A shape that has gone was drawn among the last frame's at about the same place in the order.
+  std::size_t gone = 0;
+  for (std::size_t s = 0; s <= count; ++s) {
+    savings[s] -= redrawn * kStillCell * kStillCell;
+    if (s == count) break;
+    for (; gone < lastShapes.size() && gone <= s; ++gone) {
+      if (!lastMatched[gone]) change(lastShapes[gone].bounds);
+    }
+    cellsOf(shapes[s].bounds, [&](std::size_t cell) {
+      ++stillCover[cell];
+      redrawn += stillChanged[cell];
+    });
+    if (partners[s] < 0) change(shapes[s].bounds);
+  }
+}
+
+void Damage::ChooseSplit() {
+  const std::size_t count = shapes.size();
+  savings.assign(count + 1, 0);
+  // Rectangles over most of the picture, as where a popup's dimmer fades over all else, are reckoned as a whole.
+  constexpr double kBroad = 0.5;
+  if (whole || Share() > kBroad) {
+    AddBroadSavings();
+  } else {
+    AddPartSavings();
+  }
+
   // Over about this many frames.
   constexpr double kFrames = 16;
   meanSavings.resize(savings.size());

@@ -41,7 +41,9 @@ class Damage final {
   /// Of the places in the order of drawing, the one before which copying in the shapes would have saved the most
   /// drawing in the rectangles of the last few comparisons, and the pixels that it and `drawnFrom` would save in one,
   /// on average. A copy stands in for the clear, and where a shape before the place changed, its picture is drawn
-  /// again first. Moving from one to the other draws again the pixels of the shapes between them, about `moveCost`.
+  /// again first; over most of the picture, the copy costs nearly as much as drawing over its pixels, and only where
+  /// they changed are they drawn again. It is also found for a frame drawn whole. Moving from one to the other draws
+  /// again the pixels of the shapes between them, about `moveCost`.
   struct Split {
     std::size_t best = 0;
     double bestSaving = 0;
@@ -133,6 +135,10 @@ class Damage final {
   bool ClearsBesideCopies() const;
   int DrawCalls() const;
   void ChooseSplit();
+  /// What copying in the shapes before each place would save in this frame, in small rectangles or over most of the
+  /// picture.
+  void AddPartSavings();
+  void AddBroadSavings();
   bool Drawn(std::size_t shape, std::size_t rect) const { return shape >= drawnFrom && (showsIn[shape] >> rect & 1); }
 
   Vector2Int size{};
@@ -180,6 +186,8 @@ class Damage final {
   std::vector<PixelRect> clears;
   Split split;
   std::vector<long long> savings;
+  std::vector<std::uint16_t> stillCover;
+  std::vector<std::uint8_t> stillChanged;
   std::vector<double> meanSavings;
 };
 

@@ -61,9 +61,6 @@ class Display final {
   WindowOptions options;
   FrameBuilder builder;
   Damage damage;
-  /// What the screen's shapes before `stillEnd` draw, drawn as on the window, where the window keeps its picture and
-  /// such a texture can be had.
-  std::optional<GpuTexture> still;
   Damage stillDamage;
   std::size_t stillEnd = 0;
   bool stillKept = false;
@@ -82,6 +79,9 @@ class Display final {
   int drawCalls = 0;
   std::optional<Window> window;
   std::optional<TextureStore> textures;
+  /// What the screen's shapes before `stillEnd` draw, drawn as on the window, where the window keeps its picture and
+  /// such a texture can be had. After the window, which it must go before.
+  std::optional<GpuTexture> still;
 };
 
 }  // namespace tavrin
