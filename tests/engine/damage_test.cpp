@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tavrin {
 namespace {
 
@@ -14,6 +16,8 @@ struct Quad {
   /// In pixels from the top left.
   Rect rect;
   Color color = Color::White();
+  /// What it is cut to, if anything.
+  std::optional<Rect> clip;
 };
 
 /// Frames of quads on a 400x400 target, each compared with the one before.
@@ -23,11 +27,15 @@ class DamageTest : public testing::Test {
 
   void Frame(const std::vector<Quad>& quads, std::uint64_t versionOfPageOne = 1, bool kept = true) {
     list.Begin(kSize);
+    // The list's world runs up from the bottom left.
+    const auto world = [](const Rect& rect) {
+      return Rect{{rect.min.x, kSize.y - rect.max.y}, {rect.max.x, kSize.y - rect.min.y}};
+    };
     for (const Quad& quad : quads) {
-      // The list's world runs up from the bottom left.
-      const Rect world{{quad.rect.min.x, kSize.y - quad.rect.max.y}, {quad.rect.max.x, kSize.y - quad.rect.min.y}};
       const TextureId texture = quad.page < 0 ? TextureId() : TextureId{TextureId::Kind::AtlasPage, quad.page};
-      list.AddQuad(texture, world, {{0, 0}, {1, 1}}, quad.color);
+      if (quad.clip) list.PushClip(world(*quad.clip));
+      list.AddQuad(texture, world(quad.rect), {{0, 0}, {1, 1}}, quad.color);
+      if (quad.clip) list.PopClip();
     }
     versions.clear();
     covers.clear();
@@ -168,7 +176,8 @@ TEST_F(DamageTest, TheDrawCallsOfTheRectanglesStayWithinTheirBound) {
 TEST_F(DamageTest, AShapeIsLeftOutWhereSolidOnesDrawnAfterItHideIt) {
   // A quad of page 0 under one that changes, which is of page 1 or of a plain colour.
   const Rect under{{100, 100}, {140, 140}};
-  const Rect over{{96, 96}, {160, 160}};
+  // Off the pixel grid, as a picture that moves is.
+  const Rect over{{96, 96.0274f}, {160, 160}};
   const std::vector<SolidPicture> solid{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 1}}}}};
   const std::vector<SolidPicture> solidOnTheLeft{{{{0, 0}, {1, 1}}, {{{0, 0}, {0.5f, 1}}}}};
   // Solid in two parts that overlap by two pixels inside a row of cells, which neither hides on its own.
@@ -179,9 +188,14 @@ TEST_F(DamageTest, AShapeIsLeftOutWhereSolidOnesDrawnAfterItHideIt) {
     std::span<const SolidPicture> solids;
     Color color = Color::White();
     bool hidden;
+    std::optional<Rect> clip{};
   };
   const std::vector<Case> cases{
       {"a solid picture", 1, solid, Color::White(), true},
+      // Cutting moves each new corner by its own rounding.
+      {"a solid picture cut to a clip", 1, solid, Color::White(), true, Rect{{0, 0}, {400, 150.0142f}}},
+      {"a solid picture cut to a clip that reaches into what it hides", 1, solid, Color::White(), false,
+       Rect{{0, 0}, {400, 137.3f}}},
       {"one solid in two parts", 1, solidInTwo, Color::White(), true},
       {"a plain colour", -1, {}, Color::Hex(0x336699), true},
       {"a picture of which nothing is solid", 1, {}, Color::White(), false},
@@ -193,8 +207,8 @@ TEST_F(DamageTest, AShapeIsLeftOutWhereSolidOnesDrawnAfterItHideIt) {
     SCOPED_TRACE(test.what);
     solidsOfPageOne = test.solids;
     Frame({});
-    Frame({{0, under}, {test.page, over, test.color}});
-    Frame({{0, under}, {test.page, over, {test.color.r / 2, test.color.g, test.color.b, test.color.a}}});
+    Frame({{0, under}, {test.page, over, test.color, test.clip}});
+    Frame({{0, under}, {test.page, over, {test.color.r / 2, test.color.g, test.color.b, test.color.a}, test.clip}});
     ASSERT_FALSE(damage.IsWhole());
     ASSERT_THAT(damage.Rects(), testing::Not(testing::IsEmpty()));
     ASSERT_EQ(list.Batches()[0].texture.index, 0);
@@ -203,6 +217,27 @@ TEST_F(DamageTest, AShapeIsLeftOutWhereSolidOnesDrawnAfterItHideIt) {
     EXPECT_EQ(drawn, !test.hidden);
     EXPECT_EQ(damage.InRect(0, 1).size(), 6) << "The one on top";
   }
+}
+
+TEST_F(DamageTest, WhereAllChangesARectangleIsCutWhereASolidShapeHidesWhatIsUnderIt) {
+  // A picture over all of it, and a solid one over most of that which slides up, as a curtain does, each frame.
+  const std::vector<SolidPicture> solid{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 1}}}}};
+  solidsOfPageOne = solid;
+  const Rect all{{}, Vector2(kSize)};
+  for (int frame = 0; frame < 4; ++frame) {
+    const float lift = 100 + 3.5f * static_cast<float>(frame);
+    Frame({{0, all, Color::White().WithAlpha(0.5f + 0.1f * static_cast<float>(frame))},
+           {1, {{0, -lift}, {400, 400 - lift}}, Color::White(), all}});
+  }
+  ASSERT_FALSE(damage.IsWhole());
+  ASSERT_EQ(list.Batches()[0].texture.index, 0);
+  long long under = 0;
+  for (std::size_t r = 0; r < damage.Rects().size(); ++r) {
+    if (!damage.InRect(r, 0).empty()) under += damage.Rects()[r].Area();
+  }
+  // What shows of it is 400x110.5 pixels, and a rectangle is cut between cells of 8.
+  EXPECT_LE(under, 400 * (111 + 8));
+  EXPECT_GE(under, 400 * 110);
 }
 
 }  // namespace

@@ -360,9 +360,12 @@ Damage::Cut Damage::BestCut(std::size_t r, int callsLeft) {
     for (int i = 0; i < lines; ++i) before[i] = Around(i > 0 ? before[i - 1] : PixelRect{}, lineBounds[i]);
     for (int i = lines - 1; i >= 0; --i) after[i] = Around(i + 1 < lines ? after[i + 1] : PixelRect{}, lineBounds[i]);
     const long long whole = sum({from, to});
+    HiddenAlong(r, axis, from, to);
     for (int i = 0; i + 1 < lines; ++i) {
       if (before[i].IsEmpty() || after[i + 1].IsEmpty()) continue;
-      const long long saving = (whole - sum(before[i]) - sum(after[i + 1])) * cellSize * cellSize;
+      // Each piece clears its own cells, and draws the shapes that show in it all over their part of it.
+      const long long shown = ahead[i] + behind[i + 1] + before[i].Area() + after[i + 1].Area();
+      const long long saving = (whole - std::min(sum(before[i]) + sum(after[i + 1]), shown)) * cellSize * cellSize;
       if (saving <= 0) continue;
       candidates.push_back({r,
                             {PixelRect{before[i].min * cellSize, before[i].max * cellSize}.Intersection(screen),
@@ -384,6 +387,50 @@ Damage::Cut Damage::BestCut(std::size_t r, int callsLeft) {
     if (candidate.addedCalls <= callsLeft) return candidate;
   }
   return {r, {rect, {}}, 0, 0};
+}
+
+void Damage::HiddenAlong(std::size_t r, int axis, glm::ivec2 from, glm::ivec2 to) {
+  // Cut between lines `k` and `k + 1` across the axis, a shape shows in the piece before the cut if it shows on a line
+  // up to `k`, and then is drawn there from its first line to `k` or its last; in the piece after, likewise. So each
+  // sum is a steady climb from a step, found at once for every cut from the steps and the slopes where they start.
+  const int lines = to[axis] - from[axis];
+  const int other = 1 - axis;
+  steps.assign(lines + 2, 0);
+  slopes.assign(lines + 2, 0);
+  backSteps.assign(lines + 2, 0);
+  backSlopes.assign(lines + 2, 0);
+  for (const std::uint32_t s : shownHere) {
+    const PixelRect part = shapes[s].bounds.Intersection(rects[r]);
+    const int first = part.min[axis] / cellSize - from[axis];
+    const int end = (part.max[axis] + cellSize - 1) / cellSize - from[axis];
+    const long long width = (part.max[other] + cellSize - 1) / cellSize - part.min[other] / cellSize;
+    const PixelRect& shows = seen[r * shapes.size() + s];
+    const int firstShown = std::clamp(shows.min[axis] - from[axis], first, end - 1);
+    const int lastShown = std::clamp(shows.max[axis] - from[axis], first + 1, end) - 1;
+    steps[firstShown] += width * (firstShown + 1 - first);
+    slopes[firstShown + 1] += width;
+    slopes[end] -= width;
+    // From the other end: in the piece from line `k` on, which it shows in up to `lastShown`.
+    backSteps[lastShown] += width * (end - lastShown);
+    if (lastShown - 1 >= 0) backSlopes[lastShown - 1] += width;
+    if (first - 1 >= 0) backSlopes[first - 1] -= width;
+  }
+  ahead.assign(lines, 0);
+  behind.assign(lines + 1, 0);
+  long long value = 0;
+  long long slope = 0;
+  for (int k = 0; k < lines; ++k) {
+    slope += slopes[k];
+    value += steps[k] + slope;
+    ahead[k] = value;
+  }
+  value = 0;
+  slope = 0;
+  for (int k = lines - 1; k >= 0; --k) {
+    slope += backSlopes[k];
+    value += backSteps[k] + slope;
+    behind[k] = value;
+  }
 }
 
 void Damage::FindSolids(std::span<const Batch> batches, std::span<const Cover> covers) {
@@ -416,18 +463,28 @@ void Damage::AddSolids(const Batch& batch, std::size_t place, const Cover& cover
     low = glm::min(low, corner.position);
     high = glm::max(high, corner.position);
   }
+  // A quad cut to a clip has corners that rounding has moved a little, each on its own: far less than the margin by
+  // which a pixel counts as solid.
+  constexpr float kNear = 1.0f / 1024;
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kNear; };
+  if (!(high.x - low.x > 2 * kNear && high.y - low.y > 2 * kNear)) return;
   // Each corner of the rectangle once, and the texture coordinates along each side alike.
   std::array<int, 4> at{-1, -1, -1, -1};
   for (int c = 0; c < 4; ++c) {
     const glm::vec2 p = corners[c].position;
-    if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y)) return;
-    at[(p.x == high.x ? 1 : 0) + (p.y == high.y ? 2 : 0)] = c;
+    if ((!near(p.x, low.x) && !near(p.x, high.x)) || (!near(p.y, low.y) && !near(p.y, high.y))) return;
+    at[(near(p.x, high.x) ? 1 : 0) + (near(p.y, high.y) ? 2 : 0)] = c;
   }
-  if (std::ranges::find(at, -1) != at.end() || !(low.x < high.x && low.y < high.y)) return;
+  if (std::ranges::find(at, -1) != at.end()) return;
   const PixelVertex& topLeft = corners[at[0]];
   const PixelVertex& bottomRight = corners[at[3]];
-  if (corners[at[1]].uv != glm::vec2(bottomRight.uv.x, topLeft.uv.y) ||
-      corners[at[2]].uv != glm::vec2(topLeft.uv.x, bottomRight.uv.y))
+  // The same nearness, in texture coordinates along each side.
+  const glm::vec2 uvNear = kNear * glm::abs(bottomRight.uv - topLeft.uv) / (high - low);
+  const auto nearUv = [&](glm::vec2 a, glm::vec2 b) {
+    return std::abs(a.x - b.x) <= uvNear.x && std::abs(a.y - b.y) <= uvNear.y;
+  };
+  if (!nearUv(corners[at[1]].uv, {bottomRight.uv.x, topLeft.uv.y}) ||
+      !nearUv(corners[at[2]].uv, {topLeft.uv.x, bottomRight.uv.y}))
     return;
   std::array<int, 2> missing{};
   for (int t = 0; t < 2; ++t) {
@@ -524,6 +581,7 @@ void Damage::MeasureSpans(std::uint32_t which) {
   };
 
   showsIn.resize(shapes.size());
+  seen.resize(rects.size() * shapes.size());
   for (std::size_t i = shapes.size(); i-- > 0;) {
     const Shape& shape = shapes[i];
     showsIn[i] &= ~which;
@@ -532,14 +590,19 @@ void Damage::MeasureSpans(std::uint32_t which) {
       const PixelRect part = shape.bounds.Intersection(rects[r]);
       if (part.IsEmpty()) continue;
       const auto [from, to, ends] = edges(part, false);
-      bool shows = false;
-      for (int y = from.y; y < to.y && !shows; ++y) {
+      // The cells where it shows, and the rectangle around them.
+      glm::ivec2 low = to;
+      glm::ivec2 high = from;
+      for (int y = from.y; y < to.y; ++y) {
         const std::uint8_t rows = along(y, from, to, ends, 1);
-        for (int x = from.x; x < to.x && !shows; ++x) {
-          shows = (blocks(along(x, from, to, ends, 0), rows) & ~hidden[y * cells.x + x]) != 0;
+        for (int x = from.x; x < to.x; ++x) {
+          if ((blocks(along(x, from, to, ends, 0), rows) & ~hidden[y * cells.x + x]) == 0) continue;
+          low = glm::min(low, glm::ivec2(x, y));
+          high = glm::max(high, glm::ivec2(x + 1, y + 1));
         }
       }
-      if (shows) showsIn[i] |= 1u << r;
+      seen[r * shapes.size() + i] = low.x < high.x ? PixelRect{low, high} : PixelRect{};
+      if (low.x < high.x) showsIn[i] |= 1u << r;
     }
     // Only what is in the rectangles is ever asked about.
     for (std::uint32_t k = shape.firstSolid; k < shape.firstSolid + shape.solidCount; ++k) {

@@ -116,6 +116,9 @@ class Damage final {
   /// The cut of the rectangle that leaves out the most, of those that add at most so many draw calls; one that leaves
   /// out nothing if there is none.
   Cut BestCut(std::size_t rect, int callsLeft);
+  /// Of the shapes shown in the rectangle, for each cut across the axis, what the pieces before and after it would
+  /// draw, in cells, leaving out where none shows.
+  void HiddenAlong(std::size_t rect, int axis, glm::ivec2 from, glm::ivec2 to);
   /// Finds a rectangle's best cut again once it is out of date.
   void KeepCut(std::size_t rect, int callsLeft);
   void FindSolids(std::span<const Batch> batches, std::span<const Cover> covers);
@@ -179,6 +182,16 @@ class Damage final {
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.
   std::vector<std::uint32_t> showsIn;
+  /// Of a rectangle's cuts across one axis: the steps and slopes of what the pieces draw, and for each line, what the
+  /// piece up to it and the piece from it on draw.
+  std::vector<long long> steps;
+  std::vector<long long> slopes;
+  std::vector<long long> backSteps;
+  std::vector<long long> backSlopes;
+  std::vector<long long> ahead;
+  std::vector<long long> behind;
+  /// For each rectangle and then each shape, the cells around where it shows there.
+  std::vector<PixelRect> seen;
   std::size_t drawnFrom = 0;
   /// Around all that the shapes before `drawnFrom` draw.
   PixelRect copiedBounds;
