@@ -226,6 +226,52 @@ TEST_F(Animators, AnimatorsGivenOneControllerGoTheirOwnWaysWithoutIt) {
   EXPECT_FALSE(second.GetBool("Back"));
 }
 
+// Copies of one template build controllers of one shape, which their animators hold once between them: each must still
+// drive its own objects and run its own actions and drives, also once the copy that came first is gone.
+TEST_F(Animators, CopiesOfATemplateMoveAndActOnlyOnTheirOwnParts) {
+  struct Copy {
+    Object* part;
+    Animator* animator;
+    float driven = 0;
+  };
+  std::vector<std::unique_ptr<Copy>> copies;
+  const auto build = [&](std::string name) {
+    auto& copy = *copies.emplace_back(std::make_unique<Copy>());
+    Object& top = Object::Create(name);
+    copy.part = &top.AddChild("Part");
+    AnimatorController controller;
+    controller.AddLayer().State("Resting").To("Go").On("Go");
+    controller.LastLayer()
+        .State("Go", Clip()
+                         .MoveX(*copy.part, {{0, 0}, {1, 4, Ease::Linear}})
+                         .Drive([&copy](float value) { copy.driven = value; }, {{0, 0}, {1, 2, Ease::Linear}})
+                         .At(0.5f, Note(name + " halfway")))
+        .OnEnter(Note(name + " goes"));
+    copy.animator = &top.Add<Animator>(controller);
+  };
+  build("A");
+  build("B");
+
+  copies[1]->animator->SetTrigger("Go");
+  Seconds(0.75);
+  EXPECT_EQ(copies[0]->part->LocalPosition().x, 0);
+  EXPECT_EQ(copies[0]->driven, 0);
+  EXPECT_NEAR(copies[1]->part->LocalPosition().x, 3, 0.1f);
+  EXPECT_NEAR(copies[1]->driven, 1.5f, 0.1f);
+  EXPECT_THAT(notes, ElementsAre("B goes", "B halfway"));
+
+  copies[0]->animator->GetObject().Destroy();
+  build("C");
+  Frames();
+  notes.clear();
+  copies[2]->animator->SetTrigger("Go");
+  Seconds(1.5);
+  EXPECT_EQ(copies[2]->part->LocalPosition().x, 4);
+  EXPECT_EQ(copies[2]->driven, 2);
+  EXPECT_EQ(copies[1]->part->LocalPosition().x, 4);
+  EXPECT_THAT(notes, ElementsAre("C goes", "C halfway"));
+}
+
 TEST_F(Animators, ABlendSetInTheLateUpdateShowsInThatFrame) {
   AnimatorController controller;
   controller.AddLayer().Blend("Look", "Side",

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+#include <unordered_map>
+
 #include "engine/run/console.h"
 #include "engine/run/run.h"
 #include "engine/time/time.h"
@@ -15,7 +18,74 @@ constexpr float kTolerance = 1e-4f;
 constexpr int kMostTransitionsAtOnce = 32;
 constexpr std::size_t kMostLayers = 64;
 
+/// Writes the bytes of what it is given, each value with no padding, each sequence after its length.
+class ShapeWriter final {
+ public:
+  void Put(auto value)
+    requires std::is_trivially_copyable_v<decltype(value)>
+  {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + sizeof(value));
+    std::memcpy(bytes.data() + at, &value, sizeof(value));
+  }
+  void Put(std::string_view text) {
+    Put(text.size());
+    bytes.append(text);
+  }
+  void Put(AnimatorParameter parameter) { Put(parameter.Name()); }
+  void Put(const std::optional<AnimatorParameter>& parameter) {
+    Put(parameter.has_value());
+    if (parameter) Put(*parameter);
+  }
+  template <class T>
+  void Put(const Keyframes<T>& curve) {
+    Put(curve.GetKeys().size());
+    for (const auto& key : curve.GetKeys()) {
+      Put(key.time);
+      Put(key.value);
+      Put(key.ease);
+    }
+  }
+
+  std::string bytes;
+};
+
 }  // namespace
+
+/// The controllers that animators play, each held once for every animator whose controller has its shape. Those that
+/// no animator plays any more are let go.
+class Animator::SharedControllers final {
+ public:
+  std::shared_ptr<const AnimatorController> Share(AnimatorController taken) {
+    const std::string shape = ShapeOf(taken);
+    const std::size_t key = std::hash<std::string>{}(shape);
+    for (auto [at, end] = held.equal_range(key); at != end; ++at) {
+      std::shared_ptr<const AnimatorController> found = at->second.lock();
+      if (found && ShapeOf(*found) == shape) return found;
+    }
+    auto made = std::make_shared<AnimatorController>(std::move(taken));
+    // The targets are found in the controller where it stays.
+    for (AnimatorLayer& layer : made->layers) {
+      const auto resolve = [&layer](AnimatorState& state) {
+        for (Transition& transition : state.transitions) transition.targetState = &layer.From(transition.target);
+      };
+      for (AnimatorState& state : layer.states) resolve(state);
+      resolve(layer.any);
+    }
+    if (held.size() >= 2 * livingAfterSweep) Sweep();
+    held.emplace(key, made);
+    return made;
+  }
+
+ private:
+  void Sweep() {
+    std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
+    livingAfterSweep = std::max<std::size_t>(held.size(), 64);
+  }
+
+  std::unordered_multimap<std::size_t, std::weak_ptr<const AnimatorController>> held;
+  std::size_t livingAfterSweep = 64;
+};
 
 /// Catches up, before the frame is drawn, with what was set after an animator had its turn.
 class Animator::LateChanges final : public Tracked {
@@ -48,28 +118,111 @@ void Animator::SetController(AnimatorController value) {
   rig.Apply();
   rig = {};
   heads.clear();
-  controller = std::move(value);
-  for (AnimatorLayer& layer : controller.layers) {
+  actions.clear();
+  drives.clear();
+  for (AnimatorLayer& layer : value.layers) {
     if (layer.states.empty()) throw std::logic_error("A layer of a controller has no state");
-    for (AnimatorState& state : layer.states) Bind(layer, state);
-    Bind(layer, layer.any);
+    for (AnimatorState& state : layer.states) Bind(value, state);
+    Bind(value, layer.any);
   }
   rig.Trim();
-  controller.parameters.shrink_to_fit();
+  actions.shrink_to_fit();
+  drives.shrink_to_fit();
+  value.parameters.shrink_to_fit();
+  controller =
+      Run::Exists() ? PerRun<SharedControllers>().Share(std::move(value)) : SharedControllers().Share(std::move(value));
   Rewind();
   MarkChanged();
 }
 
-void Animator::Bind(AnimatorLayer& layer, AnimatorState& state) {
-  if (state.blend) controller.Declare(*state.blend, ParameterKind::Number);
+void Animator::Bind(AnimatorController& taken, AnimatorState& state) {
+  if (state.blend) taken.Declare(*state.blend, ParameterKind::Number);
+  state.firstAction = actions.size();
+  for (auto* list : {&state.enterActions, &state.exitActions}) {
+    for (AnimatorAction& action : *list) actions.push_back(std::exchange(action, {}));
+  }
   for (auto& [threshold, clip] : state.clips) {
-    if (clip.loopStartFactor) controller.Declare(*clip.loopStartFactor, ParameterKind::Number);
+    if (clip.loopStartFactor) taken.Declare(*clip.loopStartFactor, ParameterKind::Number);
     rig.Bind(clip);
+    clip.firstEvent = actions.size();
+    for (Clip::Event& event : clip.events) actions.push_back(std::exchange(event.action, {}));
+    clip.firstDrive = drives.size();
+    for (Clip::DriveTrack& track : clip.driveTracks) drives.push_back(std::exchange(track.setter, {}));
   }
-  for (Transition& transition : state.transitions) {
-    transition.targetState = &layer.From(transition.target);
-    for (const auto& condition : transition.conditions) controller.Declare(condition.parameter, condition.kind);
+  for (const Transition& transition : state.transitions) {
+    for (const auto& condition : transition.conditions) taken.Declare(condition.parameter, condition.kind);
   }
+}
+
+std::string Animator::ShapeOf(const AnimatorController& taken) {
+  ShapeWriter out;
+  out.Put(taken.parameters.size());
+  for (const auto& parameter : taken.parameters) {
+    out.Put(parameter.name);
+    out.Put(parameter.kind);
+    out.Put(parameter.initial);
+  }
+  const auto putClip = [&out](const Clip& clip) {
+    out.Put(clip.tracks.size());
+    for (const Clip::Track& track : clip.tracks) {
+      out.Put(track.mode);
+      out.Put(track.curve);
+      out.Put(track.from);
+      out.Put(track.channel);
+    }
+    out.Put(clip.spriteTracks.size());
+    for (const Clip::SpriteTrack& track : clip.spriteTracks) {
+      out.Put(track.sprites.keys.size());
+      for (const auto& key : track.sprites.keys) {
+        out.Put(key.time);
+        out.Put(key.value);
+        out.Put(key.ease);
+      }
+      out.Put(track.from);
+      out.Put(track.channel);
+    }
+    out.Put(clip.driveTracks.size());
+    for (const Clip::DriveTrack& track : clip.driveTracks) out.Put(track.curve);
+    out.Put(clip.events.size());
+    for (const Clip::Event& event : clip.events) out.Put(event.time);
+    out.Put(clip.length);
+    out.Put(clip.loops);
+    out.Put(clip.loopStart);
+    out.Put(clip.loopStartFactor);
+  };
+  const auto putState = [&](const AnimatorState& state) {
+    out.Put(state.name);
+    out.Put(state.clips.size());
+    for (const auto& [threshold, clip] : state.clips) {
+      out.Put(threshold);
+      putClip(clip);
+    }
+    out.Put(state.blend);
+    out.Put(state.transitions.size());
+    for (const Transition& transition : state.transitions) {
+      out.Put(transition.target);
+      out.Put(transition.conditions.size());
+      for (const auto& condition : transition.conditions) {
+        out.Put(condition.parameter);
+        out.Put(condition.kind);
+        out.Put(condition.test);
+        out.Put(condition.value);
+      }
+      out.Put(transition.atEnd);
+      out.Put(transition.after);
+      out.Put(transition.fade);
+      out.Put(transition.finishesEvents);
+    }
+    out.Put(state.enterActions.size());
+    out.Put(state.exitActions.size());
+  };
+  out.Put(taken.layers.size());
+  for (const AnimatorLayer& layer : taken.layers) {
+    out.Put(layer.states.size());
+    for (const AnimatorState& state : layer.states) putState(state);
+    putState(layer.any);
+  }
+  return std::move(out.bytes);
 }
 
 void Animator::Rewind() {
@@ -77,11 +230,11 @@ void Animator::Rewind() {
   shown = false;
   still = false;
   values.clear();
-  values.reserve(controller.parameters.size());
-  for (const auto& parameter : controller.parameters) values.push_back({parameter.initial});
+  values.reserve(controller->parameters.size());
+  for (const auto& parameter : controller->parameters) values.push_back({parameter.initial});
   heads.clear();
-  heads.reserve(controller.layers.size());
-  for (const AnimatorLayer& layer : controller.layers) {
+  heads.reserve(controller->layers.size());
+  for (const AnimatorLayer& layer : controller->layers) {
     heads.push_back({.layer = &layer, .bit = std::uint64_t{1} << heads.size(), .state = &layer.states.front()});
   }
   rig.Apply();
@@ -105,13 +258,13 @@ bool Animator::HasParameter(AnimatorParameter name) const { return IndexOf(name)
 
 std::size_t Animator::IndexOf(AnimatorParameter name) const {
   std::size_t index = 0;
-  while (index < values.size() && controller.parameters[index].name != name) ++index;
+  while (index < values.size() && controller->parameters[index].name != name) ++index;
   return index;
 }
 
 std::optional<std::size_t> Animator::CheckedIndexOf(AnimatorParameter name, ParameterKind kind) const {
   const std::size_t index = IndexOf(name);
-  if (index < values.size() && controller.parameters[index].kind == kind) return index;
+  if (index < values.size() && controller->parameters[index].kind == kind) return index;
 
   constexpr std::array kKindNames{"bool", "number", "trigger"};
   Console::Error(fmt::format("The animator of {} has no {} \"{}\"", GetObject().Path(),
@@ -275,7 +428,7 @@ bool Animator::Take(const Transition& transition, Playhead& head) {
   head.nextEvent = 0;
   const AnimatorState* left = std::exchange(head.state, transition.targetState);
   if (std::exchange(head.entered, false)) {
-    for (const AnimatorAction& action : left->exitActions) {
+    for (const AnimatorAction& action : ActionsOf(*left, true)) {
       if (!Perform(action)) return false;
     }
   }
@@ -290,7 +443,7 @@ bool Animator::Enter(Playhead& head) {
     const auto next = std::ranges::lower_bound(clip.events, head.time, {}, &Clip::Event::time);
     head.nextEvent = static_cast<std::size_t>(next - clip.events.begin());
   }
-  for (const AnimatorAction& action : head.state->enterActions) {
+  for (const AnimatorAction& action : ActionsOf(*head.state, false)) {
     if (!Perform(action)) return false;
   }
   head.entered = true;
@@ -298,14 +451,21 @@ bool Animator::Enter(Playhead& head) {
 }
 
 bool Animator::RunNextEvent(Playhead& head) {
-  const Clip::Event& event = head.GetClip().events[head.nextEvent++];
+  const Clip& clip = head.GetClip();
+  const std::size_t index = head.nextEvent++;
   // Not a hair short of it, or the action would miss a key of the same time.
-  head.time = std::max(head.time, event.time);
-  return Perform(event.action);
+  head.time = std::max(head.time, clip.events[index].time);
+  return Perform(actions[clip.firstEvent + index]);
+}
+
+std::span<const AnimatorAction> Animator::ActionsOf(const AnimatorState& state, bool onExit) const {
+  const std::size_t first = state.firstAction + (onExit ? state.enterActions.size() : 0);
+  return std::span(actions).subspan(first, onExit ? state.exitActions.size() : state.enterActions.size());
 }
 
 bool Animator::Perform(const AnimatorAction& action) {
   const int before = interruptions;
+  // A copy, since the action may give the animator another controller, and with it other actions.
   const auto function = action.function;
   ApplyPose();
   if (function && interruptions == before) Guarded([&] { (*function)(*this, GetObject()); });
@@ -334,7 +494,7 @@ void Animator::ApplyPose() {
   for (const Playhead& head : heads) {
     Sample(head, sampled);
     rig.Stack(sampled);
-    rig.StackSteps(head.GetClip(), head.time);
+    rig.StackSteps(head.GetClip(), head.time, drives);
   }
   rig.Apply();
 }

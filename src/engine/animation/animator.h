@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/rig.h"
 
@@ -42,6 +44,7 @@ class Animator final : public Component {
 
  private:
   class LateChanges;
+  class SharedControllers;
   using Transition = AnimatorState::Transition;
 
   struct Value {
@@ -71,7 +74,10 @@ class Animator final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  void Bind(AnimatorLayer& layer, AnimatorState& state);
+  /// Takes the state's properties into the rig, and its actions and drives into the animator's lists.
+  void Bind(AnimatorController& taken, AnimatorState& state);
+  /// What decides how a controller plays, other than what each animator keeps for itself.
+  static std::string ShapeOf(const AnimatorController& taken);
   void Rewind();
   /// The number of parameters if there is none of that name.
   std::size_t IndexOf(AnimatorParameter name) const;
@@ -96,9 +102,15 @@ class Animator final : public Component {
   bool Enter(Playhead& head);
   bool RunNextEvent(Playhead& head);
   bool Perform(const AnimatorAction& action);
+  /// The actions of the state, on entry or on exit.
+  std::span<const AnimatorAction> ActionsOf(const AnimatorState& state, bool onExit) const;
 
-  AnimatorController controller;
+  /// Held once for all animators that take controllers of the same shape: most are made once more for each copy of a
+  /// template, and differ only in the objects that they drive and in what their actions and drives capture.
+  std::shared_ptr<const AnimatorController> controller;
   Rig rig;
+  std::vector<AnimatorAction> actions;
+  std::vector<std::function<void(float)>> drives;
   std::vector<Value> values;
   std::vector<Playhead> heads;
   Rig::Pose sampled;

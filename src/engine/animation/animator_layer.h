@@ -61,7 +61,7 @@ class AnimatorState final {
     float after = 0;
     float fade = 0;
     bool finishesEvents = false;
-    /// Set by the animator that takes the controller, in its own copy.
+    /// Set once the controller is kept for the animators that play it.
     const AnimatorState* targetState = nullptr;
   };
 
@@ -73,8 +73,11 @@ class AnimatorState final {
   std::vector<std::pair<float, Clip>> clips;
   std::optional<AnimatorParameter> blend;
   std::vector<Transition> transitions;
+  /// Once an animator takes the controller, these are left empty, and the actions themselves are the animator's, from
+  /// `firstAction` on: those on entry, then those on exit.
   std::vector<AnimatorAction> enterActions;
   std::vector<AnimatorAction> exitActions;
+  std::size_t firstAction = 0;
 };
 
 /// One state machine of a controller. It starts in the state that was declared first.

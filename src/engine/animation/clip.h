@@ -139,11 +139,13 @@ class Clip final {
     std::size_t channel = 0;
   };
   struct DriveTrack {
+    /// Empty once an animator takes the clip, which keeps the setter from `firstDrive` on.
     std::function<void(float)> setter;
     Curve curve;
   };
   struct Event {
     float time;
+    /// Empty once an animator takes the clip, which keeps the action from `firstEvent` on.
     AnimatorAction action;
   };
 
@@ -163,6 +165,9 @@ class Clip final {
   bool loops = false;
   float loopStart = 0;
   std::optional<AnimatorParameter> loopStartFactor;
+  /// Set by the animator that takes the clip: where its events' actions and its drives begin in the animator's lists.
+  std::size_t firstEvent = 0;
+  std::size_t firstDrive = 0;
 };
 
 }  // namespace tavrin

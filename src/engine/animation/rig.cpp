@@ -42,11 +42,13 @@ void Rig::Stack(const Pose& pose) {
   for (std::size_t i = 0; i < pose.size(); ++i) channels[i].stacked.Stack(pose[i]);
 }
 
-void Rig::StackSteps(const Clip& clip, float time) {
+void Rig::StackSteps(const Clip& clip, float time, std::span<const std::function<void(float)>> drives) {
   for (const Clip::SpriteTrack& track : clip.spriteTracks) {
     if (time >= track.from) spriteChannels[track.channel].stacked = track.At(time);
   }
-  for (const Clip::DriveTrack& track : clip.driveTracks) Guarded([&] { track.setter(track.curve.Evaluate(time)); });
+  for (std::size_t i = 0; i < clip.driveTracks.size(); ++i) {
+    Guarded([&] { drives[clip.firstDrive + i](clip.driveTracks[i].curve.Evaluate(time)); });
+  }
 }
 
 void Rig::Apply() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -35,8 +36,8 @@ class Rig final {
   // One frame's pose: each layer from the lowest up, then `Apply`.
 
   void Stack(const Pose& pose);
-  /// The tracks that cannot be blended.
-  void StackSteps(const Clip& clip, float time);
+  /// The tracks that cannot be blended, with the animator's setters for the clip's drives.
+  void StackSteps(const Clip& clip, float time, std::span<const std::function<void(float)>> drives);
   /// Writes what was stacked since the last call, and puts all else back to rest.
   void Apply();
   /// Whether every property that it drives still holds what it wrote there last.
