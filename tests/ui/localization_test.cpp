@@ -29,22 +29,34 @@ using LocalizationTest = CanvasTest;
 
 TEST_F(LocalizationTest, EveryKeyHasATextThatUsesExactlyItsArguments) {
   const LocalizationData& english = LocalizationDatabase::BuiltIn().GetLanguage(GameLanguage::English)->Load();
-  EXPECT_EQ(english.Entries().size(), std::size(kKeyUses)) << "a text has no constant";
+  EXPECT_EQ(english.Count(), std::size(kKeyUses)) << "a text has no constant";
 
   std::set<std::string> pelkoLines;
   for (const auto& [name, key, argumentCount] : kKeyUses) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(std::ranges::equal(name, key, {}, {}, [](char c) { return c == '.' ? '_' : c; }));
-    const std::string* text = english.TryGetValue(key);
+    const std::optional<std::string_view> text = english.TryGetValue(key);
     ASSERT_TRUE(text && !text->empty());
 
     TextArgs args;
     for (std::size_t i = 0; i < argumentCount; ++i) args.push_back(fmt::format("<{}>", i));
-    const std::string filled = args.empty() ? *text : FormatText(*text, args);
+    const std::string filled = args.empty() ? std::string(*text) : FormatText(*text, args);
     EXPECT_EQ(filled.find_first_of("{}"), std::string::npos);
     for (const TextArg& arg : args) EXPECT_THAT(filled, testing::HasSubstr(std::get<std::string>(arg)));
-    if (key.starts_with("PelkoDailog.")) EXPECT_TRUE(pelkoLines.insert(*text).second) << "said twice";
+    if (key.starts_with("PelkoDailog.")) EXPECT_TRUE(pelkoLines.emplace(*text).second) << "said twice";
   }
+}
+
+TEST(LocalizationDataTest, TheLaterOfTwoEntriesWithOneKeyHolds) {
+  const LocalizationData table(GameLanguage::English,
+                               {{"b", "first b"}, {"a", "first a"}, {"ab", ""}, {"b", "second b"}, {"a", "second a"}});
+  EXPECT_EQ(table.Count(), 3);
+  for (const auto& [key, text] : {std::pair{"a", "second a"}, {"b", "second b"}, {"ab", ""}}) {
+    EXPECT_EQ(table.TryGetValue(key), text) << key;
+  }
+  EXPECT_EQ(table.TryGetValue("c"), std::nullopt);
+  EXPECT_EQ(table.TryGetValue(""), std::nullopt);
+  EXPECT_EQ(table.GetValue("c"), "c");
 }
 
 TEST_F(LocalizationTest, TextsWaitForTheTableAndForTheirArguments) {

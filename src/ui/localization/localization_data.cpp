@@ -1,24 +1,49 @@
 #include "ui/localization/localization_data.h"
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <tuple>
+
 #include "core/data/json_field.h"
 #include "engine/run/run.h"
 #include "platform/files/folders.h"
 
 namespace tavrin {
 
-LocalizationData::LocalizationData(GameLanguage language, std::vector<LocalizationEntry> allEntries)
-    : language(language), entries(std::move(allEntries)) {
-  for (const auto& [key, value] : entries) lookupTable.insert_or_assign(key, value);
+LocalizationData::LocalizationData(GameLanguage language, std::vector<LocalizationEntry> entries) : language(language) {
+  // In the order of the keys, and the later of two with one key first.
+  std::vector<std::size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::sort(order, [&entries](std::size_t a, std::size_t b) {
+    return std::tie(entries[a].key, b) < std::tie(entries[b].key, a);
+  });
+  const auto [end, last] =
+      std::ranges::unique(order, {}, [&entries](std::size_t i) -> auto& { return entries[i].key; });
+  order.erase(end, last);
+
+  std::size_t size = 0;
+  for (const std::size_t i : order) size += entries[i].key.size() + entries[i].value.size();
+  if (size > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("The table of texts is too large");
+  texts.reserve(size);
+  places.reserve(order.size());
+  for (const std::size_t i : order) {
+    const auto& [key, value] = entries[i];
+    const auto at = static_cast<std::uint32_t>(texts.size());
+    texts.append(key).append(value);
+    places.push_back({at, static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(at + key.size()),
+                      static_cast<std::uint32_t>(value.size())});
+  }
 }
 
-const std::string* LocalizationData::TryGetValue(std::string_view key) const {
-  const auto found = lookupTable.find(key);
-  return found == lookupTable.end() ? nullptr : &found->second;
+std::optional<std::string_view> LocalizationData::TryGetValue(std::string_view key) const {
+  const auto found = std::ranges::lower_bound(places, key, {}, [this](const Place& place) { return KeyAt(place); });
+  if (found == places.end() || KeyAt(*found) != key) return std::nullopt;
+  return std::string_view(texts).substr(found->value, found->valueSize);
 }
 
 std::string LocalizationData::GetValue(std::string_view key) const {
-  const std::string* value = TryGetValue(key);
-  return value ? *value : std::string(key);
+  return std::string(TryGetValue(key).value_or(key));
 }
 
 const LocalizationData& LocalizationDataReference::Load() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/game/game_language.h"
@@ -21,15 +22,29 @@ class LocalizationData final {
   LocalizationData(GameLanguage language, std::vector<LocalizationEntry> entries);
 
   GameLanguage Language() const { return language; }
-  const std::vector<LocalizationEntry>& Entries() const { return entries; }
-  const std::string* TryGetValue(std::string_view key) const;
+  /// How many keys have a text.
+  std::size_t Count() const { return places.size(); }
+  std::optional<std::string_view> TryGetValue(std::string_view key) const;
   /// The key itself if it has no text.
   std::string GetValue(std::string_view key) const;
 
  private:
+  /// Where a key and its text lie in `texts`.
+  struct Place {
+    std::uint32_t key;
+    std::uint32_t keySize;
+    std::uint32_t value;
+    std::uint32_t valueSize;
+  };
+
+  std::string_view KeyAt(const Place& place) const { return std::string_view(texts).substr(place.key, place.keySize); }
+
   GameLanguage language;
-  std::vector<LocalizationEntry> entries;
-  TextTable lookupTable;
+  /// Every key and text, one after the other, in one block: a table of short strings would take several times its
+  /// size in separate allocations.
+  std::string texts;
+  /// In the order of the keys.
+  std::vector<Place> places;
 };
 
 /// A table's file: one JSON object from keys to texts.
