@@ -102,6 +102,17 @@ TEST(JsonField, AnErrorNamesTheFileAndTheField) {
   EXPECT_EQ(JsonField("#FF000000", "tint").As<Color>(), (Color{1, 0, 0, 0}));
 }
 
+TEST(JsonField, ASkippedMemberIsLeftOutWithAllThatItHolds) {
+  const JsonField file = JsonField::Parse(R"({"a.x": {"b.y": 1, "a.z": [2]}, "b.x": {"a.w": 3}, "a.v": 4, "b.u": [5]})",
+                                          "some.json", [](std::string_view key) { return key.starts_with("a."); });
+  std::vector<std::string> kept;
+  for (const auto& [key, field] : file.Members()) kept.push_back(key);
+  EXPECT_THAT(kept, ElementsAre("a.v", "a.x"));
+  EXPECT_EQ(file["a.x"]["b.y"].As<int>(), 1);
+  EXPECT_EQ(file["a.x"]["a.z"].Items(1).front().As<int>(), 2);
+  EXPECT_THROW(JsonField::Parse(R"({"b": [}")", "cut.json", [](std::string_view) { return false; }), DataError);
+}
+
 }  // namespace
 
 }  // namespace tavrin

@@ -26,10 +26,11 @@ JsonField::JsonField(nlohmann::json root, std::string source)
 JsonField::JsonField(const JsonField& parent, const nlohmann::json& value, std::string path)
     : document(parent.document), value(&value), path(std::move(path)) {}
 
-JsonField JsonField::Parse(std::string_view text, std::string source) {
-  const auto limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+JsonField JsonField::Parse(std::string_view text, std::string source, KeepMember keep) {
+  const auto limitDepth = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
     if (depth > kDeepestNesting) throw DataError(source + ": nested too deeply");
-    return true;
+    const bool isOutermostKey = depth == 1 && event == nlohmann::json::parse_event_t::key;
+    return !keep || !isOutermostKey || keep(parsed.get_ref<const std::string&>());
   };
   try {
     return JsonField(nlohmann::json::parse(text, limitDepth), source);
@@ -38,11 +39,11 @@ JsonField JsonField::Parse(std::string_view text, std::string source) {
   }
 }
 
-JsonField JsonField::Load(const std::filesystem::path& file) {
+JsonField JsonField::Load(const std::filesystem::path& file, KeepMember keep) {
   const std::string source = (file.parent_path().filename() / file.filename()).string();
   std::ifstream stream(file, std::ios::binary);
   if (!stream || std::filesystem::is_directory(file)) throw DataError(source + ": cannot be read");
-  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), source);
+  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), source, keep);
 }
 
 JsonField JsonField::operator[](std::string_view key) const {

@@ -31,10 +31,13 @@ class DataError final : public std::runtime_error {
 /// alive.
 class JsonField final {
  public:
+  /// Whether a member of the document's outermost object is wanted; the others are skipped as they are read.
+  using KeepMember = bool (*)(std::string_view key);
+
   /// `source` is what errors call the document.
   JsonField(nlohmann::json document, std::string source);
-  static JsonField Parse(std::string_view text, std::string source);
-  static JsonField Load(const std::filesystem::path& file);
+  static JsonField Parse(std::string_view text, std::string source, KeepMember keep = nullptr);
+  static JsonField Load(const std::filesystem::path& file, KeepMember keep = nullptr);
 
   /// A member that must be there.
   JsonField operator[](std::string_view key) const;

@@ -9,7 +9,9 @@ namespace {
 
 LocalNotificationSettings BuiltInSettings() {
   auto settings = ReadRecord<LocalNotificationSettings>(LoadTuning("notifications"));
-  const JsonField texts = JsonField::Load(AssetFolder() / "text" / "en.json");
+  // Only the notifications' own texts, so that the table is not held twice while they are read.
+  const JsonField texts = JsonField::Load(AssetFolder() / "text" / "en.json",
+                                          [](std::string_view key) { return key.starts_with("Notifications."); });
   const auto addContents = [&](LocalNotificationSettings::ActionNotification& kind, std::string_view name) {
     for (int number = 1;; ++number) {
       const std::string key = fmt::format("Notifications.{}.{}.", name, number);
