@@ -90,6 +90,21 @@ TEST_F(ContentDownloadTest, WhatCameReadsTheSameWhateverThenHappensToTheCache) {
   }
 }
 
+TEST(PackedBlocksTest, AFileFindsEachBlockByNameAndTheLaterOfTwoWithOneName) {
+  const TemporaryFolder folder;
+  Bytes packed = PackBlocks({{"level 10", {1}}, {"level 2", {2, 2}}, {"level", {}}});
+  Append(packed, PackBlocks({{"level 10", {3, 3, 3}}, {"a", {4}}}));
+  WriteWholeFile(folder.Path() / "blocks", packed);
+
+  const PackedBlocks blocks = PackedBlocks::Open(folder.Path() / "blocks");
+  EXPECT_THAT(blocks.Names(), ElementsAre("a", "level", "level 10", "level 2"));
+  for (const auto& [name, block] :
+       {std::pair<std::string, Bytes>{"level 10", {3, 3, 3}}, {"level 2", {2, 2}}, {"level", {}}, {"a", {4}}}) {
+    EXPECT_EQ(blocks.Find(name), block) << name;
+  }
+  for (const char* missing : {"", "level 1", "level 20", "b"}) EXPECT_EQ(blocks.Find(missing), std::nullopt) << missing;
+}
+
 TEST_F(ContentDownloadTest, AFailedTransferLeavesTheGoodCopy) {
   ASSERT_EQ(Download(server.Url()), 1);
   const auto good = ReadWholeFile(cache / "Levels.bundle");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -71,13 +72,25 @@ PackedBlocks::PackedBlocks(int file) : file(file) {
 
     for (std::uint64_t offset = 0; offset < end;) {
       const std::uint32_t nameSize = takeLength(offset);
-      std::string name(AsText(take(offset + 4, nameSize)));
+      const auto nameAt = static_cast<std::uint32_t>(names.size());
+      if (names.size() + nameSize > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::runtime_error("the blocks have too many names");
+      }
+      names.append(AsText(take(offset + 4, nameSize)));
       offset += 4 + nameSize;
-      const Place place{offset + 4, takeLength(offset)};
+      const Place place{offset + 4, takeLength(offset), nameAt, nameSize};
       offset = place.offset + place.size;
       if (offset > end) throw std::runtime_error("the blocks are cut short");
-      places.insert_or_assign(std::move(name), place);
+      places.push_back(place);
     }
+    // Of two blocks with one name, the later holds: it comes first among those of its name, and the others go.
+    std::ranges::sort(places, [this](const Place& a, const Place& b) {
+      return std::pair(NameOf(a), b.offset) < std::pair(NameOf(b), a.offset);
+    });
+    const auto [kept, last] = std::ranges::unique(places, {}, [this](const Place& place) { return NameOf(place); });
+    places.erase(kept, last);
+    names.shrink_to_fit();
+    places.shrink_to_fit();
   } catch (...) {
     close(file);
     throw;
@@ -97,12 +110,16 @@ PackedBlocks PackedBlocks::Open(const std::filesystem::path& path) {
 }
 
 PackedBlocks::PackedBlocks(PackedBlocks&& other) noexcept
-    : inMemory(std::move(other.inMemory)), places(std::move(other.places)), file(std::exchange(other.file, -1)) {}
+    : inMemory(std::move(other.inMemory)),
+      names(std::move(other.names)),
+      places(std::move(other.places)),
+      file(std::exchange(other.file, -1)) {}
 
 PackedBlocks& PackedBlocks::operator=(PackedBlocks&& other) noexcept {
   if (this == &other) return *this;
   if (file >= 0) close(file);
   inMemory = std::move(other.inMemory);
+  names = std::move(other.names);
   places = std::move(other.places);
   file = std::exchange(other.file, -1);
   return *this;
@@ -114,18 +131,18 @@ PackedBlocks::~PackedBlocks() {
 
 std::optional<Bytes> PackedBlocks::Find(std::string_view name) const {
   if (const auto found = inMemory.find(name); found != inMemory.end()) return found->second;
-  const auto found = places.find(name);
-  if (found == places.end()) return std::nullopt;
-  Bytes block(found->second.size);
-  if (!ReadAt(file, block, found->second.offset)) return std::nullopt;
+  const auto found = std::ranges::lower_bound(places, name, {}, [this](const Place& place) { return NameOf(place); });
+  if (found == places.end() || NameOf(*found) != name) return std::nullopt;
+  Bytes block(found->size);
+  if (!ReadAt(file, block, found->offset)) return std::nullopt;
   return block;
 }
 
 std::vector<std::string> PackedBlocks::Names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, block] : inMemory) names.push_back(name);
-  for (const auto& [name, place] : places) names.push_back(name);
-  return names;
+  std::vector<std::string> all;
+  for (const auto& [name, block] : inMemory) all.push_back(name);
+  for (const Place& place : places) all.emplace_back(NameOf(place));
+  return all;
 }
 
 }  // namespace tavrin

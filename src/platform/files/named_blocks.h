@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/bytes.h"
@@ -39,13 +41,23 @@ class PackedBlocks final {
   std::vector<std::string> Names() const;
 
  private:
+  /// Where a block lies in the file, and its name in `names`.
   struct Place {
     std::uint64_t offset;
     std::uint32_t size;
+    std::uint32_t nameAt;
+    std::uint32_t nameSize;
   };
 
+  std::string_view NameOf(const Place& place) const {
+    return std::string_view(names).substr(place.nameAt, place.nameSize);
+  }
+
   NamedBlocks inMemory;
-  std::map<std::string, Place, std::less<>> places;
+  /// The names one after the other, in one block: a map of short strings would take several times their size.
+  std::string names;
+  /// In the order of the names.
+  std::vector<Place> places;
   int file = -1;
 };
 
