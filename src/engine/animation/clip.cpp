@@ -64,10 +64,13 @@ Clip& Clip::At(float seconds, AnimatorAction action) {
 Clip& Clip::With(const Clip& other, float delay) {
   if (&other == this) return With(Clip(other), delay);
 
-  for (const Track& track : other.tracks) Add(track.property, track.mode, Delayed(track.curve, delay));
-  for (SpriteTrack track : other.spriteTracks) {
-    for (auto& key : track.sprites.keys) key.time += delay;
-    AddSprites(track.property, std::move(track.sprites));
+  for (std::size_t i = 0; i < other.tracks.size(); ++i) {
+    Add(other.properties[i], other.tracks[i].mode, Delayed(other.tracks[i].curve, delay));
+  }
+  for (std::size_t i = 0; i < other.spriteTracks.size(); ++i) {
+    ClipKeys<Sprite> sprites = other.spriteTracks[i].sprites;
+    for (auto& key : sprites.keys) key.time += delay;
+    AddSprites(other.spriteProperties[i], std::move(sprites));
   }
   for (const DriveTrack& track : other.driveTracks) driveTracks.push_back({track.setter, Delayed(track.curve, delay)});
   for (const Event& event : other.events) At(event.time + delay, event.action);
@@ -92,11 +95,11 @@ Clip& Clip::Loop(AnimatorParameter start, float secondsEach) {
 
 Clip Clip::PoseAt(float seconds) const {
   Clip pose;
-  for (const Track& track : tracks) {
-    if (seconds >= track.from) pose.Add(track.property, track.mode, track.curve.Evaluate(seconds));
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (seconds >= tracks[i].from) pose.Add(properties[i], tracks[i].mode, tracks[i].curve.Evaluate(seconds));
   }
-  for (const SpriteTrack& track : spriteTracks) {
-    if (seconds >= track.from) pose.AddSprites(track.property, track.At(seconds));
+  for (std::size_t i = 0; i < spriteTracks.size(); ++i) {
+    if (seconds >= spriteTracks[i].from) pose.AddSprites(spriteProperties[i], spriteTracks[i].At(seconds));
   }
   for (const DriveTrack& track : driveTracks) pose.Drive(track.setter, track.curve.Evaluate(seconds));
   return pose;
@@ -108,17 +111,19 @@ Sprite Clip::SpriteTrack::At(float time) const {
 }
 
 Clip& Clip::Add(Property<float> property, Mode mode, Curve curve) {
-  const bool takesOver = mode == Mode::Set && std::ranges::count(tracks, property, &Track::property) > 0;
+  const bool takesOver = mode == Mode::Set && std::ranges::count(properties, property) > 0;
   const float from = takesOver ? StartOf(curve) : kAlways;
   Lasting(EndOf(curve));
-  tracks.push_back({property, mode, std::move(curve), from});
+  tracks.push_back({.curve = std::move(curve), .mode = mode, .from = from});
+  properties.push_back(property);
   return *this;
 }
 
 Clip& Clip::AddSprites(Property<Sprite> property, ClipKeys<Sprite> sprites) {
   const Curve times = sprites.ToCurve([](Sprite) { return 0.0f; });
-  const bool takesOver = std::ranges::count(spriteTracks, property, &SpriteTrack::property) > 0;
-  spriteTracks.push_back({property, std::move(sprites), takesOver ? StartOf(times) : kAlways});
+  const bool takesOver = std::ranges::count(spriteProperties, property) > 0;
+  spriteTracks.push_back({.sprites = std::move(sprites), .from = takesOver ? StartOf(times) : kAlways});
+  spriteProperties.push_back(property);
   return Lasting(EndOf(times));
 }
 

@@ -122,21 +122,21 @@ class Clip final {
   enum class Mode { Set, Offset, Factor };
   static constexpr float kAlways = -std::numeric_limits<float>::infinity();
 
+  /// What it drives is in `properties`, under the same index, until an animator takes the clip.
   struct Track {
-    Property<float> property;
-    Mode mode;
     Curve curve;
+    /// Which of the animator's properties it drives.
+    std::size_t channel = 0;
+    Mode mode;
     /// Before this time it leaves the property to an earlier track.
     float from = kAlways;
-    std::size_t channel = 0;
   };
   struct SpriteTrack {
     Sprite At(float time) const;
 
-    Property<Sprite> property;
     ClipKeys<Sprite> sprites;
-    float from = kAlways;
     std::size_t channel = 0;
+    float from = kAlways;
   };
   struct DriveTrack {
     /// Empty once an animator takes the clip, which keeps the setter from `firstDrive` on.
@@ -158,6 +158,10 @@ class Clip final {
 
   std::vector<Track> tracks;
   std::vector<SpriteTrack> spriteTracks;
+  /// Those of the tracks, one to each; an animator that takes the clip moves them into its rig, which leaves these
+  /// empty, so that a clip that animators share holds no object of any of them.
+  std::vector<Property<float>> properties;
+  std::vector<Property<Sprite>> spriteProperties;
   std::vector<DriveTrack> driveTracks;
   /// In the order of time.
   std::vector<Event> events;

@@ -7,20 +7,21 @@ namespace {
 
 bool IsNear(float a, float b) { return std::abs(a - b) <= 1e-5f * std::max(1.0f, std::abs(a)); }
 
-void BindTracks(auto& tracks, auto& channels) {
-  for (auto& track : tracks) {
-    const auto found =
-        std::ranges::find(channels, track.property, [](const auto& channel) { return channel.property; });
-    track.channel = static_cast<std::size_t>(found - channels.begin());
-    if (found == channels.end()) channels.push_back({track.property});
+void BindTracks(auto& tracks, auto& properties, auto& channels) {
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const auto found = std::ranges::find(channels, properties[i], [](const auto& channel) { return channel.property; });
+    tracks[i].channel = static_cast<std::size_t>(found - channels.begin());
+    if (found == channels.end()) channels.push_back({properties[i]});
   }
+  properties.clear();
+  properties.shrink_to_fit();
 }
 
 }  // namespace
 
 void Rig::Bind(Clip& clip) {
-  BindTracks(clip.tracks, channels);
-  BindTracks(clip.spriteTracks, spriteChannels);
+  BindTracks(clip.tracks, clip.properties, channels);
+  BindTracks(clip.spriteTracks, clip.spriteProperties, spriteChannels);
 }
 
 void Rig::Trim() {

@@ -25,7 +25,7 @@ class Rig final {
   /// One change for each property.
   using Pose = std::vector<Change>;
 
-  /// Takes in the clip's properties, and tells each track which is its own.
+  /// Takes in the clip's properties, which it leaves without them, and tells each track which is its own.
   void Bind(Clip& clip);
   /// Gives back the room kept for more properties, once every clip is bound.
   void Trim();
