@@ -780,12 +780,18 @@ void Damage::SplitCopies() {
 
 void Damage::LeaveOutHidden(std::size_t r) {
   // A pixel where a solid shape drawn in the rectangle after the copy lies takes that shape's colour whatever was
-  // there, so the copy and the clear need not reach it. Each hole adds up to three rectangles to set up, so only a few
-  // of the solid rectangles that take out the most are left out.
+  // there, so the copy and the clear need not reach it. On software GL each rectangle of them costs about as much to
+  // set up as copying this many pixels, and a hole leaves up to four around it in place of one, so only the few solid
+  // rectangles that save the most are left out.
+  constexpr long long kPieceCost = 3000;
   constexpr int kMostHoles = 4;
-  constexpr long long kWorthwhileHole = 32 * 32;
+  const auto piecesAround = [](const PixelRect& rect, const PixelRect& hole) {
+    int count = 0;
+    AroundHole(rect, hole, [&](const PixelRect&) { ++count; });
+    return count;
+  };
   for (int hole = 0; hole < kMostHoles; ++hole) {
-    long long most = kWorthwhileHole - 1;
+    long long most = 0;
     PixelRect best;
     for (std::size_t s = drawnFrom; s < shapes.size(); ++s) {
       if ((showsIn[s] >> r & 1) == 0) continue;
@@ -793,10 +799,13 @@ void Damage::LeaveOutHidden(std::size_t r) {
       for (std::uint32_t k = shape.firstSolid; k < shape.firstSolid + shape.solidCount; ++k) {
         const PixelRect solid = solids[k].Intersection(rects[r]);
         if (solid.IsEmpty()) continue;
-        long long area = 0;
-        for (const Piece& piece : pieces) area += piece.rect.Intersection(solid).Area();
-        if (area > most) {
-          most = area;
+        long long saving = 0;
+        for (const Piece& piece : pieces) {
+          const PixelRect inside = piece.rect.Intersection(solid);
+          if (!inside.IsEmpty()) saving += inside.Area() - (piecesAround(piece.rect, inside) - 1) * kPieceCost;
+        }
+        if (saving > most) {
+          most = saving;
           best = solid;
         }
       }
