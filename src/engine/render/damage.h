@@ -69,9 +69,9 @@ class Damage final {
     return std::span(drawnIndices).subspan(span.first, span.count);
   }
   /// Where the shapes before `drawnFrom` are drawn: their picture is copied in there, and elsewhere in the rectangles,
-  /// where it holds only the clear, the rectangles are cleared, for less than a copy costs. Neither reaches into the
-  /// largest parts where solid shapes drawn after `drawnFrom` hide all that is under them. Without a copy, the
-  /// rectangles are cleared but for those parts; a whole picture is cleared all over all the same.
+  /// where it holds only the clear, the rectangles are cleared, for less than a copy costs; with nothing copied, all of
+  /// them are. Neither reaches into the few large parts where solid shapes drawn after `drawnFrom` hide all that is
+  /// under them. A whole picture is cleared all over first, and only copied in.
   std::span<const PixelRect> Copies() const { return copies; }
   std::span<const PixelRect> Clears() const { return clears; }
   /// Of the pixels of the picture, those to be drawn again.
@@ -135,8 +135,8 @@ class Damage final {
   std::uint8_t BlocksOf(int cell, int from, int to, bool inside) const;
   /// Parts the rectangles into `copies` and `clears`.
   void SplitCopies();
-  /// Takes out of the pieces of the rectangle the largest parts where solid shapes drawn in it after the copy hide
-  /// what is under them.
+  /// Takes out of the pieces of the rectangle the few parts where solid shapes drawn in it after the copy hide what is
+  /// under them, of those that save more than the pieces they leave cost.
   void LeaveOutHidden(std::size_t rect);
   /// Whether the rectangles reach beyond what the shapes before `drawnFrom` draw, which takes a draw call of its own.
   bool ClearsBesideCopies() const;

@@ -174,7 +174,8 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
     window->BeginScreen(viewport, cover.value_or(background));
     if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
   } else {
-    // This also draws on the screen from here on, where solid shapes hide all of the rectangles.
+    // Even with nothing to clear, as where solid shapes hide all of the rectangles, this turns the drawing to the
+    // screen.
     window->BeginScreen(viewport, background, damage.Clears());
     if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
   }
