@@ -25,7 +25,8 @@ class DamageTest : public testing::Test {
  protected:
   DamageTest() { Frame({}); }
 
-  void Frame(const std::vector<Quad>& quads, std::uint64_t versionOfPageOne = 1, bool kept = true) {
+  void Frame(const std::vector<Quad>& quads, std::uint64_t versionOfPageOne = 1, bool kept = true,
+             DamageLayers layers = {}) {
     list.Begin(kSize);
     // The list's world runs up from the bottom left.
     const auto world = [](const Rect& rect) {
@@ -44,7 +45,7 @@ class DamageTest : public testing::Test {
       covers.push_back(
           {batch.texture == TextureId(), batch.texture.index == 1 ? solidsOfPageOne : std::span<const SolidPicture>()});
     }
-    damage.Compare(list.Batches(), versions, covers, kSize, kept, 28);
+    damage.Compare(list.Batches(), versions, covers, kSize, kept, 28, layers);
   }
 
   /// Whether the rectangles to draw again cover every pixel of `rect`, or touch none of it.
@@ -238,6 +239,52 @@ TEST_F(DamageTest, WhereAllChangesARectangleIsCutWhereASolidShapeHidesWhatIsUnde
   // What shows of it is 400x110.5 pixels, and a rectangle is cut between cells of 8.
   EXPECT_LE(under, 400 * (111 + 8));
   EXPECT_GE(under, 400 * 110);
+}
+
+TEST_F(DamageTest, TheCopyAndTheClearLeaveOutWhereASolidShapeDrawnAfterTheCopyHidesAll) {
+  // A still picture over the left of it, which is copied in, and a quad that changes over where it and the clear meet.
+  const Rect left{{0, 0}, {200, 400}};
+  const Rect over{{120, 100}, {300, 260}};
+  const std::vector<SolidPicture> solidOnTheLeft{{{{0, 0}, {1, 1}}, {{{0, 0}, {0.5f, 1}}}}};
+  solidsOfPageOne = solidOnTheLeft;
+  struct Case {
+    const char* what;
+    int page;
+    Color color;
+    std::size_t drawnFrom;
+    PixelRect hidden;
+    /// The still picture reaches up to this column.
+    int copiedTo = 200;
+  };
+  const std::vector<Case> cases{
+      {"a plain colour", -1, Color::Hex(0x336699), 1, {{120, 100}, {300, 260}}},
+      {"a picture solid over its left half", 1, Color::White(), 1, {{120, 100}, {210, 260}}},
+      {"a translucent plain colour", -1, Color::Hex(0x336699).WithAlpha(0.5f), 1, {}},
+      {"a plain colour that is copied in itself", -1, Color::Hex(0x336699), 2, {}, 300},
+      {"a plain colour where nothing is copied", -1, Color::Hex(0x336699), 0, {{120, 100}, {300, 260}}, 120},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const DamageLayers layers{.drawnFrom = test.drawnFrom};
+    Frame({}, 1, true, layers);
+    Frame({{0, left}, {test.page, over, test.color}}, 1, true, layers);
+    Frame({{0, left}, {test.page, over, {test.color.r / 2, test.color.g, test.color.b, test.color.a}}}, 1, true,
+          layers);
+    ASSERT_THAT(damage.Rects(), testing::ElementsAre(PixelRect{{120, 96}, {304, 264}}));
+    // Each pixel of the rectangle but the hidden ones is copied in where the still picture is, and otherwise cleared,
+    // once.
+    for (int y = 96; y < 264; ++y) {
+      for (int x = 120; x < 304; ++x) {
+        const PixelRect pixel{{x, y}, {x + 1, y + 1}};
+        const auto count = [&](std::span<const PixelRect> parts) {
+          return std::ranges::count_if(parts, [&](const PixelRect& part) { return part.Overlaps(pixel); });
+        };
+        const bool hidden = test.hidden.Overlaps(pixel);
+        ASSERT_EQ(count(damage.Copies()), !hidden && x < test.copiedTo) << x << ", " << y;
+        ASSERT_EQ(count(damage.Clears()), !hidden && x >= test.copiedTo) << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -166,6 +166,35 @@ TEST_F(DisplayTest, UnderADimmerFadingOverAllOfItWhatStandsStillIsCopiedIn) {
   EXPECT_GT(copied, 10) << "Most frames copied in what stands still";
 }
 
+TEST_F(DisplayTest, WhereASolidShapeHidesWhatStandsStillItIsNotCopiedIn) {
+  // As where a popup's opaque panel stands over the town under a dimmer that fades in: what stands still beneath is
+  // copied in all over the screen, but for the 200x150 pixels that the panel hides, and only if it is opaque.
+  Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
+  under.SetLocalScale(40);
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+  auto& panel = root.AddChild("Panel", {0, 0.5f}).Add<QuadRenderer>();
+  panel.GetObject().SetLocalScale({2, 1.5f});
+  for (const auto& [alpha, copiedShare] : {std::pair(1.0f, 0.75), std::pair(0.99f, 1.0)}) {
+    SCOPED_TRACE(alpha);
+    panel.SetColor(Color::Hex(0xE0C080).WithAlpha(alpha));
+    int copied = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      SCOPED_TRACE(frame);
+      dimmer.SetColor(Color::Black().WithAlpha(0.02f + 0.03f * frame));
+      // What it holds is copied in from the next frame on.
+      const bool copies = display.StillShapes() > 0;
+      shot = display.Capture();
+      if (copies) {
+        ++copied;
+        EXPECT_NEAR(display.CopiedShare(), copiedShare, 1e-9);
+      }
+      ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+    }
+    EXPECT_GT(copied, 10);
+  }
+}
+
 TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(2);

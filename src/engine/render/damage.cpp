@@ -35,6 +35,22 @@ std::uint64_t Finish(std::uint64_t hash) {
   return hash ^ (hash >> 29);
 }
 
+/// Visits the pieces of `rect` around `hole`, which lies inside it: the bands above and below it, and those beside it;
+/// all of `rect` if `hole` is empty.
+template <typename Visit>
+void AroundHole(const PixelRect& rect, const PixelRect& hole, Visit visit) {
+  if (hole.IsEmpty()) {
+    visit(rect);
+    return;
+  }
+  for (const PixelRect& piece :
+       {PixelRect{rect.min, {rect.max.x, hole.min.y}}, PixelRect{{rect.min.x, hole.max.y}, rect.max},
+        PixelRect{{rect.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+        PixelRect{{hole.max.x, hole.min.y}, {rect.max.x, hole.max.y}}}) {
+    if (!piece.IsEmpty()) visit(piece);
+  }
+}
+
 /// What merging the two adds to the pixels drawn.
 long long MergeCost(const PixelRect& a, const PixelRect& b) {
   return static_cast<long long>(a.Union(b).Area()) - a.Area() - b.Area() + a.Intersection(b).Area();
@@ -751,21 +767,59 @@ void Damage::ChooseSplit() {
 void Damage::SplitCopies() {
   copies.clear();
   clears.clear();
-  if (drawnFrom == 0) return;
-  for (const PixelRect& rect : rects) {
-    const PixelRect inside = rect.Intersection(copiedBounds);
-    if (inside.IsEmpty()) {
-      clears.push_back(rect);
-      continue;
+  for (std::size_t r = 0; r < rects.size(); ++r) {
+    const PixelRect& rect = rects[r];
+    pieces.clear();
+    const PixelRect copied = drawnFrom > 0 ? rect.Intersection(copiedBounds) : PixelRect{};
+    if (!copied.IsEmpty()) pieces.push_back({copied, true});
+    AroundHole(rect, copied, [&](const PixelRect& piece) { pieces.push_back({piece, false}); });
+    LeaveOutHidden(r);
+    for (const Piece& piece : pieces) (piece.copied ? copies : clears).push_back(piece.rect);
+  }
+}
+
+void Damage::LeaveOutHidden(std::size_t r) {
+  // A pixel where a solid shape drawn in the rectangle after the copy lies takes that shape's colour whatever was
+  // there, so the copy and the clear need not reach it. On software GL each rectangle of them costs about as much to
+  // set up as copying this many pixels, and a hole leaves up to four around it in place of one, so only the few solid
+  // rectangles that save the most are left out.
+  constexpr long long kPieceCost = 3000;
+  constexpr int kMostHoles = 4;
+  const auto piecesAround = [](const PixelRect& rect, const PixelRect& hole) {
+    int count = 0;
+    AroundHole(rect, hole, [&](const PixelRect&) { ++count; });
+    return count;
+  };
+  for (int hole = 0; hole < kMostHoles; ++hole) {
+    long long most = 0;
+    PixelRect best;
+    for (std::size_t s = drawnFrom; s < shapes.size(); ++s) {
+      if ((showsIn[s] >> r & 1) == 0) continue;
+      const Shape& shape = shapes[s];
+      for (std::uint32_t k = shape.firstSolid; k < shape.firstSolid + shape.solidCount; ++k) {
+        const PixelRect solid = solids[k].Intersection(rects[r]);
+        if (solid.IsEmpty()) continue;
+        long long saving = 0;
+        for (const Piece& piece : pieces) {
+          const PixelRect inside = piece.rect.Intersection(solid);
+          if (!inside.IsEmpty()) saving += inside.Area() - (piecesAround(piece.rect, inside) - 1) * kPieceCost;
+        }
+        if (saving > most) {
+          most = saving;
+          best = solid;
+        }
+      }
     }
-    copies.push_back(inside);
-    // The bands above and below it, and the pieces beside it.
-    for (const PixelRect& beside :
-         {PixelRect{rect.min, {rect.max.x, inside.min.y}}, PixelRect{{rect.min.x, inside.max.y}, rect.max},
-          PixelRect{{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
-          PixelRect{{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}}}) {
-      if (!beside.IsEmpty()) clears.push_back(beside);
+    if (best.IsEmpty()) return;
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const Piece piece = pieces[i];
+      const PixelRect inside = piece.rect.Intersection(best);
+      if (inside.IsEmpty()) continue;
+      pieces[i].rect = {};
+      AroundHole(piece.rect, inside, [&](const PixelRect& around) { pieces.push_back({around, piece.copied}); });
     }
+    std::erase_if(pieces, [](const Piece& piece) { return piece.rect.IsEmpty(); });
   }
 }
 

@@ -69,8 +69,9 @@ class Damage final {
     return std::span(drawnIndices).subspan(span.first, span.count);
   }
   /// Where the shapes before `drawnFrom` are drawn: their picture is copied in there, and elsewhere in the rectangles,
-  /// where it holds only the clear, the rectangles are cleared, for less than a copy costs. Both are empty if nothing
-  /// is copied.
+  /// where it holds only the clear, the rectangles are cleared, for less than a copy costs; with nothing copied, all of
+  /// them are. Neither reaches into the few large parts where solid shapes drawn after `drawnFrom` hide all that is
+  /// under them. A whole picture is cleared all over first, and only copied in.
   std::span<const PixelRect> Copies() const { return copies; }
   std::span<const PixelRect> Clears() const { return clears; }
   /// Of the pixels of the picture, those to be drawn again.
@@ -134,6 +135,9 @@ class Damage final {
   std::uint8_t BlocksOf(int cell, int from, int to, bool inside) const;
   /// Parts the rectangles into `copies` and `clears`.
   void SplitCopies();
+  /// Takes out of the pieces of the rectangle the few parts where solid shapes drawn in it after the copy hide what is
+  /// under them, of those that save more than the pieces they leave cost.
+  void LeaveOutHidden(std::size_t rect);
   /// Whether the rectangles reach beyond what the shapes before `drawnFrom` draw, which takes a draw call of its own.
   bool ClearsBesideCopies() const;
   int DrawCalls() const;
@@ -197,6 +201,12 @@ class Damage final {
   PixelRect copiedBounds;
   std::vector<PixelRect> copies;
   std::vector<PixelRect> clears;
+  /// Of one rectangle: the parts to copy in, or to clear.
+  struct Piece {
+    PixelRect rect;
+    bool copied = false;
+  };
+  std::vector<Piece> pieces;
   Split split;
   std::vector<long long> savings;
   std::vector<std::uint16_t> stillCover;

@@ -83,6 +83,13 @@ Bitmap Display::CaptureAllAgain() {
   return window->ReadPixels();
 }
 
+double Display::CopiedShare() const {
+  long long area = 0;
+  for (const PixelRect& copy : damage.Copies()) area += copy.Area();
+  const Vector2Int size = GetViewport().size;
+  return static_cast<double>(area) / (static_cast<double>(size.x) * size.y);
+}
+
 void Display::Open() { textures.emplace(window.emplace(options)); }
 
 void Display::Paint() {
@@ -166,11 +173,11 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   if (damage.IsWhole()) {
     window->BeginScreen(viewport, cover.value_or(background));
     if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
-  } else if (copied > 0) {
-    if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
-    if (!damage.Clears().empty()) window->BeginScreen(viewport, background, damage.Clears());
   } else {
-    window->BeginScreen(viewport, background, damage.Rects());
+    // Even with nothing to clear, as where solid shapes hide all of the rectangles, this turns the drawing to the
+    // screen.
+    window->BeginScreen(viewport, background, damage.Clears());
+    if (!damage.Copies().empty()) window->BeginScreen(viewport, *still, damage.Copies());
   }
   DrawRects(damage, batches, cover.has_value());
 }
@@ -184,7 +191,7 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   if (stillDamage.IsWhole()) {
     window->BeginScreen(viewport, background, &*still);
   } else {
-    window->BeginScreen(viewport, background, stillDamage.Rects(), &*still);
+    window->BeginScreen(viewport, background, stillDamage.Clears(), &*still);
   }
   DrawRects(stillDamage, batches);
 }

@@ -34,6 +34,8 @@ class Display final {
   int DrawCallCount() const { return drawCalls; }
   /// Of the last draw or capture: the share of the screen's pixels that it drew again.
   double RedrawnShare() const { return damage.Share(); }
+  /// Of the last draw or capture: the share of the screen's pixels that it copied in from the still shapes' picture.
+  double CopiedShare() const;
   /// Draws all of the screen of the last draw or capture again, as if nothing of it had been kept, with every shape
   /// drawn afresh, and returns the whole window's pixels.
   Bitmap CaptureAllAgain();
