@@ -100,6 +100,12 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   std::swap(sorted, lastSorted);
 }
 
+void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
+  Describe(batches, versions, end);
+  std::swap(shapes, lastShapes);
+  std::swap(sorted, lastSorted);
+}
+
 double Damage::Share() const {
   if (whole) return 1;
   long long area = 0;

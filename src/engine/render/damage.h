@@ -58,6 +58,10 @@ class Damage final {
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
                Vector2Int size, bool kept, int drawCalls, DamageLayers layers = {});
 
+  /// Takes the shapes before `end` as the last frame's, as if they had been compared and drawn, without finding where
+  /// anything changed: where they were drawn otherwise.
+  void Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);
+
   /// Of the last comparison: whether the whole picture is to be drawn again, from a clear of all of it.
   bool IsWhole() const { return whole; }
   /// Where to draw it again, in pixels from the top left: for the whole picture, one rectangle of all of it; nowhere if
