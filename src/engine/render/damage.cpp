@@ -100,6 +100,14 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   std::swap(sorted, lastSorted);
 }
 
+long long Damage::AreaBetween(std::size_t from, std::size_t to) const {
+  const PixelRect screen{{}, size};
+  long long area = 0;
+  for (std::size_t s = from; s < std::min(to, lastShapes.size()); ++s)
+    area += lastShapes[s].bounds.Intersection(screen).Area();
+  return area;
+}
+
 void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
   Describe(batches, versions, end);
   std::swap(shapes, lastShapes);

@@ -59,6 +59,9 @@ class Damage final {
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
                Vector2Int size, bool kept, int drawCalls, DamageLayers layers = {});
 
+  /// Of the last comparison, the pixels that the shapes from `from` up to `to` in the order of drawing cover, each
+  /// counted on its own.
+  long long AreaBetween(std::size_t from, std::size_t to) const;
   /// Takes the shapes before `end` as the last frame's, as if they had been compared and drawn, without finding where
   /// anything changed: where they were drawn otherwise.
   void Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);

@@ -181,9 +181,13 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   // Fewer than the screen's, which come after these.
   constexpr int kMostDrawCalls = 8;
   const bool kept = std::exchange(stillKept, true);
-  // Shapes added after those the picture holds are drawn over it as they are, once it is up to date, rather than
-  // with all that lies under them again.
-  const bool adding = kept && stillEnd > stillDrawnEnd;
+  // A few shapes added after those the picture holds are drawn over it as they are, once it is up to date, rather
+  // than with all that lies under them again. Many are drawn again with the rest, leaving out what they hide of each
+  // other.
+  constexpr double kMostAddedShare = 0.5;
+  const bool adding = kept && stillEnd > stillDrawnEnd &&
+                      damage.AreaBetween(stillDrawnEnd, stillEnd) <=
+                          static_cast<long long>(kMostAddedShare * viewport.size.x * viewport.size.y);
   const int callsBefore = window->DrawCalls();
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, kMostDrawCalls,
                       {.end = adding ? stillDrawnEnd : stillEnd});
