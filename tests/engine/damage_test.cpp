@@ -220,6 +220,42 @@ TEST_F(DamageTest, AShapeIsLeftOutWhereSolidOnesDrawnAfterItHideIt) {
   }
 }
 
+TEST_F(DamageTest, AChangeUnderASolidShapeThatStandsStillIsDrawnAgainOnlyWhereItShows) {
+  // A quad of page 0 moves, or goes, partly under one of page 1, which covers the left of where it was and is.
+  const std::vector<SolidPicture> solid{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 1}}}}};
+  solidsOfPageOne = solid;
+  const Rect cover{{0, 0}, {48, 100}};
+  const Rect hidden{{10, 16}, {46, 56}};
+  const Rect shown{{48, 10}, {64, 62}};
+  struct Case {
+    const char* what;
+    std::vector<Quad> before;
+    std::vector<Quad> after;
+    bool left;
+  };
+  const Color faint = Color::White().WithAlpha(0.99f);
+  const std::vector<Case> cases{
+      {"a solid one over it", {{0, kLeft}, {1, cover}}, {{0, kMoved}, {1, cover}}, true},
+      {"a solid one over where one went", {{0, kLeft}, {1, cover}}, {{1, cover}}, true},
+      {"a solid one over where one came", {{1, cover}}, {{0, kMoved}, {1, cover}}, true},
+      {"a translucent one over it", {{0, kLeft}, {1, cover, faint}}, {{0, kMoved}, {1, cover, faint}}, false},
+      {"a solid one under it", {{1, cover}, {0, kLeft}}, {{1, cover}, {0, kMoved}}, false},
+      {"a solid one that changes too",
+       {{0, kLeft}, {1, cover}},
+       {{0, kMoved}, {1, cover, Color::Hex(0xFF8080)}},
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Frame({});
+    Frame(test.before);
+    Frame(test.after);
+    ASSERT_FALSE(damage.IsWhole());
+    EXPECT_TRUE(Covers(test.after.size() < test.before.size() ? Rect{{48, 10}, {60, 60}} : shown));
+    EXPECT_EQ(Touches(hidden), !test.left);
+  }
+}
+
 TEST_F(DamageTest, WhereAllChangesARectangleIsCutWhereASolidShapeHidesWhatIsUnderIt) {
   // A picture over all of it, and a solid one over most of that which slides up, as a curtain does, each frame.
   const std::vector<SolidPicture> solid{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 1}}}}};

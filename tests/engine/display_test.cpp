@@ -195,6 +195,39 @@ TEST_F(DisplayTest, WhereASolidShapeHidesWhatStandsStillItIsNotCopiedIn) {
   }
 }
 
+TEST_F(DisplayTest, ShapesThatComeToStandStillJoinTheCopiedPictureWithEveryPixelKept) {
+  // Under a dimmer fading over all of it, a sprite moves over layers that stand still and then stops, so that the
+  // copied picture comes to hold it too, over what it held; another keeps turning above them all.
+  for (int i = 0; i < 4; ++i) {
+    Object& still = AddSprite(root, "board/pattern/stars_straight").GetObject();
+    still.SetLocalPosition({-0.4f + 0.25f * i, 0.15f * (i % 2)});
+    still.SetLocalScale(2.5f);
+    still.Get<SpriteRenderer>().SetSortingOrder(-4);
+  }
+  SpriteRenderer& mover = AddSprite(root, "town/buildings/station");
+  mover.SetSortingOrder(-3);
+  mover.SetColor(Color::White().WithAlpha(0.7f));
+  SpriteRenderer& turning = AddSprite(root, "board/pattern/stars_straight");
+  turning.SetSortingOrder(-2);
+  turning.GetObject().SetLocalScale(0.4f);
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+
+  std::size_t held = 0;
+  int deeper = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    mover.GetObject().SetLocalPosition({0.02f * std::min(frame, 12) - 0.3f, 0.2f});
+    turning.GetObject().SetLocalRotation(11.0f * frame);
+    dimmer.SetColor(Color::Black().WithAlpha(0.01f * frame));
+    shot = display.Capture();
+    deeper += held > 0 && display.StillShapes() > held;
+    held = display.StillShapes();
+    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  }
+  EXPECT_GT(deeper, 0) << "The copied picture came to hold more shapes than it did";
+}
+
 TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(2);

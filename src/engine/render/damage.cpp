@@ -72,7 +72,7 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   rects.clear();
   if (!whole) {
     Match();
-    whole = !Gather();
+    whole = !Gather(batches, covers);
   }
   if (!whole) {
     while (std::ssize(rects) > kMostRects) MergeCheapest();
@@ -112,6 +112,20 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
     if (kept && sameSize) ChooseSplit();
   }
   SplitCopies();
+  std::swap(shapes, lastShapes);
+  std::swap(sorted, lastSorted);
+}
+
+long long Damage::AreaBetween(std::size_t from, std::size_t to) const {
+  const PixelRect screen{{}, size};
+  long long area = 0;
+  for (std::size_t s = from; s < std::min(to, lastShapes.size()); ++s)
+    area += lastShapes[s].bounds.Intersection(screen).Area();
+  return area;
+}
+
+void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
+  Describe(batches, versions, end);
   std::swap(shapes, lastShapes);
   std::swap(sorted, lastSorted);
 }
@@ -202,11 +216,52 @@ void Damage::Match() {
   }
 }
 
-void Damage::Mark(const PixelRect& bounds) {
+void Damage::Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace) {
   const glm::ivec2 from = glm::clamp(bounds.min / cellSize, glm::ivec2(0), cells - 1);
   const glm::ivec2 to = glm::clamp((bounds.max - 1) / cellSize, glm::ivec2(0), cells - 1);
   if (bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x || bounds.min.y >= size.y) return;
-  for (int y = from.y; y <= to.y; ++y) std::fill_n(marks.begin() + y * cells.x + from.x, to.x - from.x + 1, 1);
+  const auto covering = [&](const StillCover& cover) {
+    return (place >= 0 && cover.place > place) || (lastPlace >= 0 && cover.lastPlace > lastPlace);
+  };
+  const bool anyCover = std::ranges::any_of(stillCovers, [&](const StillCover& cover) {
+    return covering(cover) && cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y &&
+           from.y < cover.to.y;
+  });
+  for (int y = from.y; y <= to.y; ++y) {
+    if (!anyCover) {
+      std::fill_n(marks.begin() + y * cells.x + from.x, to.x - from.x + 1, 1);
+      continue;
+    }
+    for (int x = from.x; x <= to.x; ++x) {
+      const bool hidden = std::ranges::any_of(stillCovers, [&](const StillCover& cover) {
+        return cover.from.x <= x && x < cover.to.x && cover.from.y <= y && y < cover.to.y && covering(cover);
+      });
+      if (!hidden) marks[y * cells.x + x] = 1;
+    }
+  }
+}
+
+void Damage::FindStillCovers(std::span<const Batch> batches, std::span<const Cover> covers) {
+  // Only a large one hides enough to be worth the asking.
+  constexpr int kLeastCover = 64 * 64;
+  stillCovers.clear();
+  solids.clear();
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& shape = shapes[i];
+    if (partners[i] < 0 || shape.bounds.Area() < kLeastCover || shape.batch >= covers.size()) continue;
+    AddSolids(batches[shape.batch], shape.place, covers[shape.batch]);
+    for (const PixelRect& solid : solids) {
+      // The cells inside it; those at the picture's far edges end there.
+      const glm::ivec2 from = (solid.min + cellSize - 1) / cellSize;
+      glm::ivec2 to = solid.max / cellSize;
+      for (int axis = 0; axis < 2; ++axis) {
+        if (solid.max[axis] >= size[axis]) to[axis] = cells[axis];
+      }
+      if (solid.Area() >= kLeastCover && from.x < to.x && from.y < to.y)
+        stillCovers.push_back({from, to, static_cast<std::int32_t>(i), partners[i]});
+    }
+    solids.clear();
+  }
 }
 
 void Damage::DrawAll(std::span<const Batch> batches, std::span<const Cover> covers) {
@@ -225,13 +280,15 @@ void Damage::SetCells() {
   marks.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
 }
 
-bool Damage::Gather() {
+bool Damage::Gather(std::span<const Batch> batches, std::span<const Cover> covers) {
   SetCells();
+  // A shape that changed under a solid one that stands still, drawn after it in both frames, changes no pixel there.
+  FindStillCovers(batches, covers);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    if (partners[i] < 0) Mark(shapes[i].bounds);
+    if (partners[i] < 0) Mark(shapes[i].bounds, static_cast<std::int32_t>(i), -1);
   }
   for (std::size_t i = 0; i < lastShapes.size(); ++i) {
-    if (!lastMatched[i]) Mark(lastShapes[i].bounds);
+    if (!lastMatched[i]) Mark(lastShapes[i].bounds, -1, static_cast<std::int32_t>(i));
   }
 
   // Each group of cells that touch, sides or corners, gives the rectangle around it.
@@ -757,10 +814,21 @@ void Damage::ChooseSplit() {
     meanSavings[s] += (static_cast<double>(savings[s]) - meanSavings[s]) / kFrames;
   const auto best = static_cast<std::size_t>(std::ranges::max_element(meanSavings) - meanSavings.begin());
   const std::size_t current = std::min(drawnFrom, count);
+  // Shapes that join the picture are drawn over it once; where shapes leave it, all that is under them is drawn again.
   long long moveCost = 0;
   const PixelRect screen{{}, size};
-  for (std::size_t s = std::min(best, current); s < std::max(best, current); ++s)
-    moveCost += shapes[s].bounds.Intersection(screen).Area();
+  PixelRect left;
+  for (std::size_t s = std::min(best, current); s < std::max(best, current); ++s) {
+    const PixelRect part = shapes[s].bounds.Intersection(screen);
+    if (best > current) {
+      moveCost += part.Area();
+    } else {
+      left = Around(left, part);
+    }
+  }
+  if (!left.IsEmpty()) {
+    for (std::size_t s = 0; s < best; ++s) moveCost += shapes[s].bounds.Intersection(left).Area();
+  }
   split = {best, meanSavings[best], meanSavings[current], moveCost};
 }
 

@@ -42,8 +42,9 @@ class Damage final {
   /// drawing in the rectangles of the last few comparisons, and the pixels that it and `drawnFrom` would save in one,
   /// on average. A copy stands in for the clear, and where a shape before the place changed, its picture is drawn
   /// again first; over most of the picture, the copy costs nearly as much as drawing over its pixels, and only where
-  /// they changed are they drawn again. It is also found for a frame drawn whole. Moving from one to the other draws
-  /// again the pixels of the shapes between them, about `moveCost`.
+  /// they changed are they drawn again. It is also found for a frame drawn whole. Moving from `drawnFrom` to a later
+  /// place draws the shapes between once more, over the picture; moving to an earlier one draws again the shapes
+  /// before it in the rectangle around those between: about `moveCost` pixels.
   struct Split {
     std::size_t best = 0;
     double bestSaving = 0;
@@ -57,6 +58,13 @@ class Damage final {
   /// which is to come to at most `drawCalls`.
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
                Vector2Int size, bool kept, int drawCalls, DamageLayers layers = {});
+
+  /// Of the last comparison, the pixels that the shapes from `from` up to `to` in the order of drawing cover, each
+  /// counted on its own.
+  long long AreaBetween(std::size_t from, std::size_t to) const;
+  /// Takes the shapes before `end` as the last frame's, as if they had been compared and drawn, without finding where
+  /// anything changed: where they were drawn otherwise.
+  void Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);
 
   /// Of the last comparison: whether the whole picture is to be drawn again, from a clear of all of it.
   bool IsWhole() const { return whole; }
@@ -98,12 +106,16 @@ class Damage final {
   void Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);
   /// Pairs each shape with one of the last frame's that is the same, keeping their order.
   void Match();
-  void Mark(const PixelRect& bounds);
+  /// Marks the cells of `bounds`, but for those that a solid shape standing still hides, where it is drawn after the
+  /// shape in this frame's order, past `place`, or in the last frame's, past `lastPlace`: nothing under it shows.
+  void Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace);
+  /// Of the shapes that are the same as in the last frame, where the large ones are solid.
+  void FindStillCovers(std::span<const Batch> batches, std::span<const Cover> covers);
   /// The one rectangle of the whole picture, and what shows in it.
   void DrawAll(std::span<const Batch> batches, std::span<const Cover> covers);
   void SetCells();
   /// The rectangles around the groups of marked cells.
-  bool Gather();
+  bool Gather(std::span<const Batch> batches, std::span<const Cover> covers);
   void MergeCheapest();
   /// Each pixel is cleared once and drawn once.
   void MergeOverlapping();
@@ -182,6 +194,15 @@ class Damage final {
   std::vector<int> drawnIndices;
   /// Of the pixels whose centres are well inside where a shape is solid.
   std::vector<PixelRect> solids;
+  /// A solid part of a shape that stands still, its cells that it covers whole, and its places in this frame's order
+  /// and the last's.
+  struct StillCover {
+    glm::ivec2 from;
+    glm::ivec2 to;
+    std::int32_t place = 0;
+    std::int32_t lastPlace = 0;
+  };
+  std::vector<StillCover> stillCovers;
   /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.

@@ -1,6 +1,8 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/render/atlas_index.h"
 #include "engine/render/screen.h"
@@ -185,15 +187,71 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
 void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
   // Fewer than the screen's, which come after these.
   constexpr int kMostDrawCalls = 8;
-  stillDamage.Compare(batches, versions, covers, viewport.size, std::exchange(stillKept, true), kMostDrawCalls,
-                      {.end = stillEnd});
-  if (stillDamage.Rects().empty()) return;
-  if (stillDamage.IsWhole()) {
-    window->BeginScreen(viewport, background, &*still);
-  } else {
-    window->BeginScreen(viewport, background, stillDamage.Clears(), &*still);
+  const bool kept = std::exchange(stillKept, true);
+  // A few shapes added after those the picture holds are drawn over it as they are, once it is up to date, rather
+  // than with all that lies under them again. Many are drawn again with the rest, leaving out what they hide of each
+  // other.
+  constexpr double kMostAddedShare = 0.5;
+  const bool adding = kept && stillEnd > stillDrawnEnd &&
+                      damage.AreaBetween(stillDrawnEnd, stillEnd) <=
+                          static_cast<long long>(kMostAddedShare * viewport.size.x * viewport.size.y);
+  const int callsBefore = window->DrawCalls();
+  stillDamage.Compare(batches, versions, covers, viewport.size, kept, kMostDrawCalls,
+                      {.end = adding ? stillDrawnEnd : stillEnd});
+  if (!stillDamage.Rects().empty()) {
+    if (stillDamage.IsWhole()) {
+      window->BeginScreen(viewport, background, &*still);
+    } else {
+      window->BeginScreen(viewport, background, stillDamage.Clears(), &*still);
+    }
+    DrawRects(stillDamage, batches);
   }
-  DrawRects(stillDamage, batches);
+  if (adding) {
+    window->BeginScreen(viewport, background, {}, &*still);
+    if (AddToStill(batches, kMostDrawCalls - (window->DrawCalls() - callsBefore))) {
+      stillDamage.Adopt(batches, versions, stillEnd);
+    } else {
+      // Too scattered over the batches: the picture is drawn again with them.
+      stillDamage.Compare(batches, versions, covers, viewport.size, false, kMostDrawCalls, {.end = stillEnd});
+      window->BeginScreen(viewport, background, &*still);
+      DrawRects(stillDamage, batches);
+    }
+  }
+  stillDrawnEnd = stillEnd;
+}
+
+bool Display::AddToStill(std::span<const Batch> batches, int drawCalls) {
+  // The added shapes are those from `stillDrawnEnd` up to `stillEnd` in the order of drawing, which runs through the
+  // batches in turn; each batch that has some takes one draw call.
+  struct Run {
+    std::size_t batch;
+    int firstIndex;
+    int endIndex;
+  };
+  std::array<Run, 8> runs{};
+  std::size_t runCount = 0;
+  std::size_t first = 0;
+  for (std::size_t b = 0; b < batches.size() && first < stillEnd; ++b) {
+    const Batch& batch = batches[b];
+    const std::size_t end = first + batch.shapes.size();
+    const std::size_t from = std::max(first, stillDrawnEnd);
+    const std::size_t to = std::min(end, stillEnd);
+    if (from < to && drawn[b]) {
+      if (runCount == runs.size() || std::cmp_greater_equal(runCount, drawCalls)) return false;
+      const auto indexAt = [&](std::size_t shape) {
+        return shape < end ? batch.shapes[shape - first].index : static_cast<int>(batch.indices.size());
+      };
+      runs[runCount++] = {b, indexAt(from), indexAt(to)};
+    }
+    first = end;
+  }
+  for (std::size_t r = 0; r < runCount; ++r) {
+    const Run& run = runs[r];
+    const Batch& batch = batches[run.batch];
+    window->DrawTriangles(shownTextures[run.batch], batch.vertices,
+                          std::span(batch.indices).subspan(run.firstIndex, run.endIndex - run.firstIndex));
+  }
+  return true;
 }
 
 void Display::DrawRects(const Damage& rects, std::span<const Batch> batches, bool clearedFirst) {
@@ -230,6 +288,7 @@ void Display::MoveStillEnd() {
   stillEnd = split.best;
   if (!still && stillEnd > 0) {
     stillKept = false;
+    stillDrawnEnd = 0;
     try {
       still.emplace(*window, window->PixelSize(), GpuTexture::Use::Copy);
     } catch (const std::exception&) {

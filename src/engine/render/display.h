@@ -52,6 +52,9 @@ class Display final {
   void PaintScreen(const FrameBuilder::Pass& pass, bool fresh = false);
   /// Brings the picture of the still shapes up to date.
   void PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background);
+  /// Where the still shapes' end moved on, draws the shapes that it added over the picture of those before them, each
+  /// once, in at most `drawCalls`; false, having drawn nothing, if they take more.
+  bool AddToStill(std::span<const Batch> batches, int drawCalls);
   /// All of the shapes.
   void DrawShapes(std::span<const Batch> batches);
   /// What shows in each of the rectangles where `rects` found the picture changed; without the screen's first shape
@@ -65,6 +68,8 @@ class Display final {
   Damage damage;
   Damage stillDamage;
   std::size_t stillEnd = 0;
+  /// The end of the shapes that the still picture holds.
+  std::size_t stillDrawnEnd = 0;
   bool stillKept = false;
   bool stillFailed = false;
   /// For each batch of the screen, its texture, and the version of its pixels.
