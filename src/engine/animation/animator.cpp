@@ -39,8 +39,12 @@ class ShapeWriter final {
   }
   template <class T>
   void Put(const Keyframes<T>& curve) {
-    Put(curve.GetKeys().size());
-    for (const auto& key : curve.GetKeys()) {
+    PutKeys(curve.GetKeys());
+  }
+  /// Keys of a curve or of a track of pictures.
+  void PutKeys(const auto& keys) {
+    Put(keys.size());
+    for (const auto& key : keys) {
       Put(key.time);
       Put(key.value);
       Put(key.ease);
@@ -172,12 +176,7 @@ std::string Animator::ShapeOf(const AnimatorController& taken) {
     }
     out.Put(clip.spriteTracks.size());
     for (const Clip::SpriteTrack& track : clip.spriteTracks) {
-      out.Put(track.sprites.keys.size());
-      for (const auto& key : track.sprites.keys) {
-        out.Put(key.time);
-        out.Put(key.value);
-        out.Put(key.ease);
-      }
+      out.PutKeys(track.sprites.keys);
       out.Put(track.from);
       out.Put(track.channel);
     }
