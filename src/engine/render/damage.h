@@ -203,6 +203,9 @@ class Damage final {
     std::int32_t lastPlace = 0;
   };
   std::vector<StillCover> stillCovers;
+  /// For each cell, the latest places in this frame's order and the last's of the still covers over it, or -1.
+  std::vector<std::int32_t> coverPlaces;
+  std::vector<std::int32_t> coverLastPlaces;
   /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.
