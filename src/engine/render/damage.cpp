@@ -227,6 +227,7 @@ void Damage::Mark(const PixelRect& bounds, std::int32_t place, std::int32_t last
     return covering(cover) && cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y &&
            from.y < cover.to.y;
   });
+  if (anyCover && coverPlaces.empty()) FindCoverPlaces();
   for (int y = from.y; y <= to.y; ++y) {
     if (!anyCover) {
       std::fill_n(marks.begin() + y * cells.x + from.x, to.x - from.x + 1, 1);
@@ -262,6 +263,10 @@ void Damage::FindStillCovers(std::span<const Batch> batches, std::span<const Cov
     }
     solids.clear();
   }
+  coverPlaces.clear();
+}
+
+void Damage::FindCoverPlaces() {
   // A cell is hidden from a shape by a cover drawn after it, so only the latest place of those over each cell counts.
   coverPlaces.assign(marks.size(), -1);
   coverLastPlaces.assign(marks.size(), -1);
@@ -727,7 +732,13 @@ void Damage::MeasureSpans(std::uint32_t which) {
         const auto [from, to, ends] = edges(solid, true);
         for (int y = from.y; y < to.y; ++y) {
           const std::uint8_t rows = along(y, from, to, ends, 1);
-          for (int x = from.x; x < to.x; ++x) hidden[y * cells.x + x] |= blocks(along(x, from, to, ends, 0), rows);
+          std::uint64_t* line = hidden.data() + static_cast<std::ptrdiff_t>(y) * cells.x;
+          // Between its first and last cells, a line inside the part hides whole cells.
+          const int inner = rows == 0xFF ? from.x + 1 : to.x;
+          const int innerEnd = rows == 0xFF ? std::max(inner, to.x - 1) : to.x;
+          for (int x = from.x; x < std::min(inner, to.x); ++x) line[x] |= blocks(along(x, from, to, ends, 0), rows);
+          std::fill(line + inner, line + innerEnd, ~std::uint64_t{0});
+          for (int x = innerEnd; x < to.x; ++x) line[x] |= blocks(along(x, from, to, ends, 0), rows);
         }
       }
     }

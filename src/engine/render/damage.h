@@ -111,6 +111,8 @@ class Damage final {
   void Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace);
   /// Of the shapes that are the same as in the last frame, where the large ones are solid.
   void FindStillCovers(std::span<const Batch> batches, std::span<const Cover> covers);
+  /// Of the still covers, the latest places over each cell, once a change is under one.
+  void FindCoverPlaces();
   /// The one rectangle of the whole picture, and what shows in it.
   void DrawAll(std::span<const Batch> batches, std::span<const Cover> covers);
   void SetCells();
