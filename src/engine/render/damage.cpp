@@ -227,16 +227,17 @@ void Damage::Mark(const PixelRect& bounds, std::int32_t place, std::int32_t last
     return covering(cover) && cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y &&
            from.y < cover.to.y;
   });
+  if (anyCover && coverPlaces.empty()) FindCoverPlaces();
   for (int y = from.y; y <= to.y; ++y) {
     if (!anyCover) {
       std::fill_n(marks.begin() + y * cells.x + from.x, to.x - from.x + 1, 1);
       continue;
     }
     for (int x = from.x; x <= to.x; ++x) {
-      const bool hidden = std::ranges::any_of(stillCovers, [&](const StillCover& cover) {
-        return cover.from.x <= x && x < cover.to.x && cover.from.y <= y && y < cover.to.y && covering(cover);
-      });
-      if (!hidden) marks[y * cells.x + x] = 1;
+      const std::size_t cell = static_cast<std::size_t>(y) * cells.x + x;
+      const bool hidden =
+          (place >= 0 && coverPlaces[cell] > place) || (lastPlace >= 0 && coverLastPlaces[cell] > lastPlace);
+      if (!hidden) marks[cell] = 1;
     }
   }
 }
@@ -261,6 +262,25 @@ void Damage::FindStillCovers(std::span<const Batch> batches, std::span<const Cov
         stillCovers.push_back({from, to, static_cast<std::int32_t>(i), partners[i]});
     }
     solids.clear();
+  }
+  coverPlaces.clear();
+}
+
+void Damage::FindCoverPlaces() {
+  // A cell is hidden from a shape by a cover drawn after it, so only the latest place of those over each cell counts.
+  coverPlaces.assign(marks.size(), -1);
+  coverLastPlaces.assign(marks.size(), -1);
+  for (const StillCover& cover : stillCovers) {
+    // A solid part may reach beyond the picture.
+    const glm::ivec2 from = glm::max(cover.from, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(cover.to, cells);
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        const std::size_t cell = static_cast<std::size_t>(y) * cells.x + x;
+        coverPlaces[cell] = std::max(coverPlaces[cell], cover.place);
+        coverLastPlaces[cell] = std::max(coverLastPlaces[cell], cover.lastPlace);
+      }
+    }
   }
 }
 
@@ -663,15 +683,41 @@ void Damage::MeasureSpans(std::uint32_t which) {
       const PixelRect part = shape.bounds.Intersection(rects[r]);
       if (part.IsEmpty()) continue;
       const auto [from, to, ends] = edges(part, false);
-      // The cells where it shows, and the rectangle around them.
-      glm::ivec2 low = to;
-      glm::ivec2 high = from;
-      for (int y = from.y; y < to.y; ++y) {
+      // The rectangle around the cells where it shows. Most shapes show in the first cells looked at from each side,
+      // so each line is looked along only from its ends, and only as far as can still widen the rectangle.
+      const auto shows = [&](int x, int y, std::uint8_t rows) {
+        return (blocks(along(x, from, to, ends, 0), rows) & ~hidden[y * cells.x + x]) != 0;
+      };
+      const auto lineShows = [&](int y) {
         const std::uint8_t rows = along(y, from, to, ends, 1);
         for (int x = from.x; x < to.x; ++x) {
-          if ((blocks(along(x, from, to, ends, 0), rows) & ~hidden[y * cells.x + x]) == 0) continue;
-          low = glm::min(low, glm::ivec2(x, y));
-          high = glm::max(high, glm::ivec2(x + 1, y + 1));
+          if (shows(x, y, rows)) return true;
+        }
+        return false;
+      };
+      glm::ivec2 low = to;
+      glm::ivec2 high = from;
+      int top = from.y;
+      while (top < to.y && !lineShows(top)) ++top;
+      if (top < to.y) {
+        int bottom = to.y - 1;
+        while (bottom > top && !lineShows(bottom)) --bottom;
+        low.y = top;
+        high.y = bottom + 1;
+        for (int y = top; y <= bottom; ++y) {
+          const std::uint8_t rows = along(y, from, to, ends, 1);
+          for (int x = from.x; x < low.x; ++x) {
+            if (shows(x, y, rows)) {
+              low.x = x;
+              break;
+            }
+          }
+          for (int x = to.x - 1; x >= high.x; --x) {
+            if (shows(x, y, rows)) {
+              high.x = x + 1;
+              break;
+            }
+          }
         }
       }
       seen[r * shapes.size() + i] = low.x < high.x ? PixelRect{low, high} : PixelRect{};
@@ -686,7 +732,13 @@ void Damage::MeasureSpans(std::uint32_t which) {
         const auto [from, to, ends] = edges(solid, true);
         for (int y = from.y; y < to.y; ++y) {
           const std::uint8_t rows = along(y, from, to, ends, 1);
-          for (int x = from.x; x < to.x; ++x) hidden[y * cells.x + x] |= blocks(along(x, from, to, ends, 0), rows);
+          std::uint64_t* line = hidden.data() + static_cast<std::ptrdiff_t>(y) * cells.x;
+          // Between its first and last cells, a line inside the part hides whole cells.
+          const int inner = rows == 0xFF ? from.x + 1 : to.x;
+          const int innerEnd = rows == 0xFF ? std::max(inner, to.x - 1) : to.x;
+          for (int x = from.x; x < std::min(inner, to.x); ++x) line[x] |= blocks(along(x, from, to, ends, 0), rows);
+          std::fill(line + inner, line + innerEnd, ~std::uint64_t{0});
+          for (int x = innerEnd; x < to.x; ++x) line[x] |= blocks(along(x, from, to, ends, 0), rows);
         }
       }
     }

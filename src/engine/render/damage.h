@@ -111,6 +111,8 @@ class Damage final {
   void Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace);
   /// Of the shapes that are the same as in the last frame, where the large ones are solid.
   void FindStillCovers(std::span<const Batch> batches, std::span<const Cover> covers);
+  /// Of the still covers, the latest places over each cell, once a change is under one.
+  void FindCoverPlaces();
   /// The one rectangle of the whole picture, and what shows in it.
   void DrawAll(std::span<const Batch> batches, std::span<const Cover> covers);
   void SetCells();
@@ -203,6 +205,9 @@ class Damage final {
     std::int32_t lastPlace = 0;
   };
   std::vector<StillCover> stillCovers;
+  /// For each cell, the latest places in this frame's order and the last's of the still covers over it, or -1.
+  std::vector<std::int32_t> coverPlaces;
+  std::vector<std::int32_t> coverLastPlaces;
   /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.
