@@ -1,4 +1,7 @@
 #include "engine/text/glyph_cache.h"
+
+#include <functional>
+
 #include "engine/text/text_block.h"
 #include "support/run_test.h"
 
@@ -119,6 +122,50 @@ TEST_F(TextTest, AGlyphPageGrowsWithItsShelvesAndKeepsWhatItHeld) {
   EXPECT_EQ(page().height, GlyphCache::kPageSize);
   EXPECT_EQ(cache.Get({glyphs[0].face, glyphs[0].index, 160, 0}).uv, first);
   EXPECT_EQ(texels(first), before);
+}
+
+TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
+  std::vector<ShapedGlyph> glyphs;
+  Shape(U"8", Font::ExtraBold, 0, glyphs);
+  const auto key = [&](int steps) { return GlyphKey{glyphs[0].face, glyphs[0].index, steps, 0}; };
+  const auto heldRows = [](GlyphCache& cache) {
+    int rows = 0;
+    for (const GlyphCache::Page& page : cache.Pages()) rows += page.height;
+    return rows;
+  };
+  // A small one, drawn in every frame, and many sizes of it, that fill a page.
+  constexpr int kSizes = 12;
+  const auto filled = [&](GlyphCache& cache) {
+    cache.Get(key(40));
+    for (int i = 0; i < kSizes; ++i) cache.Get(key(200 + 40 * i));
+    EXPECT_EQ(cache.Pages().size(), 1);
+    EXPECT_GT(heldRows(cache), 4 * GlyphCache::kSmallestHeight);
+  };
+  const auto frames = [](GlyphCache& cache, std::int64_t count, const std::function<void()>& draw) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      draw();
+      cache.Trim();
+    }
+  };
+
+  GlyphCache letGo;
+  filled(letGo);
+  const Rect small = letGo.Get(key(40)).uv;
+  frames(letGo, GlyphCache::kFramesToKeepUnused, [&] { letGo.Get(key(40)); });
+  EXPECT_GT(heldRows(letGo), 4 * GlyphCache::kSmallestHeight) << "let go too soon";
+  frames(letGo, 120, [&] { letGo.Get(key(40)); });
+  // Drawn anew where it first went, on a page no taller than it needs.
+  EXPECT_EQ(letGo.Get(key(40)).uv, small);
+  EXPECT_EQ(heldRows(letGo), GlyphCache::kSmallestHeight);
+
+  // All of them in use, they stay however long.
+  GlyphCache kept;
+  filled(kept);
+  const int rows = heldRows(kept);
+  frames(kept, GlyphCache::kFramesToKeepUnused + 120, [&] {
+    for (int i = 0; i < kSizes; ++i) kept.Get(key(200 + 40 * i));
+  });
+  EXPECT_EQ(heldRows(kept), rows);
 }
 
 }  // namespace

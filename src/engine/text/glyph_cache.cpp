@@ -66,20 +66,55 @@ void Grow(std::uint8_t* texels, Vector2Int size, float radius) {
 }  // namespace
 
 const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
-  const auto found = images.find(key);
-  return found != images.end() ? found->second : images.emplace(key, Rasterize(key)).first->second;
+  auto found = images.find(key);
+  if (found == images.end()) {
+    Entry entry;
+    entry.image = Rasterize(key, entry.size);
+    found = images.emplace(key, entry).first;
+  }
+  found->second.lastUse = frame;
+  return found->second.image;
 }
 
 void GlyphCache::Trim() {
+  // Looking at every glyph now and then is enough: what is let go has been unused for long.
+  constexpr std::int64_t kFramesBetweenLooks = 60;
+  ++frame;
   // If a single frame needed them all, forgetting would only draw every glyph anew in every frame.
   if (std::exchange(justTrimmed, false)) pagesToKeep = std::max(pagesToKeep, pages.size() + 1);
-  if (pages.size() <= pagesToKeep) return;
+  if (pages.size() <= pagesToKeep && (frame % kFramesBetweenLooks != 0 || !MostlyUnused())) return;
   images.clear();
   pages.clear();
   justTrimmed = true;
 }
 
-GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
+bool GlyphCache::MostlyUnused() const {
+  int held = 0;
+  for (const Page& page : pages) held += page.height;
+  if (held <= kSmallestHeight) return false;
+  // The shelves that they would take, of each height, if they came one after another as they do when drawn anew.
+  std::map<int, int> widths;
+  bool anyUnused = false;
+  for (const auto& [key, entry] : images) {
+    if (frame - entry.lastUse > kFramesToKeepUnused) {
+      anyUnused = true;
+    } else if (entry.size.x > 0) {
+      widths[(entry.size.y + kShelfStep - 1) / kShelfStep * kShelfStep] += entry.size.x;
+    }
+  }
+  if (!anyUnused) return false;
+  int rows = 0;
+  for (const auto& [height, width] : widths) {
+    // A glyph that does not fit on a shelf starts another, leaving a little of each unused.
+    constexpr int kFilled = kPageSize * 9 / 10;
+    rows += height * ((width + kFilled - 1) / kFilled);
+  }
+  int needed = kSmallestHeight;
+  while (needed < rows) needed *= 2;
+  return needed * 4 <= held * 3;
+}
+
+GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   Fonts& fonts = PerRun<Fonts>();
   const Outline outline = LoadOutline(fonts.Face(key.face), key.index);
   if (!outline) return {};
@@ -98,6 +133,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   const Vector2Int lowerLeft = Vector2Int(ink.xMin, ink.yMin) - margin;
   const Vector2Int size = Vector2Int(ink.xMax, ink.yMax) + margin - lowerLeft;
   if (size.x > kPageSize || size.y > kPageSize) return {};
+  texels = size;
 
   const auto [pageIndex, corner] = Reserve(size);
   Page& page = pages[pageIndex];

@@ -105,6 +105,7 @@ Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
     : video(options.offscreen), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
+  KeepLargeBlocksApart();
   // Hidden until it has a renderer, which may have to make the window anew.
   const glm::ivec2 size = OpeningSize(options);
   window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
