@@ -148,15 +148,32 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
     }
   };
 
+  const auto texels = [](GlyphCache& cache, const GlyphImage& image) {
+    const GlyphCache::Page& page = cache.Pages().at(image.texture.index);
+    const Vector2Int low(image.uv.min * static_cast<float>(GlyphCache::kPageSize));
+    const Vector2Int high(image.uv.max * static_cast<float>(GlyphCache::kPageSize));
+    std::vector<std::uint8_t> held;
+    for (int y = high.y; y < low.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) held.push_back(page.coverage.at(y * GlyphCache::kPageSize + x));
+    }
+    return held;
+  };
+
+  // One of the large ones is drawn in every frame, and the rest are let go.
   GlyphCache letGo;
   filled(letGo);
-  const Rect small = letGo.Get(key(40)).uv;
-  frames(letGo, GlyphCache::kFramesToKeepUnused, [&] { letGo.Get(key(40)); });
+  const GlyphKey shown = key(200 + 40 * (kSizes - 1));
+  const GlyphImage before = letGo.Get(shown);
+  const std::vector<std::uint8_t> ink = texels(letGo, before);
+  frames(letGo, GlyphCache::kFramesToKeepUnused, [&] { letGo.Get(shown); });
   EXPECT_GT(heldRows(letGo), 4 * GlyphCache::kSmallestHeight) << "let go too soon";
-  frames(letGo, 120, [&] { letGo.Get(key(40)); });
-  // Drawn anew where it first went, on a page no taller than it needs.
-  EXPECT_EQ(letGo.Get(key(40)).uv, small);
-  EXPECT_EQ(heldRows(letGo), GlyphCache::kSmallestHeight);
+  frames(letGo, 120, [&] { letGo.Get(shown); });
+  // It moves up, with its texels, and the page holds no more rows than it needs.
+  const GlyphImage after = letGo.Get(shown);
+  EXPECT_NE(after.uv, before.uv);
+  EXPECT_EQ(after.bounds, before.bounds);
+  EXPECT_EQ(texels(letGo, after), ink);
+  EXPECT_LE(heldRows(letGo), 2 * GlyphCache::kSmallestHeight);
 
   // All of them in use, they stay however long.
   GlyphCache kept;

@@ -63,6 +63,12 @@ void Grow(std::uint8_t* texels, Vector2Int size, float radius) {
   }
 }
 
+/// Of a glyph's texels from `corner` down, its lower left and upper right corners.
+Rect UvOf(Vector2Int corner, Vector2Int size) {
+  constexpr float kSide = GlyphCache::kPageSize;
+  return {Vector2(corner.x, corner.y + size.y) / kSide, Vector2(corner.x + size.x, corner.y) / kSide};
+}
+
 }  // namespace
 
 const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
@@ -82,10 +88,38 @@ void GlyphCache::Trim() {
   ++frame;
   // If a single frame needed them all, forgetting would only draw every glyph anew in every frame.
   if (std::exchange(justTrimmed, false)) pagesToKeep = std::max(pagesToKeep, pages.size() + 1);
-  if (pages.size() <= pagesToKeep && (frame % kFramesBetweenLooks != 0 || !MostlyUnused())) return;
-  images.clear();
-  pages.clear();
-  justTrimmed = true;
+  if (pages.size() > pagesToKeep) {
+    images.clear();
+    pages.clear();
+    justTrimmed = true;
+  } else if (frame % kFramesBetweenLooks == 0 && MostlyUnused()) {
+    Compact();
+  }
+}
+
+void GlyphCache::Compact() {
+  const std::vector<Page> old = std::exchange(pages, {});
+  for (auto it = images.begin(); it != images.end();) {
+    Entry& entry = it->second;
+    if (frame - entry.lastUse > kFramesToKeepUnused) {
+      it = images.erase(it);
+      continue;
+    }
+    if (entry.image.texture != TextureId()) {
+      const Page& from = old.at(entry.image.texture.index);
+      const Vector2Int was(Vector2(entry.image.uv.min.x, entry.image.uv.max.y) * static_cast<float>(kPageSize));
+      const auto [pageIndex, corner] = Reserve(entry.size);
+      Page& to = pages[pageIndex];
+      for (int y = 0; y < entry.size.y; ++y) {
+        std::copy_n(from.coverage.begin() + (was.y + y) * kPageSize + was.x, entry.size.x,
+                    to.coverage.begin() + (corner.y + y) * kPageSize + corner.x);
+      }
+      entry.image.texture.index = pageIndex;
+      entry.image.uv = UvOf(corner, entry.size);
+    }
+    ++it;
+  }
+  for (Page& page : pages) page.dirty.assign(1, {{0, 0}, {kPageSize, std::min(page.RowsInUse() + 1, page.height)}});
 }
 
 bool GlyphCache::MostlyUnused() const {
@@ -155,10 +189,9 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
     page.dirty.push_back(drawn);
   }
 
-  constexpr float kSide = kPageSize;
   return {{TextureId::Kind::GlyphPage, pageIndex},
           {Vector2(lowerLeft) / texelsPerEm, Vector2(lowerLeft + size) / texelsPerEm},
-          {Vector2(corner.x, corner.y + size.y) / kSide, Vector2(corner.x + size.x, corner.y) / kSide}};
+          UvOf(corner, size)};
 }
 
 GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {

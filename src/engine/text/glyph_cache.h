@@ -64,9 +64,10 @@ class GlyphCache final {
   /// Glyphs not drawn for this many frames are let go, once the others would fit on three quarters of the rows held.
   static constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
 
+  /// Valid until the next `Trim`.
   const GlyphImage& Get(const GlyphKey& key);
-  /// Forgets everything if too much has gathered, or if the glyphs drawn of late would fit on three quarters of the rows
-  /// or fewer: those are drawn anew as they are shown again. Call it between frames.
+  /// Forgets everything if too much has gathered. If the glyphs drawn of late would fit on three quarters of the rows
+  /// held or fewer, lets go of the others and moves these together. Call it between frames.
   void Trim();
 
   /// `TextureId::index` counts in these.
@@ -91,6 +92,8 @@ class GlyphCache final {
   void Heighten(int pageIndex, int rows);
   /// Whether the glyphs drawn in the last `kFramesToKeepUnused` frames would fit on three quarters of the rows held.
   bool MostlyUnused() const;
+  /// Keeps only those, on new pages, with the texels that they had.
+  void Compact();
 
   std::map<GlyphKey, Entry> images;
   std::vector<Page> pages;
