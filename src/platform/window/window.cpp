@@ -96,6 +96,7 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
   // Each thread that allocates would otherwise take a heap of its own, which keeps what the thread frees: the driver's
   // and ours seldom allocate at once, so they share the main thread's.
   mallopt(M_ARENA_MAX, 1);
+  KeepLargeBlocksApart();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
   // Nobody reads an offscreen window's events, so a signal turned into one would be lost.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -109,7 +110,6 @@ Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
     : video(options.offscreen), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
-  KeepLargeBlocksApart();
   // Hidden until it has a renderer, which may have to make the window anew.
   const glm::ivec2 size = OpeningSize(options);
   window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
