@@ -1,4 +1,7 @@
 #include "engine/text/glyph_cache.h"
+
+#include <functional>
+
 #include "engine/text/text_block.h"
 #include "support/run_test.h"
 
@@ -119,6 +122,67 @@ TEST_F(TextTest, AGlyphPageGrowsWithItsShelvesAndKeepsWhatItHeld) {
   EXPECT_EQ(page().height, GlyphCache::kPageSize);
   EXPECT_EQ(cache.Get({glyphs[0].face, glyphs[0].index, 160, 0}).uv, first);
   EXPECT_EQ(texels(first), before);
+}
+
+TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
+  std::vector<ShapedGlyph> glyphs;
+  Shape(U"8", Font::ExtraBold, 0, glyphs);
+  const auto key = [&](int steps) { return GlyphKey{glyphs[0].face, glyphs[0].index, steps, 0}; };
+  const auto heldRows = [](GlyphCache& cache) {
+    int rows = 0;
+    for (const GlyphCache::Page& page : cache.Pages()) rows += page.height;
+    return rows;
+  };
+  // A small one, drawn in every frame, and many sizes of it, that fill a page.
+  constexpr int kSizes = 12;
+  const auto filled = [&](GlyphCache& cache) {
+    cache.Get(key(40));
+    for (int i = 0; i < kSizes; ++i) cache.Get(key(200 + 40 * i));
+    EXPECT_EQ(cache.Pages().size(), 1);
+    EXPECT_GT(heldRows(cache), 4 * GlyphCache::kSmallestHeight);
+  };
+  const auto frames = [](GlyphCache& cache, std::int64_t count, const std::function<void()>& draw) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      draw();
+      cache.Trim();
+    }
+  };
+
+  const auto texels = [](GlyphCache& cache, const GlyphImage& image) {
+    const GlyphCache::Page& page = cache.Pages().at(image.texture.index);
+    const Vector2Int low(image.uv.min * static_cast<float>(GlyphCache::kPageSize));
+    const Vector2Int high(image.uv.max * static_cast<float>(GlyphCache::kPageSize));
+    std::vector<std::uint8_t> held;
+    for (int y = high.y; y < low.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) held.push_back(page.coverage.at(y * GlyphCache::kPageSize + x));
+    }
+    return held;
+  };
+
+  // One of the large ones is drawn in every frame, and the rest are let go.
+  GlyphCache letGo;
+  filled(letGo);
+  const GlyphKey shown = key(200 + 40 * (kSizes - 1));
+  const GlyphImage before = letGo.Get(shown);
+  const std::vector<std::uint8_t> ink = texels(letGo, before);
+  frames(letGo, GlyphCache::kFramesToKeepUnused, [&] { letGo.Get(shown); });
+  EXPECT_GT(heldRows(letGo), 4 * GlyphCache::kSmallestHeight) << "let go too soon";
+  frames(letGo, 120, [&] { letGo.Get(shown); });
+  // It moves up, with its texels, and the page holds no more rows than it needs.
+  const GlyphImage after = letGo.Get(shown);
+  EXPECT_NE(after.uv, before.uv);
+  EXPECT_EQ(after.bounds, before.bounds);
+  EXPECT_EQ(texels(letGo, after), ink);
+  EXPECT_LE(heldRows(letGo), 2 * GlyphCache::kSmallestHeight);
+
+  // All of them in use, they stay however long.
+  GlyphCache kept;
+  filled(kept);
+  const int rows = heldRows(kept);
+  frames(kept, GlyphCache::kFramesToKeepUnused + 120, [&] {
+    for (int i = 0; i < kSizes; ++i) kept.Get(key(200 + 40 * i));
+  });
+  EXPECT_EQ(heldRows(kept), rows);
 }
 
 }  // namespace

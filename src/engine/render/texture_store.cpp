@@ -86,10 +86,12 @@ void TextureStore::CopyNewGlyphs() {
   constexpr int kSide = GlyphCache::kPageSize;
   constexpr int kStripRows = 32;
   int index = 0;
+  bool shrunk = false;
   for (GlyphCache::Page& page : PerRun<GlyphCache>().Pages()) {
     Entry& entry = entries[{Kind::GlyphPage, index++}];
     entry.lastUse = frame;
     if (!entry.texture || entry.texture->Size().y != page.height) {
+      shrunk = shrunk || (entry.texture && entry.texture->Size().y > page.height);
       // The old one goes first, so that a page that grows is never in memory twice. Of the new one, only what can be
       // drawn is copied: the shelves, and the row under them that the edges of their lowest glyphs blend with.
       entry.texture.reset();
@@ -110,6 +112,12 @@ void TextureStore::CopyNewGlyphs() {
     }
     page.dirty.clear();
   }
+  // And those of pages that the cache has let go.
+  shrunk = std::erase_if(
+               entries,
+               [&](const auto& pair) { return pair.first.kind == Kind::GlyphPage && pair.first.index >= index; }) > 0 ||
+           shrunk;
+  if (shrunk) ReturnFreedTextureMemory();
 }
 
 void TextureStore::KeepPreloaded() {

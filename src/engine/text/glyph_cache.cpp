@@ -63,23 +63,92 @@ void Grow(std::uint8_t* texels, Vector2Int size, float radius) {
   }
 }
 
+/// Of a glyph's texels from `corner` down, its lower left and upper right corners.
+Rect UvOf(Vector2Int corner, Vector2Int size) {
+  constexpr float kSide = GlyphCache::kPageSize;
+  return {Vector2(corner.x, corner.y + size.y) / kSide, Vector2(corner.x + size.x, corner.y) / kSide};
+}
+
 }  // namespace
 
 const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
-  const auto found = images.find(key);
-  return found != images.end() ? found->second : images.emplace(key, Rasterize(key)).first->second;
+  auto found = images.find(key);
+  if (found == images.end()) {
+    Entry entry;
+    entry.image = Rasterize(key, entry.size);
+    found = images.emplace(key, entry).first;
+  }
+  found->second.lastUse = frame;
+  return found->second.image;
 }
 
 void GlyphCache::Trim() {
+  // Looking at every glyph now and then is enough: what is let go has been unused for long.
+  constexpr std::int64_t kFramesBetweenLooks = 60;
+  ++frame;
   // If a single frame needed them all, forgetting would only draw every glyph anew in every frame.
   if (std::exchange(justTrimmed, false)) pagesToKeep = std::max(pagesToKeep, pages.size() + 1);
-  if (pages.size() <= pagesToKeep) return;
-  images.clear();
-  pages.clear();
-  justTrimmed = true;
+  if (pages.size() > pagesToKeep) {
+    images.clear();
+    pages.clear();
+    justTrimmed = true;
+  } else if (frame % kFramesBetweenLooks == 0 && MostlyUnused()) {
+    Compact();
+  }
 }
 
-GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
+void GlyphCache::Compact() {
+  const std::vector<Page> old = std::exchange(pages, {});
+  for (auto it = images.begin(); it != images.end();) {
+    Entry& entry = it->second;
+    if (frame - entry.lastUse > kFramesToKeepUnused) {
+      it = images.erase(it);
+      continue;
+    }
+    if (entry.image.texture != TextureId()) {
+      const Page& from = old.at(entry.image.texture.index);
+      const Vector2Int was(Vector2(entry.image.uv.min.x, entry.image.uv.max.y) * static_cast<float>(kPageSize));
+      const auto [pageIndex, corner] = Reserve(entry.size);
+      Page& to = pages[pageIndex];
+      for (int y = 0; y < entry.size.y; ++y) {
+        std::copy_n(from.coverage.begin() + (was.y + y) * kPageSize + was.x, entry.size.x,
+                    to.coverage.begin() + (corner.y + y) * kPageSize + corner.x);
+      }
+      entry.image.texture.index = pageIndex;
+      entry.image.uv = UvOf(corner, entry.size);
+    }
+    ++it;
+  }
+  for (Page& page : pages) page.dirty.assign(1, {{0, 0}, {kPageSize, std::min(page.RowsInUse() + 1, page.height)}});
+}
+
+bool GlyphCache::MostlyUnused() const {
+  int held = 0;
+  for (const Page& page : pages) held += page.height;
+  if (held <= kSmallestHeight) return false;
+  // The shelves that they would take, of each height, if they came one after another as they do when drawn anew.
+  std::map<int, int> widths;
+  bool anyUnused = false;
+  for (const auto& [key, entry] : images) {
+    if (frame - entry.lastUse > kFramesToKeepUnused) {
+      anyUnused = true;
+    } else if (entry.size.x > 0) {
+      widths[(entry.size.y + kShelfStep - 1) / kShelfStep * kShelfStep] += entry.size.x;
+    }
+  }
+  if (!anyUnused) return false;
+  int rows = 0;
+  for (const auto& [height, width] : widths) {
+    // A glyph that does not fit on a shelf starts another, leaving a little of each unused.
+    constexpr int kFilled = kPageSize * 9 / 10;
+    rows += height * ((width + kFilled - 1) / kFilled);
+  }
+  int needed = kSmallestHeight;
+  while (needed < rows) needed *= 2;
+  return needed * 4 <= held * 3;
+}
+
+GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   Fonts& fonts = PerRun<Fonts>();
   const Outline outline = LoadOutline(fonts.Face(key.face), key.index);
   if (!outline) return {};
@@ -98,6 +167,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
   const Vector2Int lowerLeft = Vector2Int(ink.xMin, ink.yMin) - margin;
   const Vector2Int size = Vector2Int(ink.xMax, ink.yMax) + margin - lowerLeft;
   if (size.x > kPageSize || size.y > kPageSize) return {};
+  texels = size;
 
   const auto [pageIndex, corner] = Reserve(size);
   Page& page = pages[pageIndex];
@@ -119,10 +189,9 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key) {
     page.dirty.push_back(drawn);
   }
 
-  constexpr float kSide = kPageSize;
   return {{TextureId::Kind::GlyphPage, pageIndex},
           {Vector2(lowerLeft) / texelsPerEm, Vector2(lowerLeft + size) / texelsPerEm},
-          {Vector2(corner.x, corner.y + size.y) / kSide, Vector2(corner.x + size.x, corner.y) / kSide}};
+          UvOf(corner, size)};
 }
 
 GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {

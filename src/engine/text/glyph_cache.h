@@ -61,8 +61,13 @@ class GlyphCache final {
     int RowsInUse() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
   };
 
+  /// Glyphs not drawn for this many frames are let go, once the others would fit on three quarters of the rows held.
+  static constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
+
+  /// Valid until the next `Trim`.
   const GlyphImage& Get(const GlyphKey& key);
-  /// Forgets everything if too much has gathered. Call it between frames.
+  /// Forgets everything if too much has gathered. If the glyphs drawn of late would fit on three quarters of the rows
+  /// held or fewer, lets go of the others and moves these together. Call it between frames.
   void Trim();
 
   /// `TextureId::index` counts in these.
@@ -74,15 +79,28 @@ class GlyphCache final {
     Vector2Int corner;
   };
 
-  GlyphImage Rasterize(const GlyphKey& key);
+  struct Entry {
+    GlyphImage image;
+    /// In texels, margins included.
+    Vector2Int size;
+    std::int64_t lastUse = 0;
+  };
+
+  GlyphImage Rasterize(const GlyphKey& key, Vector2Int& texels);
   Place Reserve(Vector2Int size);
   /// Makes the page tall enough for `rows`.
   void Heighten(int pageIndex, int rows);
+  /// Whether the glyphs drawn in the last `kFramesToKeepUnused` frames would fit on three quarters of the rows held.
+  bool MostlyUnused() const;
+  /// Keeps only those, on new pages, with the texels that they had.
+  void Compact();
 
-  std::map<GlyphKey, GlyphImage> images;
+  std::map<GlyphKey, Entry> images;
   std::vector<Page> pages;
   std::size_t pagesToKeep = 2;
   bool justTrimmed = false;
+  /// Counts the calls of `Trim`.
+  std::int64_t frame = 0;
 };
 
 }  // namespace tavrin

@@ -14,6 +14,13 @@ namespace tavrin {
 
 void ReturnFreedTextureMemory() { malloc_trim(0); }
 
+void KeepLargeBlocksApart() {
+  // Otherwise, once a large block is freed, as the splash's pages are, the allocator takes every block up to its size
+  // from the heap, which seldom shrinks when one of them is freed.
+  constexpr int kLeastMappedBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+}
+
 void GpuTexture::Change() {
   // Of the whole process, so that a texture made in the place of another is never taken for it.
   static std::uint64_t lastVersion = 0;
