@@ -113,11 +113,8 @@ void TextureStore::CopyNewGlyphs() {
     page.dirty.clear();
   }
   // And those of pages that the cache has let go.
-  shrunk = std::erase_if(
-               entries,
-               [&](const auto& pair) { return pair.first.kind == Kind::GlyphPage && pair.first.index >= index; }) > 0 ||
-           shrunk;
-  if (shrunk) ReturnFreedTextureMemory();
+  const auto gone = [&](const auto& pair) { return pair.first.kind == Kind::GlyphPage && pair.first.index >= index; };
+  if (std::erase_if(entries, gone) > 0 || shrunk) ReturnFreedTextureMemory();
 }
 
 void TextureStore::KeepPreloaded() {

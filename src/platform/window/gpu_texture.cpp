@@ -14,11 +14,14 @@ namespace tavrin {
 
 void ReturnFreedTextureMemory() { malloc_trim(0); }
 
-void KeepLargeBlocksApart() {
+void SetUpAllocator() {
   // Otherwise, once a large block is freed, as the splash's pages are, the allocator takes every block up to its size
   // from the heap, which seldom shrinks when one of them is freed.
   constexpr int kLeastMappedBytes = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+  // Each thread that allocates would otherwise take a heap of its own, which keeps what the thread frees: the driver's
+  // and ours seldom allocate at once, so they share the main thread's.
+  mallopt(M_ARENA_MAX, 1);
 }
 
 void GpuTexture::Change() {

@@ -19,9 +19,9 @@ class Window;
 /// Hands back to the system what the textures that have gone held. Without a graphics card their pixels are in the
 /// process's own memory, which the allocator would otherwise keep.
 void ReturnFreedTextureMemory();
-/// Has every large block of memory, as a texture's, mapped on its own, so that freeing it gives it back at once. Call
-/// it before the window is made.
-void KeepLargeBlocksApart();
+/// Has every large block of memory, as a texture's, mapped on its own, so that freeing it gives it back at once, and
+/// all threads share one heap. Call it before the window is made.
+void SetUpAllocator();
 
 /// Pixels on the graphics card, filtered linearly. It must go before its window does. Errors are thrown.
 class GpuTexture final {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <png.h>
 #include <zstd.h>
 
@@ -93,10 +92,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 }
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
-  // Each thread that allocates would otherwise take a heap of its own, which keeps what the thread frees: the driver's
-  // and ours seldom allocate at once, so they share the main thread's.
-  mallopt(M_ARENA_MAX, 1);
-  KeepLargeBlocksApart();
+  SetUpAllocator();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
   // Nobody reads an offscreen window's events, so a signal turned into one would be lost.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
