@@ -118,6 +118,51 @@ TEST_F(RenderTest, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
   EXPECT_EQ(list.Batches()[2].texture.index, 0);
 }
 
+TEST_F(RenderTest, WhatMovesTooLittleToSeeIsDrawnWhereItWasForAFewFrames) {
+  // Each frame draws a square at the map's place, and gives where its far corner went.
+  const auto frame = [&](const Affine& map, bool follows = true) {
+    list.Begin({1000, 1000}, follows);
+    list.SetTransform(map);
+    list.AddRect({{0, 0}, {900, 900}}, {});
+    return list.Batches()[0].vertices[2].position;
+  };
+  const auto at = [](float x, float scale = 1) { return Affine{{scale, 0}, {0, scale}, {x, 0}}; };
+  // Pixels run down from the top.
+  const auto corner = [&](const Affine& map) { return (Affine{{1, 0}, {0, -1}, {0, 1000}} * map).Point({900, 900}); };
+  const float slight = DrawList::kSlightMove;
+  const int most = DrawList::kMostHeldFrames;
+
+  struct Case {
+    const char* motion;
+    float step;
+    /// Of the frames after the first, those drawn afresh.
+    int redrawn;
+  };
+  for (const Case& motion : {Case{"a slow drift", 0.1f, 5}, Case{"a crawl", 0.01f, 3}, Case{"a run", 2, 20}}) {
+    SCOPED_TRACE(motion.motion);
+    frame(at(0), false);
+    Vector2 shown = frame(at(0));
+    int redrawn = 0;
+    for (int i = 1; i <= 20; ++i) {
+      const Vector2 wanted = corner(at(motion.step * static_cast<float>(i)));
+      const Vector2 drawn = frame(at(motion.step * static_cast<float>(i)));
+      EXPECT_LT(glm::distance(drawn, wanted), slight) << "Frame " << i;
+      redrawn += drawn != shown;
+      shown = drawn;
+    }
+    EXPECT_EQ(redrawn, motion.redrawn);
+  }
+
+  // Once it stops, it is drawn where it is within those frames.
+  frame(at(0));
+  for (int i = 0; i < most; ++i) frame(at(0.2f));
+  EXPECT_EQ(frame(at(0.2f)), corner(at(0.2f)));
+  // A swell that leaves its corner near moves its far corner too far; after a gap, each frame is drawn afresh.
+  frame(at(0));
+  EXPECT_EQ(frame(at(0, 1.001f)), corner(at(0, 1.001f)));
+  EXPECT_EQ(frame(at(0.1f), false), corner(at(0.1f)));
+}
+
 TEST_F(RenderTest, ShapesThatPackFullyTransparentAreLeftOut) {
   const Rect rect{{0, 0}, {100, 100}};
   const auto corners = [&](float firstAlpha, float otherAlpha) {

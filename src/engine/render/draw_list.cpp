@@ -47,7 +47,10 @@ Rgba ToRgba(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void DrawList::Begin(Vector2Int targetSize) {
+void DrawList::Begin(Vector2Int targetSize, bool follows) {
+  std::swap(stretches, lastStretches);
+  stretches.clear();
+  if (!follows || targetSize != size) lastStretches.clear();
   size = targetSize;
   cellsPerPixel = Vector2(kColumns, kRows) / Vector2(size);
   batchCount = 0;
@@ -57,10 +60,39 @@ void DrawList::Begin(Vector2Int targetSize) {
 
 void DrawList::SetView(const Affine& worldToScreen) {
   view = Affine{{1, 0}, {0, -1}, Vector2(0, size.y)} * worldToScreen;
-  toPixels = view;
+  Follow(view);
   opacity = 1;
   clip = {{}, Vector2(size)};
   outerClips.clear();
+}
+
+void DrawList::Follow(const Affine& wanted) {
+  Stretch& stretch = stretches.emplace_back(Stretch{.shown = wanted});
+  const std::size_t place = stretches.size() - 1;
+  if (place < lastStretches.size()) {
+    const Stretch& last = lastStretches[place];
+    // Where nothing was drawn, nothing tells how far what is drawn now would move.
+    if (last.shown != wanted && last.held < kMostHeldFrames && last.bounds) {
+      const Affine move = wanted * last.shown.Inverse();
+      const Rect& around = *last.bounds;
+      const auto slight = [&](Vector2 corner) {
+        const Vector2 step = glm::abs(move.Point(corner) - corner);
+        return step.x < kSlightMove && step.y < kSlightMove;
+      };
+      // A map moves the corners of a rectangle furthest of its points.
+      if (slight(around.min) && slight(around.max) && slight({around.min.x, around.max.y}) &&
+          slight({around.max.x, around.min.y})) {
+        stretch.shown = last.shown;
+        stretch.held = last.held + 1;
+      }
+    }
+  }
+  toPixels = stretch.shown;
+}
+
+void DrawList::Grow(const Rect& bounds) {
+  std::optional<Rect>& around = stretches.back().bounds;
+  around = around ? around->Including(bounds.min).Including(bounds.max) : bounds;
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -85,6 +117,7 @@ void DrawList::AddQuad(TextureId texture, const Rect& rect, const Rect& uv, Colo
   // The graphics card cuts at the target's own edges.
   if (!outerClips.empty() && !Encloses(clip, bounds)) return AddPolygon(texture, corners);
 
+  Grow(bounds);
   Batch& batch = BatchFor(texture, bounds);
   const Rgba packed = Times(Packed(color, opacity, texture), picture);
   AddFan(batch, 4);
@@ -120,6 +153,7 @@ void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners) {
   for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
   if (bounds.IsEmpty()) return;
 
+  Grow(bounds);
   Batch& batch = BatchFor(texture, bounds);
   AddFan(batch, static_cast<int>(corners.size()));
   for (const Vertex& corner : corners) {

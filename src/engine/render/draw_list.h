@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,14 +39,23 @@ struct Batch {
 /// Collects what is drawn on one target, back to front, into as few batches as give the same picture: a shape joins an
 /// earlier batch of its texture when nothing drawn since lies where it does. Clipping cuts the shapes themselves, so it
 /// costs no draw call. The list keeps its memory from frame to frame.
+///
+/// What is drawn under a transform that has moved so slightly since the frame before that nothing of it would move by
+/// `kSlightMove` of a pixel is drawn where it was then, for up to `kMostHeldFrames` frames in a row. No eye sees a step
+/// that small, and a slow swell or drift then changes the picture a few times a second, not at every frame, with all
+/// that is drawn over it; once a transform stops, it is drawn where it is within those frames.
 class DrawList final {
  public:
-  /// Empties it, for a target of that many pixels. Until a view is set, the world is those pixels.
-  void Begin(Vector2Int targetSize);
+  static constexpr float kSlightMove = 1.0f / 3;
+  static constexpr int kMostHeldFrames = 5;
+
+  /// Empties it, for a target of that many pixels. Until a view is set, the world is those pixels. Only a list that
+  /// `follows` the one drawn in the frame before, on the same target, draws a transform where it was then.
+  void Begin(Vector2Int targetSize, bool follows = false);
   /// From the world to pixels from the target's bottom left. Drops the transform and any clip.
   void SetView(const Affine& worldToScreen);
   /// The space of all that follows. A renderer starts in its own object's.
-  void SetTransform(const Affine& localToWorld) { toPixels = view * localToWorld; }
+  void SetTransform(const Affine& localToWorld) { Follow(view * localToWorld); }
   /// Multiplies the alpha of all that follows, until the view is set.
   void SetOpacity(float value) { opacity = value; }
   /// From that space to pixels from the target's top left.
@@ -75,6 +85,19 @@ class DrawList final {
   static constexpr int kColumns = 24;
   static constexpr int kRows = 48;
 
+  /// What is drawn under one transform, from one setting of it to the next, in the order they were set.
+  struct Stretch {
+    /// To pixels, as it is drawn.
+    Affine shown;
+    /// Around what it drew, in pixels.
+    std::optional<Rect> bounds;
+    /// The frames in a row for which it has been drawn where it was.
+    int held = 0;
+  };
+
+  /// Draws what follows by that map to pixels, or where the frame before drew it.
+  void Follow(const Affine& wanted);
+  void Grow(const Rect& bounds);
   Rect PixelBounds(const Rect& rect) const { return BoundsOf(rect, toPixels); }
   Batch& BatchFor(TextureId texture, const Rect& bounds);
 
@@ -90,6 +113,8 @@ class DrawList final {
   std::vector<Rect> outerClips;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
+  std::vector<Stretch> stretches;
+  std::vector<Stretch> lastStretches;
   /// For each cell of a coarse grid over the target, the last batch that draws in it.
   std::array<std::array<std::uint16_t, kColumns>, kRows> topBatches{};
 };

@@ -4,11 +4,15 @@
 #include "engine/render/screen.h"
 #include "engine/run/console.h"
 #include "engine/run/run.h"
+#include "engine/time/time.h"
 
 namespace tavrin {
 
 std::span<const FrameBuilder::Pass> FrameBuilder::Build() {
   passCount = 0;
+  const std::int64_t frame = Time::FrameCount();
+  follows = frame == lastFrame + 1;
+  lastFrame = frame;
   renderers = order.Sort();
   ChooseCameras();
 
@@ -57,9 +61,10 @@ void FrameBuilder::ChooseCameras() {
 DrawList& FrameBuilder::BeginPass(TextureId target, Vector2Int size, Color background) {
   if (passCount == passes.size()) passes.emplace_back();
   Pass& pass = passes[passCount++];
+  const bool sameTarget = pass.target == target;
   pass.target = target;
   pass.background = background;
-  pass.list.Begin(size);
+  pass.list.Begin(size, follows && sameTarget);
   return pass.list;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,9 @@ class FrameBuilder final {
   std::vector<const Camera*> cameras;
   std::vector<Pass> passes;
   std::size_t passCount = 0;
+  /// Whether this frame's lists come right after the last ones, which they may then draw some shapes as.
+  bool follows = false;
+  std::int64_t lastFrame = -1;
 };
 
 }  // namespace tavrin
