@@ -73,15 +73,19 @@ std::span<std::byte> NewBlock(const std::vector<AddressRange>& before, const std
   return matches == 1 ? found : std::span<std::byte>();
 }
 
+/// Whether the page at `start` holds only zeros. The block around the texels is the allocator's, whose notes in it the
+/// address sanitizer would take for reads out of bounds.
+[[clang::no_sanitize("address")]] bool IsZeroPage(const std::byte* start, std::size_t page) {
+  const auto* words = reinterpret_cast<const std::uint64_t*>(start);
+  std::uint64_t any = 0;
+  for (std::size_t i = 0; i < page / sizeof(std::uint64_t); ++i) any |= words[i];
+  return any == 0;
+}
+
 /// Gives back the pages of `memory` that hold only zeros, and counts them.
 std::size_t GiveBackZeroPages(std::span<std::byte> memory) {
   const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  const auto isZero = [&](std::size_t at) {
-    const auto* words = reinterpret_cast<const std::uint64_t*>(memory.data() + at);
-    std::uint64_t any = 0;
-    for (std::size_t i = 0; i < page / sizeof(std::uint64_t); ++i) any |= words[i];
-    return any == 0;
-  };
+  const auto isZero = [&](std::size_t at) { return IsZeroPage(memory.data() + at, page); };
   std::size_t given = 0;
   std::size_t run = 0;
   const auto giveBack = [&](std::size_t end) {
