@@ -326,6 +326,31 @@ TEST_F(DisplayTest, APageHeldOnlyAtItsTopShowsAsTheWholePageDoes) {
   EXPECT_TRUE(display.CaptureAllAgain().pixels == top.pixels);
 }
 
+TEST_F(DisplayTest, APageWrittenOnlyWhereItIsDrawnShowsAsTheWholePageDoes) {
+  root.Get<Camera>().SetBackgroundColor(Color::White());
+  // Far apart on their page, which nothing preloads.
+  Object& station = AddSprite(root, "town/buildings/station").GetObject();
+  station.SetLocalPosition({-0.4f, 0.9f});
+  station.SetLocalScale(0.31f);
+  station.SetLocalRotation(9);
+  Object& hills = AddSprite(root, "town/land/hills_near").GetObject();
+  hills.SetLocalPosition({0.3f, -1.1f});
+  hills.SetLocalScale(0.27f);
+  const Bitmap first = display.Capture();
+  // Rows undrawn for twenty seconds are cleared, and written again when they are drawn again.
+  hills.SetActive(false);
+  for (int frame = 0; frame <= 20 * 60 + 1; ++frame) display.DrawUnshown();
+  hills.SetActive(true);
+  display.Capture();
+  const Bitmap again = display.CaptureAllAgain();
+
+  PreloadAtlas("town");
+  Display whole{{.size = Vector2Int(500, 400), .offscreen = true}};
+  const Bitmap reference = whole.Capture();
+  EXPECT_TRUE(first.pixels == reference.pixels);
+  EXPECT_TRUE(again.pixels == reference.pixels);
+}
+
 TEST_F(RunTest, APageIsHeldAsFarDownAsItIsDrawnAndNoFurther) {
   Window window({.offscreen = true});
   TextureStore store(window);

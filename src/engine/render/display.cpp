@@ -99,6 +99,9 @@ void Display::Paint() {
   PerRun<GlyphCache>().Trim();
   passes = builder.Build();
   textures->Update();
+  for (const FrameBuilder::Pass& pass : passes) {
+    for (const Batch& batch : pass.list.Batches()) textures->Want(batch);
+  }
   const int drawCallsBefore = window->DrawCalls();
 
   for (const FrameBuilder::Pass& pass : passes) {

@@ -1,5 +1,6 @@
 #include "engine/render/texture_store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -64,8 +65,33 @@ void TextureStore::Update() {
     return frame - entry.lastUse > kFramesToKeepUnused || (id.kind == Kind::AtlasPage && percent != oldPercent);
   });
   if (dropped > 0) ReturnFreedTextureMemory();
+  for (Bands& bands : wanted) bands.reset();
   CopyNewGlyphs();
   KeepPreloaded();
+  ClearUnusedBands();
+}
+
+void TextureStore::Want(const Batch& batch) {
+  if (batch.texture.kind != Kind::AtlasPage) return;
+  if (wanted.empty()) wanted.resize(AtlasIndex::Get().Pages().size());
+  Bands& bands = wanted.at(batch.texture.index);
+  const int rows = RowsOf(batch.texture);
+  const float scale = static_cast<float>(rows);
+  for (std::size_t s = 0; s < batch.shapes.size(); ++s) {
+    const int from = batch.shapes[s].vertex;
+    const int end = s + 1 < batch.shapes.size() ? batch.shapes[s + 1].vertex : static_cast<int>(batch.vertices.size());
+    if (from >= end) continue;
+    float low = batch.vertices[from].uv.y;
+    float high = low;
+    for (int v = from + 1; v < end; ++v) {
+      low = std::min(low, batch.vertices[v].uv.y);
+      high = std::max(high, batch.vertices[v].uv.y);
+    }
+    // Smooth sampling reads the rows on either side of the coordinates too.
+    const int first = std::clamp(static_cast<int>(std::floor(low * scale)) - 1, 0, rows - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(high * scale)) + 1, 0, rows - 1);
+    for (int band = first / kBandRows; band <= last / kBandRows; ++band) bands.set(band);
+  }
 }
 
 const GpuTexture* TextureStore::Find(TextureId id, float reach) {
@@ -73,7 +99,70 @@ const GpuTexture* TextureStore::Find(TextureId id, float reach) {
   const auto found = entries.find(id);
   Entry& entry = found != entries.end() && !MustGrow(id, found->second, reach) ? found->second : LoadPage(id, reach);
   entry.lastUse = frame;
+  if (id.kind == Kind::AtlasPage && entry.texture && !entry.failed) {
+    const Bands bands = WantedOf(id, reach);
+    if ((bands & ~entry.written).any()) WriteBands(id, entry, bands & ~entry.written);
+    for (int band = 0; band < kMostBands; ++band) {
+      if (bands.test(band)) entry.bandUse[band] = frame;
+    }
+  }
   return entry.texture ? &*entry.texture : nullptr;
+}
+
+int TextureStore::RowsOf(TextureId id) const { return AtlasIndex::Get().Pages().at(id.index).size.y * percent / 100; }
+
+TextureStore::Bands TextureStore::WantedOf(TextureId id, float reach) const {
+  if (id.index < std::ssize(wanted) && wanted[id.index].any()) return wanted[id.index];
+  Bands bands;
+  const int rows = RowsOf(id);
+  const int last = std::clamp(static_cast<int>(std::ceil(reach * static_cast<float>(rows))) + 1, 0, rows - 1);
+  for (int band = 0; band <= last / kBandRows; ++band) bands.set(band);
+  return bands;
+}
+
+void TextureStore::WriteBands(TextureId id, Entry& entry, const Bands& bands) {
+  entry.failed = !Guarded([&] {
+    GpuTexture& texture = *entry.texture;
+    TextureLoad load(AtlasIndex::Get().Pages().at(id.index).files.at(percent));
+    int last = kMostBands - 1;
+    while (last > 0 && !bands.test(last)) --last;
+    // The file is unpacked from its start; the bands between are passed over.
+    for (int band = 0; band <= last && load.Row() < texture.Size().y; ++band) {
+      if (bands.test(band)) {
+        load.Continue(texture, kBandRows);
+      } else {
+        load.Skip(texture, kBandRows);
+      }
+    }
+    entry.written |= bands;
+  });
+  for (int band = 0; band < kMostBands; ++band) {
+    if (bands.test(band)) entry.bandUse[band] = frame;
+  }
+}
+
+void TextureStore::ClearUnusedBands() {
+  for (auto& [id, entry] : entries) {
+    if (id.kind != Kind::AtlasPage || !entry.texture || entry.failed || !entry.texture->CanGiveBackMemory()) continue;
+    GpuTexture& texture = *entry.texture;
+    const glm::ivec2 size = texture.Size();
+    bool cleared = false;
+    for (int band = 0; band * kBandRows < size.y; ++band) {
+      if (!entry.written.test(band) || frame - entry.bandUse[band] <= kFramesToKeepUnused) continue;
+      // Nothing draws it until it is written again.
+      const int top = band * kBandRows;
+      const int bottom = std::min(size.y, top + kBandRows);
+      clearTexels.assign(static_cast<std::size_t>(bottom - top) * size.x, Rgba{0, 0, 0, 0});
+      texture.Write({{0, top}, {size.x, bottom}}, clearTexels);
+      entry.written.reset(band);
+      cleared = true;
+    }
+    if (cleared) {
+      texture.GiveBackEmptyMemory();
+      // One page in a frame.
+      return;
+    }
+  }
 }
 
 GpuTexture& TextureStore::Target(TextureId id, Vector2Int size) {
@@ -124,7 +213,10 @@ void TextureStore::KeepPreloaded() {
     bool done = true;
     // A page that fails keeps an empty entry, and so is not tried and reported again in every frame.
     if (Guarded([&] { done = incoming->load.Continue(incoming->texture, rows); }) && done) {
-      entries[id].texture = std::move(incoming->texture);
+      Entry& entry = entries[id];
+      entry.texture = std::move(incoming->texture);
+      entry.written.set();
+      entry.bandUse.fill(frame);
     }
     if (done) {
       entries[id].lastUse = frame;
@@ -143,7 +235,8 @@ void TextureStore::KeepPreloaded() {
     const bool single = pages.contains(id.index);
     if ((single || names.contains(page.atlas)) && !entries.contains(id)) {
       if (!incoming && !Guarded([&] {
-            incoming.emplace(id, GpuTexture(window, page.size * percent / 100), TextureLoad(page.files.at(percent)));
+            incoming.emplace(id, GpuTexture(window, page.size * percent / 100, GpuTexture::Use::Part),
+                             TextureLoad(page.files.at(percent)));
           })) {
         entries[id];
       }
@@ -172,13 +265,17 @@ TextureStore::Entry& TextureStore::LoadPage(TextureId id, float reach) {
   entry.failed = !Guarded([&] {
     const AtlasPage& page = AtlasIndex::Get().Pages().at(id.index);
     const Vector2Int size = page.size * percent / 100;
-    // One that was to be preloaded comes whole, as it would have, for what shows before long.
+    // One that was to be preloaded comes whole, as it would have, for what shows before long. Of another, only what
+    // is drawn is written, when it is drawn.
     const auto& [names, pages] = PerRun<PreloadedAtlases>();
     const bool preloaded = names.contains(page.atlas) || pages.contains(id.index);
-    GpuTexture texture(window, {size.x, preloaded ? size.y : RowsToHold(size.y, reach)});
+    GpuTexture texture(window, {size.x, preloaded ? size.y : RowsToHold(size.y, reach)}, GpuTexture::Use::Part);
     texture.TakeCoordinatesOf(size.y);
-    texture.Load(page.files.at(percent));
+    if (preloaded) texture.Load(page.files.at(percent));
     entry.texture = std::move(texture);
+    entry.written.reset();
+    if (preloaded) entry.written.set();
+    entry.bandUse.fill(frame);
   });
   return entry;
 }
