@@ -228,6 +228,37 @@ TEST_F(DisplayTest, ShapesThatComeToStandStillJoinTheCopiedPictureWithEveryPixel
   EXPECT_GT(deeper, 0) << "The copied picture came to hold more shapes than it did";
 }
 
+TEST_F(DisplayTest, LargeShapesThatComeToStandStillJoinTheCopiedPictureAFewInAFrame) {
+  // Under a dimmer fading over all of it, layers over all of the screen slide and then stop at once. Drawing them all
+  // over the copied picture in one frame would make that frame late, so they join it over several frames: these are
+  // so large that it takes one in each.
+  std::vector<Object*> layers;
+  for (int i = 0; i < 6; ++i) {
+    SpriteRenderer& layer = AddSprite(root, "board/pattern/stars_straight");
+    layer.GetObject().SetLocalScale(40);
+    layer.SetColor(Color::White().WithAlpha(0.3f));
+    layer.SetSortingOrder(-2);
+    layers.push_back(&layer.GetObject());
+  }
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+
+  std::size_t held = 0;
+  std::size_t mostJoined = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      layers[i]->SetLocalPosition({0.01f * static_cast<float>(std::min(frame, 10) * (i + 1)), 0});
+    dimmer.SetColor(Color::Black().WithAlpha(0.01f * frame));
+    shot = display.Capture();
+    mostJoined = std::max(mostJoined, display.StillShapes() - std::min(held, display.StillShapes()));
+    held = display.StillShapes();
+    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  }
+  EXPECT_EQ(held, layers.size()) << "All of them came to be copied in";
+  EXPECT_EQ(mostJoined, 1u);
+}
+
 TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(2);

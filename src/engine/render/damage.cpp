@@ -884,6 +884,19 @@ void Damage::ChooseSplit() {
   split = {best, meanSavings[best], meanSavings[current], moveCost};
 }
 
+std::size_t Damage::Toward(std::size_t from, std::size_t to, long long most) const {
+  const PixelRect screen{{}, size};
+  to = std::min(to, lastShapes.size());
+  if (from >= to) return to;
+  long long cost = lastShapes[from].bounds.Intersection(screen).Area();
+  std::size_t end = from + 1;
+  for (; end < to; ++end) {
+    cost += lastShapes[end].bounds.Intersection(screen).Area();
+    if (cost > most) break;
+  }
+  return end;
+}
+
 void Damage::SplitCopies() {
   copies.clear();
   clears.clear();

@@ -62,6 +62,9 @@ class Damage final {
   /// Of the last comparison, the pixels that the shapes from `from` up to `to` in the order of drawing cover, each
   /// counted on its own.
   long long AreaBetween(std::size_t from, std::size_t to) const;
+  /// Of the last comparison, the furthest place from `from` on toward the later `to` that a move reaches for at most
+  /// `most` of those pixels, or the next place on where even that costs more; `to` where it is not later.
+  std::size_t Toward(std::size_t from, std::size_t to, long long most) const;
   /// Takes the shapes before `end` as the last frame's, as if they had been compared and drawn, without finding where
   /// anything changed: where they were drawn otherwise.
   void Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);

@@ -12,6 +12,10 @@
 namespace tavrin {
 namespace {
 
+/// Of the screen's pixels, the most that one frame draws on the still picture to move its end: a few milliseconds on
+/// software GL. A larger move is made over the next frames, so that none of them is late for it.
+constexpr double kMostMovedShare = 0.5;
+
 /// How far down its atlas page, as a share from the top, the batch samples.
 float Reach(const Batch& batch) {
   if (batch.texture.kind != TextureId::Kind::AtlasPage) return 1;
@@ -194,10 +198,9 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   // A few shapes added after those the picture holds are drawn over it as they are, once it is up to date, rather
   // than with all that lies under them again. Many are drawn again with the rest, leaving out what they hide of each
   // other.
-  constexpr double kMostAddedShare = 0.5;
   const bool adding = kept && stillEnd > stillDrawnEnd &&
                       damage.AreaBetween(stillDrawnEnd, stillEnd) <=
-                          static_cast<long long>(kMostAddedShare * viewport.size.x * viewport.size.y);
+                          static_cast<long long>(kMostMovedShare * viewport.size.x * viewport.size.y);
   const int callsBefore = window->DrawCalls();
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, kMostDrawCalls,
                       {.end = adding ? stillDrawnEnd : stillEnd});
@@ -282,13 +285,32 @@ void Display::DrawShapes(std::span<const Batch> batches) {
 }
 
 void Display::MoveStillEnd() {
-  // Moving the end costs drawing again on the still picture, so another end is taken once it saves more than that
-  // over a few frames.
-  constexpr double kFramesToRepay = 30;
+  // An end that turns back soon after it moved, as the savings reckoned for each place change, may be swinging to and
+  // fro, paying for a large move every few frames: such a move must repay in half as many frames, and so must the
+  // moves after it, until the end has stood for a while.
+  constexpr double kFewestFramesToRepay = 4;
+  constexpr double kRepayRegainedPerFrame = 1.0 / 16;
+  ++framesSinceMove;
+  framesToRepay = std::min(kFramesToRepay, framesToRepay + kRepayRegainedPerFrame);
   const Damage::Split& split = damage.BestSplit();
-  if (split.best == StillShapes() || (split.bestSaving - split.currentSaving) * kFramesToRepay <= split.moveCost)
-    return;
-  stillEnd = split.best;
+  const std::size_t current = StillShapes();
+  if (split.best == current) return;
+  const bool forward = split.best > current;
+  // Steps on toward the place that the end is already making for are no turn.
+  const bool turning = split.best != target && forward != lastMoveForward && framesSinceMove < kFramesToRepay;
+  const double repay = turning ? std::max(kFewestFramesToRepay, framesToRepay / 2) : framesToRepay;
+  if ((split.bestSaving - split.currentSaving) * repay <= split.moveCost) return;
+  if (split.best != target) {
+    framesToRepay = repay;
+    lastMoveForward = forward;
+    target = split.best;
+  }
+  framesSinceMove = 0;
+  const Vector2Int size = GetViewport().size;
+  const auto most = static_cast<long long>(kMostMovedShare * size.x * size.y);
+  // Shapes that join the picture can be drawn over it a few at a time, but where shapes leave it, all under them is
+  // drawn again at once.
+  stillEnd = split.moveCost <= most ? split.best : damage.Toward(current, split.best, most);
   if (!still && stillEnd > 0) {
     stillKept = false;
     stillDrawnEnd = 0;

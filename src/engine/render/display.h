@@ -72,6 +72,15 @@ class Display final {
   std::size_t stillDrawnEnd = 0;
   bool stillKept = false;
   bool stillFailed = false;
+  /// Moving the still shapes' end costs drawing again on their picture, so another end is taken once it saves more
+  /// than that over this many frames, or over `framesToRepay` where the end has swung to and fro of late.
+  static constexpr double kFramesToRepay = 30;
+  double framesToRepay = kFramesToRepay;
+  /// Of the end's last move: the frames since, which way it went, which can only be forward at first, and the place
+  /// that it was on its way to.
+  std::int64_t framesSinceMove = 0;
+  bool lastMoveForward = true;
+  std::size_t target = 0;
   /// For each batch of the screen, its texture, and the version of its pixels.
   std::vector<const GpuTexture*> shownTextures;
   std::vector<std::uint64_t> versions;
