@@ -201,10 +201,14 @@ void SolveTheBusiestBoard(WindowHost& host) {
   }
 }
 
-/// Waits until the button can be pressed, and taps it as a player would. False if it never showed.
-bool ClickWhenShown(WindowHost& host, std::string_view name) {
+/// Waits until the button can be pressed, and taps it as a player would. False if it never showed. Looking for the
+/// button is not the game's work, and is taken out of the gaps between pictures.
+bool ClickWhenShown(WindowHost& host, std::string_view name, PresentTimes& times) {
   for (const double start = NowMs(); NowMs() - start < 20000 && host.Step();) {
-    for (const auto& [button, point] : CanvasSystem::ClickableButtons()) {
+    const double searchFrom = NowMs();
+    const auto buttons = CanvasSystem::ClickableButtons();
+    times.Exclude(NowMs() - searchFrom);
+    for (const auto& [button, point] : buttons) {
       if (ButtonName(button->GetObject()) != name) continue;
       Input::Queue(PointerEvent{PointerEvent::Action::Press, point});
       host.Step();
@@ -225,11 +229,12 @@ bool BoardWaits() {
 
 /// The next mission from the town, each of its levels solved as a player who knows it would, a ribbon to a frame,
 /// until its score screen has been up for a few seconds. False if it never came.
-bool PlayAMission(WindowHost& host) {
-  if (!ClickWhenShown(host, "GameWorld/Play") || !ClickWhenShown(host, "StartLevelPack/Play")) return false;
+bool PlayAMission(WindowHost& host, PresentTimes& times) {
+  if (!ClickWhenShown(host, "GameWorld/Play", times) || !ClickWhenShown(host, "StartLevelPack/Play", times))
+    return false;
   for (const double start = NowMs(); !IsShowing(PopupScreen::ScoreScreen); host.Step()) {
     if (NowMs() - start > 120000) return false;
-    if (IsShowing(PopupScreen::PuzzleComplete) && !ClickWhenShown(host, "PuzzleComplete/Continue")) return false;
+    if (IsShowing(PopupScreen::PuzzleComplete) && !ClickWhenShown(host, "PuzzleComplete/Continue", times)) return false;
     if (!BoardWaits()) continue;
     // Those whose exits wait for another's plate are drawn again once it has been.
     for (IRibbonSave& record : Progress().levelSave.GetValue()->Tavrin()) {
@@ -258,7 +263,7 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
   const double playFrom = NowMs();
   CloseWhatShowsAtLaunch(host);
   if (kind == "mission") {
-    if (!PlayAMission(host)) return {{"error", "the mission never came to its score screen"}};
+    if (!PlayAMission(host, presents.times)) return {{"error", "the mission never came to its score screen"}};
     const PresentTimes::Summary gaps = presents.times.Summarise();
     host.Quit();
     return ErrorOr({{"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}});

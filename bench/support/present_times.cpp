@@ -32,13 +32,17 @@ double ResidentMb() { return StatusMb("VmRSS:"); }
 
 void PresentTimes::Presented() {
   const double now = NowMs();
-  if (last >= 0) gaps.push_back(now - last);
+  // The game's rate, 60 pictures a second.
+  constexpr double kFrameMs = 1000.0 / 60;
+  if (last >= 0) gaps.push_back(std::max(now - last - excluded, std::min(now - last, kFrameMs)));
   last = now;
+  excluded = 0;
 }
 
 void PresentTimes::Restart() {
   gaps.clear();
   last = -1;
+  excluded = 0;
 }
 
 PresentTimes::Summary PresentTimes::Summarise() const {

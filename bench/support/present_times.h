@@ -24,6 +24,9 @@ class PresentTimes final {
 
   /// Call it just after each picture is shown.
   void Presented();
+  /// Takes so long, spent by the benchmark itself between two pictures, out of the gap between them, as far as it
+  /// stretched the gap beyond a frame of the game's rate: within that, the wait for the frame's time took it up.
+  void Exclude(double ms) { excluded += ms; }
   /// Forgets the gaps so far, and waits for the next picture.
   void Restart();
   Summary Summarise() const;
@@ -33,6 +36,7 @@ class PresentTimes final {
  private:
   std::vector<double> gaps;
   double last = -1;
+  double excluded = 0;
 };
 
 }  // namespace tavrin
