@@ -8,11 +8,23 @@ packages_of() {
                         on && NF && !/^#/' "$root/packages.txt"
 }
 
-# Installs the packages of the named sections that are missing, and says which.
+# How this user installs packages, the one rule of all the scripts: "root" runs apt-get itself, "sudo" runs it through
+# sudo, which may ask for the user's password, and nothing is printed when the user is neither root nor let by sudo.
+installer() {
+  if [ "$(id -u)" -eq 0 ]; then
+    echo root
+  elif command -v sudo >/dev/null && sudo -v; then
+    echo sudo
+  fi
+}
+
+# Installs the packages of the named sections that are missing, and says which. When this user cannot install them,
+# says what to run as root and stops the script.
 install_packages() {
-  if ! command -v dpkg-query >/dev/null; then
-    echo "This is not a Debian system: install what matches packages.txt yourself." >&2
-    return
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "This is not a Debian system, so nothing is installed. The build needs what these Debian packages give:" >&2
+    echo "  $(packages_of "$@" | tr '\n' ' ')" >&2
+    return 0
   fi
   local missing=() package as_root=()
   for package in $(packages_of "$@"); do
@@ -20,8 +32,19 @@ install_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
-  echo "Installing: ${missing[*]}" >&2
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  case $(installer) in
+    root) ;;
+    sudo) as_root=(sudo) ;;
+    *)
+      cat >&2 <<END
+Missing packages: ${missing[*]}
+They are not installed: this user is not root and may not use sudo. Install them as root, then run this again:
+  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'
+END
+      exit 1
+      ;;
+  esac
+  echo "Installing${as_root:+ with sudo}: ${missing[*]}" >&2
   "${as_root[@]}" apt-get update -qq >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "core/log/debug_log.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas_index.h"
@@ -82,6 +83,7 @@ void WindowHost::ShowFirstFrame() {
 
 void WindowHost::OpenSound() {
   sound = AudioDevice::Open();
+  if (!sound) Logs().SoundManager.Warning("There is no sound device: the game plays without sound");
   Audio::SetDevice(sound.get());
 }
 

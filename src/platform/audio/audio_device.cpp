@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,23 @@ constexpr double kStreamFromSeconds = 8;
 /// Together about 0.75 s of stereo, which rides out a slow frame.
 constexpr std::size_t kStreamBufferCount = 8;
 constexpr std::size_t kStreamBufferSamples = 8192;
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// The sound libraries print each step that fails while they look for a sound card, and where there is none that is
+/// a page of faults before the game has said a word. The game says it once, in one line. Whoever sets OpenAL Soft's
+/// ALSOFT_LOGLEVEL or ALSOFT_LOGFILE is looking into the sound, and hears all that the libraries say.
+bool QuietSoundLibraries() {
+  if (std::getenv("ALSOFT_LOGLEVEL") || std::getenv("ALSOFT_LOGFILE")) return false;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(&IgnoreAlsaError);
+  return true;
+}
+
+/// Before `main`, while the program has one thread, since `setenv` is not safe beside another thread's `getenv`, and
+/// before any device opens, since OpenAL Soft reads its variables then.
+[[maybe_unused]] const bool kSoundLibrariesQuiet = QuietSoundLibraries();
 
 /// The library's filter is set by its gain at 5 kHz; this is the gain there of a two-pole low-pass.
 float HighFrequencyGain(float cutoff) {
