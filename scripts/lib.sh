@@ -38,7 +38,8 @@ install_packages() {
     *)
       cat >&2 <<END
 Missing packages: ${missing[*]}
-They are not installed: this user is not root and may not use sudo. Install them as root, then run this again:
+They are not installed: this user is not root, and $(command -v sudo >/dev/null && echo "sudo refused" || echo "there is no sudo").
+Install them as root, then run this again:
   su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'
 END
       exit 1
