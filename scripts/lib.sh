@@ -13,7 +13,7 @@ packages_of() {
 installer() {
   if [ "$(id -u)" -eq 0 ]; then
     echo root
-  elif command -v sudo >/dev/null && sudo -v; then
+  elif command -v sudo >/dev/null && sudo -v -p "[sudo] password for %u, to install the missing packages: "; then
     echo sudo
   fi
 }

@@ -58,13 +58,14 @@ fail() {
 }
 
 update="apt-get update -qq"
+asks="sudo -v -p [sudo] password for %u, to install the missing packages: "
 install="apt-get install -y -qq --no-install-recommends game-one test-one"
 # uid, sudo, exit code, the calls made (";" between them), and a line that it says.
 cases=(
   "0|none|0|0: $update;0: $install|Installing: game-one test-one"
   "0|lets|0|0: $update;0: $install|Installing: game-one test-one"
-  "1000|lets|0|sudo -v;sudo apt-get update -qq;sudo: $update;sudo env DEBIAN_FRONTEND=noninteractive $install;sudo: $install|Installing with sudo: game-one test-one"
-  "1000|refuses|1|sudo -v|  su -c 'apt-get update && apt-get install --no-install-recommends game-one test-one'"
+  "1000|lets|0|$asks;sudo apt-get update -qq;sudo: $update;sudo env DEBIAN_FRONTEND=noninteractive $install;sudo: $install|Installing with sudo: game-one test-one"
+  "1000|refuses|1|$asks|  su -c 'apt-get update && apt-get install --no-install-recommends game-one test-one'"
   "1000|none|1||  su -c 'apt-get update && apt-get install --no-install-recommends game-one test-one'"
 )
 for case in "${cases[@]}"; do
