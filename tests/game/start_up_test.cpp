@@ -90,6 +90,22 @@ TEST_F(StartUpTest, AFailedDownloadCanBeRetriedOrLeft) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(StartUpTest, AFailedDownloadCanBePlayedWithTheLevelsTheGameHas) {
+  Publish(R"({"minSupportedVersion": "0.1"})");
+  server.SetFault(LoopbackServer::Fault::CutOff);
+  Launch();
+  Await("the error panel", [this] { return CanClick("Canvas/Play"); });
+  Shot("choice");
+  Click("Canvas/Play");
+  Await("the levels' error panel", [this] {
+    return std::ranges::count(Texts(), std::string("Checking for updates")) > 0 && CanClick("Canvas/Play");
+  });
+  Click("Canvas/Play");
+  AwaitTap();
+  EXPECT_TRUE(ContentLibrary::Load("Data/Levels/NormalModeList").has_value());
+  EXPECT_FALSE(std::filesystem::exists(options.launch.dataFolder / "content" / "Levels.bundle"));
+}
+
 TEST_F(StartUpTest, AnOutdatedGameStopsAtTheUpdatePanel) {
   for (const std::string& minimum :
        {fmt::format("{}.0", Application::Version()), std::string("99999999999999999999.0")}) {

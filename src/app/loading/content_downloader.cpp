@@ -31,11 +31,20 @@ bool Conclude(ContentDownload& download, std::string_view group) {
   return succeeded;
 }
 
-Routine WaitForRetry(DownloadFault cause) {
-  // The popup keeps its callback beyond this routine.
-  const auto pressed = std::make_shared<bool>(false);
-  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; }, cause);
-  co_await WaitUntil([pressed] { return *pressed; });
+enum class Choice { None, Retry, Play };
+
+/// Asks whether to try again or to play with what the game has. On Play, `group` is the one built with the game.
+Routine WaitForChoice(DownloadFault cause, std::string_view group, std::shared_ptr<Choice> choice) {
+  // The popup keeps its callbacks beyond this routine.
+  *choice = Choice::None;
+  ReferenceManager::GetErrorPopup().Show_InternetError([choice] { *choice = Choice::Retry; }, cause,
+                                                       [choice] { *choice = Choice::Play; });
+  co_await WaitUntil([choice] { return *choice != Choice::None; });
+  if (*choice == Choice::Play) {
+    Console::Warning(fmt::format("\"{}\" is not downloaded: the player chose to play with the game's own", group));
+    ContentLibrary::MountBuiltIn(group);
+    if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
+  }
 }
 
 /// Throws if the version text is missing or malformed.
@@ -60,6 +69,7 @@ Routine ContentDownloader::Download() {
 }
 
 Routine ContentDownloader::DownloadData() {
+  const auto choice = std::make_shared<Choice>();
   while (true) {
     Bar().SetMessage("Checking for updates");
     const auto download = ContentLibrary::Download(ContentLibrary::kLevelsGroup);
@@ -67,14 +77,16 @@ Routine ContentDownloader::DownloadData() {
     while (!download->IsDone()) {
       // The total is known only once the manifest has come.
       if (const float totalMB = GetMBSize(download->TotalBytes()); totalMB > 0) {
-        Bar().SetProgress(0);
-        Bar().SetMessage(fmt::format("Downloading({} MB / {} MB)", GetMBSize(download->DownloadedBytes()), totalMB));
+        Bar().SetProgress(static_cast<float>(download->DownloadedBytes()) / static_cast<float>(download->TotalBytes()));
+        Bar().SetMessage(fmt::format("Downloading ({} MB / {} MB)", GetMBSize(download->DownloadedBytes()), totalMB));
       }
       co_await EndOfFrame();
     }
     Console::Log(fmt::format("Download Status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kLevelsGroup)) break;
-    co_await WaitForRetry(download->Fault());
+    Bar().SetProgress(0);
+    co_await WaitForChoice(download->Fault(), ContentLibrary::kLevelsGroup, choice);
+    if (*choice == Choice::Play) break;
   }
   Bar().SetMessage("");
 }
@@ -103,13 +115,15 @@ Routine VersionVerifier::Verify() {
 }
 
 Routine VersionVerifier::DownloadVersionInfo() {
+  const auto choice = std::make_shared<Choice>();
   while (true) {
     const auto download = ContentLibrary::Download(ContentLibrary::kVersionGroup);
     co_await EndOfFrame();
     co_await WaitUntil([&download] { return download->IsDone(); });
     Console::Log(fmt::format("Version Verify download status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kVersionGroup)) break;
-    co_await WaitForRetry(download->Fault());
+    co_await WaitForChoice(download->Fault(), ContentLibrary::kVersionGroup, choice);
+    if (*choice == Choice::Play) break;
   }
 }
 
