@@ -40,10 +40,15 @@ Routine WaitForChoice(DownloadFault cause, std::string_view group, std::shared_p
   ReferenceManager::GetErrorPopup().Show_InternetError([choice] { *choice = Choice::Retry; }, cause,
                                                        [choice] { *choice = Choice::Play; });
   co_await WaitUntil([choice] { return *choice != Choice::None; });
-  if (*choice == Choice::Play) {
-    Console::Warning(fmt::format("\"{}\" is not downloaded: the player chose to play with the game's own", group));
+  if (*choice != Choice::Play) co_return;
+  try {
     ContentLibrary::MountBuiltIn(group);
     if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
+    Console::Warning(fmt::format("\"{}\" is not downloaded: the player chose to play with the game's own", group));
+  } catch (const std::exception& failure) {
+    // Then there is nothing to play with but what a download brings.
+    Console::Error(fmt::format("The game's own \"{}\" cannot be read: {}", group, failure.what()));
+    *choice = Choice::Retry;
   }
 }
 
