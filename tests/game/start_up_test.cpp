@@ -96,12 +96,10 @@ TEST_F(StartUpTest, AFailedDownloadCanBePlayedWithTheLevelsTheGameHas) {
   Launch();
   Await("the error panel", [this] { return CanClick("Canvas/Play"); });
   Shot("choice");
-  Click("Canvas/Play");
-  Await("the levels' error panel", [this] {
-    return std::ranges::count(Texts(), std::string("Checking for updates")) > 0 && CanClick("Canvas/Play");
-  });
+  const int served = server.BundlesServed();
   Click("Canvas/Play");
   AwaitTap();
+  EXPECT_EQ(server.BundlesServed(), served) << "offline once, offline for the rest of the start";
   EXPECT_TRUE(ContentLibrary::Load("Data/Levels/NormalModeList").has_value());
   EXPECT_FALSE(std::filesystem::exists(options.launch.dataFolder / "content" / "Levels.bundle"));
 }

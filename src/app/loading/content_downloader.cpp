@@ -9,6 +9,7 @@
 #include "app/loading/reference_manager.h"
 #include "core/data/json_field.h"
 #include "engine/run/application.h"
+#include "engine/run/run.h"
 #include "state/content/content_library.h"
 
 namespace tavrin::LoadingScene {
@@ -33,23 +34,34 @@ bool Conclude(ContentDownload& download, std::string_view group) {
 
 enum class Choice { None, Retry, Play };
 
-/// Asks whether to try again or to play with what the game has. On Play, `group` is the one built with the game.
+/// Once the player chooses to play offline, the rest of the start-up is offline too.
+struct OfflineChoice {
+  bool chosen = false;
+};
+
+/// Mounts the `group` built with the game in place of a download. Returns whether it could be read.
+bool PlayOffline(std::string_view group) {
+  try {
+    ContentLibrary::MountBuiltIn(group);
+    if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
+  } catch (const std::exception& failure) {
+    // Then there is nothing to play with but what a download brings.
+    Console::Error(fmt::format("The game's own \"{}\" cannot be read: {}", group, failure.what()));
+    return false;
+  }
+  Console::Warning(fmt::format("\"{}\" is not downloaded: the player chose to play offline", group));
+  PerRun<OfflineChoice>().chosen = true;
+  return true;
+}
+
+/// Asks whether to try again or to play offline with what the game has.
 Routine WaitForChoice(DownloadFault cause, std::string_view group, std::shared_ptr<Choice> choice) {
   // The popup keeps its callbacks beyond this routine.
   *choice = Choice::None;
   ReferenceManager::GetErrorPopup().Show_InternetError([choice] { *choice = Choice::Retry; }, cause,
                                                        [choice] { *choice = Choice::Play; });
   co_await WaitUntil([choice] { return *choice != Choice::None; });
-  if (*choice != Choice::Play) co_return;
-  try {
-    ContentLibrary::MountBuiltIn(group);
-    if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
-    Console::Warning(fmt::format("\"{}\" is not downloaded: the player chose to play with the game's own", group));
-  } catch (const std::exception& failure) {
-    // Then there is nothing to play with but what a download brings.
-    Console::Error(fmt::format("The game's own \"{}\" cannot be read: {}", group, failure.what()));
-    *choice = Choice::Retry;
-  }
+  if (*choice == Choice::Play && !PlayOffline(group)) *choice = Choice::Retry;
 }
 
 /// Throws if the version text is missing or malformed.
@@ -75,7 +87,7 @@ Routine ContentDownloader::Download() {
 
 Routine ContentDownloader::DownloadData() {
   const auto choice = std::make_shared<Choice>();
-  while (true) {
+  while (!PerRun<OfflineChoice>().chosen || !PlayOffline(ContentLibrary::kLevelsGroup)) {
     Bar().SetMessage("Checking for updates");
     const auto download = ContentLibrary::Download(ContentLibrary::kLevelsGroup);
     co_await EndOfFrame();
