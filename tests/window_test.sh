@@ -53,6 +53,15 @@ for _ in $(seq 120); do
   sleep 0.5
 done
 [ "$icon" = yes ] || fail "the window has no icon"
+# Made larger than any drawing may be, it is given back the largest size, as --size allows no more.
+xdotool windowsize "$window" 8300 9000
+bounded=no
+for _ in $(seq 60); do
+  size=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1 \2/p')
+  if [ "${size% *}" -le 8192 ] && [ "${size#* }" -le 8192 ]; then bounded=yes && break; fi
+  sleep 0.5
+done
+[ "$bounded" = yes ] || fail "a window resized to 8300x9000 stayed $size"
 refuses 1 "$game" --data "$work/data"
 kill -TERM $pid
 wait $pid || fail "SIGTERM ended the game with $?"

@@ -90,6 +90,20 @@ TEST_F(StartUpTest, AFailedDownloadCanBeRetriedOrLeft) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(StartUpTest, AFailedDownloadCanBePlayedWithTheLevelsTheGameHas) {
+  Publish(R"({"minSupportedVersion": "0.1"})");
+  server.SetFault(LoopbackServer::Fault::CutOff);
+  Launch();
+  Await("the error panel", [this] { return CanClick("Canvas/Play"); });
+  Shot("choice");
+  const int served = server.BundlesServed();
+  Click("Canvas/Play");
+  AwaitTap();
+  EXPECT_EQ(server.BundlesServed(), served) << "offline once, offline for the rest of the start";
+  EXPECT_TRUE(ContentLibrary::Load("Data/Levels/NormalModeList").has_value());
+  EXPECT_FALSE(std::filesystem::exists(options.launch.dataFolder / "content" / "Levels.bundle"));
+}
+
 TEST_F(StartUpTest, AnOutdatedGameStopsAtTheUpdatePanel) {
   for (const std::string& minimum :
        {fmt::format("{}.0", Application::Version()), std::string("99999999999999999999.0")}) {

@@ -21,11 +21,13 @@ class ContentDownloadTest : public testing::Test {
   void Publish(std::uint8_t edition) { PublishContent(site, {{"Levels", {{"level", Bytes(300'000, edition)}}}}); }
 
   /// The edition that a download from `url` gives, or 0 if it fails.
-  int Download(const std::string& url) {
-    ContentDownload download(url, cache, "Levels");
+  int Download(const std::string& url, DownloadPatience patience = {}) {
+    ContentDownload download(url, cache, "Levels", patience);
     download.WaitUntilDone();
     total = download.TotalBytes();
+    downloaded = download.DownloadedBytes();
     fault = download.Fault();
+    error = download.Error();
     warnings = download.Warnings();
     return download.Status() == DownloadStatus::Succeeded ? download.TakeAssets().Find("level")->back() : 0;
   }
@@ -46,7 +48,9 @@ class ContentDownloadTest : public testing::Test {
   std::filesystem::path cache = folder.Path() / "data" / "cache";
   LoopbackServer server{site};
   std::int64_t total = 0;
+  std::int64_t downloaded = 0;
   DownloadFault fault = DownloadFault::None;
+  std::string error;
   std::vector<std::string> warnings;
   const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   std::string unreachable;
@@ -134,6 +138,29 @@ TEST_F(ContentDownloadTest, EachFailureNamesItsCause) {
   WriteWholeFile(site / "manifest.json", AsBytes("{"));
   EXPECT_EQ(Download(server.Url()), 0);
   EXPECT_EQ(fault, DownloadFault::Damaged);
+}
+
+TEST_F(ContentDownloadTest, ASlowServerIsGivenUpByItsDeadlineOrItsStallRule) {
+  using std::chrono::seconds;
+  const struct {
+    Fault fault;
+    DownloadPatience patience;
+    const char* rule;
+  } cases[] = {
+      {Fault::Trickle, {.stall = seconds(2), .least = seconds(1), .slowestBytesPerSecond = 1 << 30}, "had not ended"},
+      {Fault::Trickle, {.stall = seconds(2), .least = seconds(1), .slowestBytesPerSecond = 150'000}, "had not ended"},
+      {Fault::Stall, {.stall = seconds(1), .least = seconds(60)}, "silent for 1 s"},
+  };
+  for (const auto& [kind, patience, rule] : cases) {
+    server.SetFault(kind);
+    EXPECT_EQ(Download(server.Url(), patience), 0) << rule;
+    EXPECT_EQ(fault, DownloadFault::Connection) << rule;
+    EXPECT_THAT(error, testing::HasSubstr(rule));
+    EXPECT_THAT(error, testing::HasSubstr("Levels.bundle"));
+    EXPECT_GE(downloaded, total / 2) << "every byte that came is counted";
+  }
+  server.SetFault(Fault::None);
+  EXPECT_EQ(Download(server.Url(), {.stall = seconds(1), .least = seconds(1)}), 1) << "a swift one is in time";
 }
 
 TEST_F(ContentDownloadTest, ACacheThatCannotBeWrittenCostsOnlyAWarning) {

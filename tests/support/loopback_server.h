@@ -15,8 +15,9 @@ namespace tavrin {
 /// Serves one folder over HTTP on a free port of the loopback address, well or badly.
 class LoopbackServer final {
  public:
-  /// What happens halfway through any file that is not JSON.
-  enum class Fault { None, CutOff, Damage, Stall };
+  /// What happens halfway through any file that is not JSON. A trickle sends the rest a byte at a time, each 50 ms
+  /// after the last, so that it never stalls and never ends in a test's time.
+  enum class Fault { None, CutOff, Damage, Stall, Trickle };
 
   explicit LoopbackServer(std::filesystem::path folder) : folder(std::move(folder)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -67,6 +68,10 @@ class LoopbackServer final {
     const std::size_t half = body->size() / 2;
     Send(client, ByteSpan(*body).first(half));
     fault.wait(Fault::Stall);
+    for (std::size_t at = half; fault == Fault::Trickle && at < body->size(); ++at) {
+      if (send(client, &(*body)[at], 1, MSG_NOSIGNAL) != 1) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     if (fault == Fault::Damage) (*body)[half] ^= 1;
     if (fault != Fault::CutOff) Send(client, ByteSpan(*body).subspan(half));
   }

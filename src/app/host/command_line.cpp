@@ -7,12 +7,13 @@
 
 #include "engine/run/application.h"
 #include "platform/files/folders.h"
+#include "platform/window/viewport.h"
 
 namespace tavrin {
 namespace {
 
 constexpr int kSmallestSide = 120;
-constexpr int kLargestSide = 8192;
+constexpr int kLargestSide = Viewport::kLargestSide;
 
 std::optional<int> ParseSide(std::string_view text) {
   int side = 0;

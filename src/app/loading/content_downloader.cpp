@@ -9,6 +9,7 @@
 #include "app/loading/reference_manager.h"
 #include "core/data/json_field.h"
 #include "engine/run/application.h"
+#include "engine/run/run.h"
 #include "state/content/content_library.h"
 
 namespace tavrin::LoadingScene {
@@ -31,11 +32,36 @@ bool Conclude(ContentDownload& download, std::string_view group) {
   return succeeded;
 }
 
-Routine WaitForRetry(DownloadFault cause) {
-  // The popup keeps its callback beyond this routine.
-  const auto pressed = std::make_shared<bool>(false);
-  ReferenceManager::GetErrorPopup().Show_InternetError([pressed] { *pressed = true; }, cause);
-  co_await WaitUntil([pressed] { return *pressed; });
+enum class Choice { None, Retry, Play };
+
+/// Once the player chooses to play offline, the rest of the start-up is offline too.
+struct OfflineChoice {
+  bool chosen = false;
+};
+
+/// Mounts the `group` built with the game in place of a download. Returns whether it could be read.
+bool PlayOffline(std::string_view group) {
+  try {
+    ContentLibrary::MountBuiltIn(group);
+    if (group == ContentLibrary::kLevelsGroup) ContentLibrary::KeepStandIns(group);
+  } catch (const std::exception& failure) {
+    // Then there is nothing to play with but what a download brings.
+    Console::Error(fmt::format("The game's own \"{}\" cannot be read: {}", group, failure.what()));
+    return false;
+  }
+  Console::Warning(fmt::format("\"{}\" is not downloaded: the player chose to play offline", group));
+  PerRun<OfflineChoice>().chosen = true;
+  return true;
+}
+
+/// Asks whether to try again or to play offline with what the game has.
+Routine WaitForChoice(DownloadFault cause, std::string_view group, std::shared_ptr<Choice> choice) {
+  // The popup keeps its callbacks beyond this routine.
+  *choice = Choice::None;
+  ReferenceManager::GetErrorPopup().Show_InternetError([choice] { *choice = Choice::Retry; }, cause,
+                                                       [choice] { *choice = Choice::Play; });
+  co_await WaitUntil([choice] { return *choice != Choice::None; });
+  if (*choice == Choice::Play && !PlayOffline(group)) *choice = Choice::Retry;
 }
 
 /// Throws if the version text is missing or malformed.
@@ -60,21 +86,24 @@ Routine ContentDownloader::Download() {
 }
 
 Routine ContentDownloader::DownloadData() {
-  while (true) {
+  const auto choice = std::make_shared<Choice>();
+  while (!PerRun<OfflineChoice>().chosen || !PlayOffline(ContentLibrary::kLevelsGroup)) {
     Bar().SetMessage("Checking for updates");
     const auto download = ContentLibrary::Download(ContentLibrary::kLevelsGroup);
     co_await EndOfFrame();
     while (!download->IsDone()) {
       // The total is known only once the manifest has come.
       if (const float totalMB = GetMBSize(download->TotalBytes()); totalMB > 0) {
-        Bar().SetProgress(0);
-        Bar().SetMessage(fmt::format("Downloading({} MB / {} MB)", GetMBSize(download->DownloadedBytes()), totalMB));
+        Bar().SetProgress(static_cast<float>(download->DownloadedBytes()) / static_cast<float>(download->TotalBytes()));
+        Bar().SetMessage(fmt::format("Downloading ({} MB / {} MB)", GetMBSize(download->DownloadedBytes()), totalMB));
       }
       co_await EndOfFrame();
     }
     Console::Log(fmt::format("Download Status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kLevelsGroup)) break;
-    co_await WaitForRetry(download->Fault());
+    Bar().SetProgress(0);
+    co_await WaitForChoice(download->Fault(), ContentLibrary::kLevelsGroup, choice);
+    if (*choice == Choice::Play) break;
   }
   Bar().SetMessage("");
 }
@@ -103,13 +132,15 @@ Routine VersionVerifier::Verify() {
 }
 
 Routine VersionVerifier::DownloadVersionInfo() {
+  const auto choice = std::make_shared<Choice>();
   while (true) {
     const auto download = ContentLibrary::Download(ContentLibrary::kVersionGroup);
     co_await EndOfFrame();
     co_await WaitUntil([&download] { return download->IsDone(); });
     Console::Log(fmt::format("Version Verify download status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kVersionGroup)) break;
-    co_await WaitForRetry(download->Fault());
+    co_await WaitForChoice(download->Fault(), ContentLibrary::kVersionGroup, choice);
+    if (*choice == Choice::Play) break;
   }
 }
 

@@ -15,6 +15,7 @@ namespace tavrin::LoadingScene {
 void ErrorPopup::Init() {
   config.exitButton->OnClick().AddListener(this, &ErrorPopup::ClickedExit);
   config.retryButton->OnClick().AddListener(this, &ErrorPopup::ClickedRetry);
+  config.playButton->OnClick().AddListener(this, &ErrorPopup::ClickedPlay);
   config.updateGameButton->OnClick().AddListener(this, &ErrorPopup::ClickedUpdateGame);
   config.updateExitButton->OnClick().AddListener(this, &ErrorPopup::ClickedExit);
 }
@@ -32,10 +33,13 @@ std::string_view InternetErrorText(DownloadFault cause) {
   return "The game's data could not be loaded. Check your connection and try again.";
 }
 
-void ErrorPopup::Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause) {
+void ErrorPopup::Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause,
+                                    std::function<void()> clickedPlayCallback) {
   config.internetErrorText->SetText(InternetErrorText(cause));
+  config.playButton->GetObject().SetActive(static_cast<bool>(clickedPlayCallback));
   Show(*config.internetError);
   clickedRetry = std::move(clickedRetryCallback);
+  clickedPlay = std::move(clickedPlayCallback);
 }
 
 void ErrorPopup::Show_UpdateGame() { Show(*config.updateGame); }
@@ -50,6 +54,11 @@ void ErrorPopup::Hide() { config.animator->SetBool(AnimatorConstants::Shown, fal
 void ErrorPopup::ClickedRetry() {
   Hide();
   if (clickedRetry) clickedRetry();
+}
+
+void ErrorPopup::ClickedPlay() {
+  Hide();
+  if (clickedPlay) clickedPlay();
 }
 
 void ErrorPopup::ClickedExit() { Application::Quit(); }
@@ -83,6 +92,7 @@ ErrorPopup& AddErrorPopup(Object& canvas) {
       "InternetError", "Trouble on the line", "loading/no_connection",
       Body(Words::Plain(std::string(InternetErrorText(DownloadFault::Connection)))).Into(config.internetErrorText),
       Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
+              SecondaryButton("Play", "Play offline").Into(config.playButton),
               SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
   const LocalizationData& english = LocalizationDatabase::BuiltIn().GetLanguage(GameLanguage::English)->Load();
   const auto words = [&english](std::string_view key) { return Words::Plain(english.GetValue(key)); };

@@ -25,6 +25,8 @@ class ErrorPopup final : public Component {
     Object* internetError = nullptr;
     Object* updateGame = nullptr;
     Button* retryButton = nullptr;
+    /// Plays the levels that the game already has.
+    Button* playButton = nullptr;
     Button* exitButton = nullptr;
     Button* updateGameButton = nullptr;
     /// What the internet-error panel says: why the data could not be loaded.
@@ -36,19 +38,23 @@ class ErrorPopup final : public Component {
   explicit ErrorPopup(Config config) : config(config) {}
 
   void Init();
-  /// The panel names the cause: the connection, damaged data, or the disk.
-  void Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause = DownloadFault::Connection);
+  /// The panel names the cause: the connection, damaged data, or the disk. Its play button is shown only with a
+  /// callback for it.
+  void Show_InternetError(std::function<void()> clickedRetryCallback, DownloadFault cause = DownloadFault::Connection,
+                          std::function<void()> clickedPlayCallback = {});
   void Show_UpdateGame();
   void Hide();
 
  private:
   void Show(const Object& panel);
   void ClickedRetry();
+  void ClickedPlay();
   void ClickedExit();
   Task<> ClickedUpdateGame();
 
   Config config;
   std::function<void()> clickedRetry;
+  std::function<void()> clickedPlay;
 };
 
 ErrorPopup& AddErrorPopup(Object& canvas);

@@ -1,5 +1,7 @@
 #include "app/loading/progress_bar.h"
 
+#include <algorithm>
+
 namespace tavrin::LoadingScene {
 
 void ProgressBar::Init() {
@@ -7,9 +9,9 @@ void ProgressBar::Init() {
   SetMessage("");
 }
 
-void ProgressBar::SetProgress(float /*progress*/) {
+void ProgressBar::SetProgress(float progress) {
   progressTween.Kill();
-  for (Image* image : config.loadingBar) image->SetFillAmount(0);
+  for (Image* image : config.loadingBar) image->SetFillAmount(std::clamp(progress, 0.0f, 1.0f));
 }
 
 void ProgressBar::AnimateProgress(float progress) {

@@ -15,7 +15,7 @@ class ProgressBar final : public Component {
   explicit ProgressBar(Config config) : config(std::move(config)) {}
 
   void Init();
-  /// Empties the bar, whatever it is given.
+  /// Fills it to `progress` at once, within 0..1.
   void SetProgress(float progress);
   /// Fills it from where it stands to `progress`, within 0..1.
   void AnimateProgress(float progress);

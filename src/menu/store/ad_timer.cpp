@@ -1,14 +1,11 @@
 #include "menu/store/ad_timer.h"
 
 #include "core/numbers/time_span_extensions.h"
-#include "engine/time/time.h"
+#include "core/timing/stored_moment.h"
 
 namespace tavrin {
-namespace {
 
-std::int64_t UnixNow() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count(); }
-
-}  // namespace
+StoredMoment AdTimer::LastUsed() const { return {*config.lastUsedValue, MomentForm::UnixSeconds}; }
 
 void AdTimer::Shown() {
   UpdateTimerState();
@@ -16,7 +13,7 @@ void AdTimer::Shown() {
 }
 
 void AdTimer::Used() {
-  config.lastUsedValue->SetValue(UnixNow());
+  LastUsed().SetNow();
   UpdateTimerState();
   StartTimer();
 }
@@ -34,13 +31,12 @@ Routine AdTimer::Refresh() {
 }
 
 void AdTimer::UpdateTimerState() {
-  const std::int64_t last = config.lastUsedValue->GetValue();
-  const double cooldown = config.cooldownTimeValue->GetValue() * 60.0;
-  const double left = last > 0 ? cooldown - static_cast<double>(UnixNow() - last) : 0;
-  isTimerActive = left > 0;
+  const std::chrono::duration<double> cooldown(config.cooldownTimeValue->GetValue() * 60.0);
+  timeLeft = LastUsed().Raw() > 0 ? LastUsed().Left(cooldown) : std::chrono::duration<double>();
+  isTimerActive = timeLeft.count() > 0;
   config.timerObject->SetActive(isTimerActive);
   if (!isTimerActive) return;
-  for (TextLabel* label : config.timerLabels) label->SetText(ToStandardFormat(std::chrono::duration<double>(left)));
+  for (TextLabel* label : config.timerLabels) label->SetText(ToStandardFormat(timeLeft));
 }
 
 }  // namespace tavrin

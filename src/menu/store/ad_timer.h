@@ -4,12 +4,14 @@
 
 #include "core/pooling/lifecycle_interfaces.h"
 #include "core/settings/game_setting.h"
+#include "core/timing/stored_moment.h"
 #include "engine/canvas/text_label.h"
 #include "state/application/routine_runner.h"
 
 namespace tavrin {
 
-/// The rest that a store's ad takes after it was watched. It runs on the wall clock, also while the game is closed.
+/// The rest that a store's ad takes after it was watched. It runs on the wall clock, also while the game is closed, and
+/// never lasts longer than the cooldown, whatever the clock did.
 class AdTimer final : public Component, public virtual IReset {
  public:
   struct Config {
@@ -32,16 +34,20 @@ class AdTimer final : public Component, public virtual IReset {
   void Used();
 
   bool IsTimerActive() const { return isTimerActive; }
+  /// As last shown: never more than the cooldown.
+  std::chrono::duration<double> TimeLeft() const { return timeLeft; }
 
  private:
   void StartTimer();
   void StopTimer() { refresh.Stop(); }
   Routine Refresh();
   void UpdateTimerState();
+  StoredMoment LastUsed() const;
 
   Config config;
   CustomRoutine refresh;
   bool isTimerActive = false;
+  std::chrono::duration<double> timeLeft{};
 };
 
 }  // namespace tavrin

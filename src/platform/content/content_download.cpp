@@ -159,13 +159,23 @@ class CachedCopy final {
 
 }  // namespace
 
+Patience DownloadPatience::For(std::int64_t bytes) const {
+  const auto time = std::chrono::milliseconds(std::max<std::int64_t>(bytes, 0) * 1000 /
+                                              std::max<std::int64_t>(slowestBytesPerSecond, 1));
+  return {.stall = stall, .deadline = least + time};
+}
+
 std::string_view ToString(DownloadStatus status) {
   if (status == DownloadStatus::None) return "None";
   return status == DownloadStatus::Succeeded ? "Succeeded" : "Failed";
 }
 
-ContentDownload::ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group)
-    : url(url.ends_with('/') ? url : url + '/'), cacheFolder(std::move(cacheFolder)), group(std::move(group)) {
+ContentDownload::ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group,
+                                 DownloadPatience patience)
+    : url(url.ends_with('/') ? url : url + '/'),
+      cacheFolder(std::move(cacheFolder)),
+      group(std::move(group)),
+      patience(patience) {
   worker = std::thread([this] {
     try {
       assets = Obtain();
@@ -193,7 +203,8 @@ PackedBlocks ContentDownload::Obtain() {
   const auto goOn = [this](std::int64_t) { return !abandoned; };
   Bytes text;
   try {
-    text = Fetch(url + std::string(ContentManifest::kFileName), ContentManifest::kLargestManifest, goOn);
+    text =
+        Fetch(url + std::string(ContentManifest::kFileName), ContentManifest::kLargestManifest, goOn, patience.For(0));
   } catch (const std::runtime_error& failure) {
     // What was proven on an earlier run is as good as ever.
     const std::optional<Sums> sums = abandoned ? std::nullopt : cached.StoredSums();
@@ -221,10 +232,13 @@ PackedBlocks ContentDownload::Obtain() {
   totalBytes = wanted.size;
   Bytes bundle;
   try {
-    bundle = Fetch(url + wanted.file, wanted.size, [this](std::int64_t count) {
-      downloadedBytes = count;
-      return !abandoned;
-    });
+    bundle = Fetch(
+        url + wanted.file, wanted.size,
+        [this](std::int64_t count) {
+          downloadedBytes = count;
+          return !abandoned;
+        },
+        patience.For(wanted.size));
   } catch (const std::runtime_error& failure) {
     throw Failure(FaultOfFetching(url), fmt::format("{} cannot be fetched: {}", wanted.file, failure.what()));
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/content/fetch.h"
 #include "platform/files/named_blocks.h"
 
 namespace tavrin {
@@ -15,6 +16,17 @@ std::string_view ToString(DownloadStatus status);
 /// (the game's own, for a `file:` address) could not be read.
 enum class DownloadFault { None, Connection, Damaged, Disk };
 
+/// How long a download waits for its server: the stall rule of every transfer, and a deadline for each that still lets
+/// the slowest connection worth waiting for bring it whole.
+struct DownloadPatience {
+  std::chrono::milliseconds stall = std::chrono::seconds(30);
+  /// The deadline of a transfer of no bytes, as the manifest nearly is.
+  std::chrono::milliseconds least = std::chrono::seconds(60);
+  std::int64_t slowestBytesPerSecond = 16 * 1024;
+
+  Patience For(std::int64_t bytes) const;
+};
+
 /// Brings one content group up to date in the cache and reads it, on a thread of its own. A cached group that matches
 /// the manifest is not fetched again, and one that arrives damaged never takes its place. Beside each cached group lie
 /// its sums: without a manifest a cached group whose sums still match is used, and one that is known unchanged since it
@@ -22,7 +34,8 @@ enum class DownloadFault { None, Connection, Damaged, Disk };
 class ContentDownload final {
  public:
   /// `url` is the folder that holds the manifest.
-  ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group);
+  ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group,
+                  DownloadPatience patience = {});
   /// Abandons a transfer that is under way.
   ~ContentDownload();
 
@@ -48,6 +61,7 @@ class ContentDownload final {
   std::string url;
   std::filesystem::path cacheFolder;
   std::string group;
+  DownloadPatience patience;
   PackedBlocks assets;
   std::string error;
   DownloadFault fault = DownloadFault::None;

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <memory>
 
@@ -10,24 +12,39 @@ namespace tavrin {
 
 namespace {
 
-/// A server that is silent for this long counts as gone.
-constexpr long kPatienceSeconds = 30;
 /// A file is read in pieces of this size, each told to `onProgress`.
 constexpr std::streamsize kFilePiece = 1 << 16;
+
+using Clock = std::chrono::steady_clock;
 
 struct Transfer {
   std::int64_t limit;
   const std::function<bool(std::int64_t)>& onProgress;
+  Clock::time_point deadline;
   Bytes received;
   bool tooLarge = false;
+  bool late = false;
 };
+
+std::string Seconds(std::chrono::milliseconds time) { return fmt::format("{:g} s", time.count() / 1000.0); }
+
+std::runtime_error TooSlow(const Transfer& transfer, const Patience& patience) {
+  return std::runtime_error(fmt::format("it had not ended after {}, with {} bytes come", Seconds(patience.deadline),
+                                        transfer.received.size()));
+}
+
+/// Answers false once the deadline has passed, or when the transfer is to end.
+bool GoOn(Transfer& transfer) {
+  transfer.late = Clock::now() > transfer.deadline;
+  return !transfer.late && transfer.onProgress(std::ssize(transfer.received));
+}
 
 /// Takes `size` more bytes, or answers false when they are too many or the transfer is to end.
 bool Take(Transfer& transfer, const char* data, std::size_t size) {
   transfer.tooLarge = std::ssize(transfer.received) + static_cast<std::int64_t>(size) > transfer.limit;
   if (transfer.tooLarge) return false;
   Append(transfer.received, AsBytes({data, size}));
-  return transfer.onProgress(std::ssize(transfer.received));
+  return GoOn(transfer);
 }
 
 std::size_t OnData(char* data, std::size_t /*one*/, std::size_t size, void* context) {
@@ -35,8 +52,7 @@ std::size_t OnData(char* data, std::size_t /*one*/, std::size_t size, void* cont
 }
 
 int OnTick(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto& transfer = *static_cast<Transfer*>(context);
-  return transfer.onProgress(std::ssize(transfer.received)) ? 0 : 1;
+  return GoOn(*static_cast<Transfer*>(context)) ? 0 : 1;
 }
 
 bool Unreserved(unsigned char c) {
@@ -73,7 +89,7 @@ std::filesystem::path FilePath(std::string_view url) {
 }
 
 /// A file on this machine, read in pieces as a download would come.
-Bytes ReadFile(const std::string& url, Transfer& transfer) {
+Bytes ReadFile(const std::string& url, Transfer& transfer, const Patience& patience) {
   const std::filesystem::path path = FilePath(url);
   std::ifstream file(path, std::ios::binary);
   if (!file || std::filesystem::is_directory(path)) throw std::runtime_error("cannot open " + path.string());
@@ -85,6 +101,7 @@ Bytes ReadFile(const std::string& url, Transfer& transfer) {
     if (count == 0) break;
     if (!Take(transfer, piece.data(), count)) {
       if (transfer.tooLarge) break;
+      if (transfer.late) throw TooSlow(transfer, patience);
       throw std::runtime_error("the transfer was stopped");
     }
   }
@@ -144,9 +161,10 @@ std::string FileUrl(const std::filesystem::path& path) {
   return url;
 }
 
-Bytes Fetch(const std::string& url, std::int64_t limit, const std::function<bool(std::int64_t)>& onProgress) {
-  Transfer transfer{limit, onProgress};
-  if (url.starts_with("file://")) return ReadFile(url, transfer);
+Bytes Fetch(const std::string& url, std::int64_t limit, const std::function<bool(std::int64_t)>& onProgress,
+            const Patience& patience) {
+  Transfer transfer{limit, onProgress, Clock::now() + patience.deadline};
+  if (url.starts_with("file://")) return ReadFile(url, transfer, patience);
   if (!url.starts_with("http://") && !url.starts_with("https://")) {
     throw std::runtime_error("the address is neither file:, http: nor https:: " + url);
   }
@@ -162,9 +180,12 @@ Bytes Fetch(const std::string& url, std::int64_t limit, const std::function<bool
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_FAILONERROR, 1L);
   set(CURLOPT_NOSIGNAL, 1L);
-  set(CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
+  const long stallSeconds = std::max<long>(std::chrono::ceil<std::chrono::seconds>(patience.stall).count(), 1);
+  set(CURLOPT_CONNECTTIMEOUT, stallSeconds);
   set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-  set(CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
+  set(CURLOPT_LOW_SPEED_TIME, stallSeconds);
+  // The deadline is kept where the bytes and the ticks come; this only makes sure of it.
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>((patience.deadline + std::chrono::seconds(2)).count()));
   set(CURLOPT_WRITEFUNCTION, &OnData);
   set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
   set(CURLOPT_NOPROGRESS, 0L);
@@ -173,6 +194,12 @@ Bytes Fetch(const std::string& url, std::int64_t limit, const std::function<bool
 
   const CURLcode result = library.perform(curl);
   if (transfer.tooLarge) throw std::runtime_error("the answer is larger than it should be");
+  if (transfer.late || (result == CURLE_OPERATION_TIMEDOUT && Clock::now() > transfer.deadline)) {
+    throw TooSlow(transfer, patience);
+  }
+  if (result == CURLE_OPERATION_TIMEDOUT) {
+    throw std::runtime_error(fmt::format("the server was silent for {}", Seconds(patience.stall)));
+  }
   if (result != CURLE_OK) throw std::runtime_error(library.strerror(result));
   return std::move(transfer.received);
 }

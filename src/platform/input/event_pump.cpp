@@ -91,11 +91,29 @@ std::optional<HostEvent> Translate(const SDL_Event& event, glm::ivec2 windowPixe
   }
 }
 
+/// Gives a window that was made larger than any drawing may be the largest size, before anything is drawn at its size.
+void KeepWithinBounds(Uint32 windowId) {
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  if (!window) return;
+  glm::ivec2 pixels;
+  glm::ivec2 points;
+  SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
+  SDL_GetWindowSize(window, &points.x, &points.y);
+  if (Viewport::Bound(pixels) == pixels) return;
+  // A dense display has more pixels than the window has points.
+  const glm::vec2 density = glm::vec2(pixels) / glm::vec2(glm::max(points, 1));
+  const glm::ivec2 bounded = glm::max(glm::ivec2(glm::vec2(Viewport::Bound(pixels)) / density), 1);
+  SDL_SetWindowSize(window, bounded.x, bounded.y);
+}
+
 }  // namespace
 
 std::optional<HostEvent> PollHostEvent(glm::ivec2 windowPixels) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      KeepWithinBounds(event.window.windowID);
+    }
     if (auto translated = Translate(event, windowPixels)) return translated;
   }
   return std::nullopt;

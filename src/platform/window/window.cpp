@@ -123,6 +123,8 @@ Window::Window(const WindowOptions& options)
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
+    // For a window manager that keeps to it; a resize beyond it is undone where the events are read.
+    SDL_SetWindowMaximumSize(window.get(), Viewport::kLargestSide, Viewport::kLargestSide);
     // Reading it can wait for the first picture.
     icon = options.icon;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/timing/stored_moment.h"
 #include "engine/time/time.h"
 #include "services/sdk/sdk.h"
 
@@ -67,7 +68,7 @@ void AdEvent::SendAdStarted(std::string_view adPlacement) {
 }
 
 void AdEvent::SendAdFinished(std::string_view adPlacement) const {
-  const auto duration = std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow() - adStartTime);
+  const auto duration = std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow() - NoLaterThanNow(adStartTime));
   Sdk().gameStats.Ad("rewardReceived", TypeName(), adNetwork, adPlacement, duration.count());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/game_setting_extensions.h"
 #include "core/timing/file_time.h"
+#include "core/timing/stored_moment.h"
 #include "engine/time/time.h"
 #include "services/analytics/analytics_service_initializer.h"
 #include "services/analytics/cloud_events.h"
@@ -13,7 +14,7 @@ using std::chrono::days;
 
 void LoginDataCollector::Init() {
   const WallTime now = Time::UtcNow();
-  const WallTime previous = FromFileTime(Logins().lastLoginDate.GetValue());
+  const WallTime previous = NoLaterThanNow(FromFileTime(Logins().lastLoginDate.GetValue()));
   Logins().lastLoginDate.SetValue(ToFileTime(now));
   AddOne(Logins().totalLoginCount);
 
@@ -27,8 +28,9 @@ void LoginDataCollector::Init() {
 
 void RetentionDataCollector::Init() {
   LongGameSetting& firstLogin = Logins().firstLoginDate;
-  if (firstLogin.GetValue() <= 0) firstLogin.SetValue(ToFileTime(Time::UtcNow()));
-  dayCount = static_cast<int>((Time::UtcNow() - FromFileTime(firstLogin.GetValue())) / days(1));
+  const StoredMoment first(firstLogin, MomentForm::FileTime);
+  if (first.Raw() <= 0) first.SetNow();
+  dayCount = static_cast<int>((Time::UtcNow() - first.Get()) / days(1));
 
   Services().cloudInitialized.OnChange.AddListener(this, &RetentionDataCollector::SendIfCloudIsReady);
   SendIfCloudIsReady();

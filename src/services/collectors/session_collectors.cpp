@@ -1,6 +1,7 @@
 #include "services/collectors/session_collectors.h"
 
 #include "core/signals/application_signals.h"
+#include "core/timing/stored_moment.h"
 #include "engine/time/time.h"
 #include "services/analytics/cloud_events.h"
 #include "services/analytics/game_stats_events.h"
@@ -79,7 +80,8 @@ void LevelPackSessionStats::SendSessionStats() const {
 void SessionTimeDataCollector::Init() {
   startTime = Time::UtcNow();
   Signal::Get<ApplicationClosedSignal>().AddListener(this, [this] {
-    const DoubleParameter time("time", std::chrono::duration<double>(Time::UtcNow() - startTime).count());
+    const DoubleParameter time("time",
+                               std::chrono::duration<double>(Time::UtcNow() - NoLaterThanNow(startTime)).count());
     SimpleCloudEvent("SessionTime").Send({&time});
   });
 }

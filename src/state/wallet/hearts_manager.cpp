@@ -1,7 +1,7 @@
 #include "state/wallet/hearts_manager.h"
 
 #include "core/signals/wallet_signals.h"
-#include "core/timing/file_time.h"
+#include "core/timing/stored_moment.h"
 #include "engine/time/time.h"
 
 namespace tavrin {
@@ -22,8 +22,9 @@ std::chrono::microseconds RefillPeriod() {
   return std::chrono::round<std::chrono::microseconds>(Seconds(seconds > 1 ? std::min(seconds, kLongest) : 1));
 }
 
-WallTime LastChange() { return FromFileTime(Wallet().lastHeartChangeUTC.GetValue()); }
-void SetLastChange(WallTime moment) { Wallet().lastHeartChangeUTC.SetValue(ToFileTime(moment)); }
+StoredMoment LastChangeSetting() { return {Wallet().lastHeartChangeUTC, MomentForm::FileTime}; }
+WallTime LastChange() { return LastChangeSetting().Get(); }
+void SetLastChange(WallTime moment) { LastChangeSetting().Set(moment); }
 
 void ChangeHearts(std::int64_t by) {
   Wallet().hearts.SetValue(
@@ -50,7 +51,7 @@ void HeartsRefillManager::ResetObject() {
 
 Seconds HeartsRefillManager::GetTimeUntilAllHeartsRefilled() const {
   if (MissingHearts() == 0) return {};
-  return std::max(Seconds(LastChange() + RefillPeriod() * MissingHearts() - Time::UtcNow()), Seconds());
+  return TimeLeft(LastChange(), RefillPeriod() * MissingHearts());
 }
 
 void HeartsRefillManager::CheckRefillSinceLastSession() {
@@ -59,12 +60,12 @@ void HeartsRefillManager::CheckRefillSinceLastSession() {
 
 Routine HeartsRefillManager::RefillClock() {
   while (active) {
-    const WallTime next = LastChange() + RefillPeriod();
-    timeRemaining = static_cast<float>(Seconds(next - Time::UtcNow()).count());
+    const WallTime last = LastChange();
+    timeRemaining = static_cast<float>(TimeLeft(last, RefillPeriod()).count());
     if (timeRemaining > 0) {
       co_await WaitRealSeconds(0.5f);
     } else {
-      Refill(next);
+      Refill(last + RefillPeriod());
     }
   }
   timeRemaining = 0;

@@ -2,6 +2,7 @@
 
 #include "core/data/json_field.h"
 #include "core/timing/file_time.h"
+#include "core/timing/stored_moment.h"
 #include "engine/run/random.h"
 #include "engine/time/time.h"
 #include "platform/files/folders.h"
@@ -39,12 +40,13 @@ void IncreaseAIScore(LeadboardData& data) {
 }
 
 /// Takes a step for each whole interval since the file time `last`, and returns the time of the last step, so that the
-/// rest of an interval carries over.
+/// rest of an interval carries over. A `last` that lies ahead counts as now, so the next step is never further off than
+/// one interval.
 std::int64_t CatchUp(LeadboardData& data, std::int64_t last, int intervalMinutes) {
   const WallTime now = Time::UtcNow();
   if (last == 0 || intervalMinutes <= 0) return ToFileTime(now);
 
-  const WallTime since = FromFileTime(last);
+  const WallTime since = NoLaterThanNow(FromFileTime(last));
   const std::chrono::minutes interval(intervalMinutes);
   const std::int64_t steps = std::max<std::int64_t>((now - since - WallTime::duration(1)) / interval, 0);
   if (steps > 0 && data.Count() == 0) data.UpdateSortedList();
