@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "core/grid/direction.h"
+#include "engine/math/rect.h"
+#include "engine/run/run.h"
+#include "state/levels/level.h"
+
+namespace tavrin {
+
+/// What nothing may cover on a board: each of its cells and exits, and each lane that a train waits on or leaves by,
+/// from the board to the edge of the screen. In world units.
+struct BoardClearance {
+  struct Lane {
+    /// The cell at the board's edge that the lane leaves from.
+    Rect end;
+    Direction away = Direction::Up;
+  };
+
+  std::vector<Rect> cells;
+  std::vector<Lane> lanes;
+
+  static BoardClearance Of(ILevelSave& level, float cellSize);
+};
+
+/// The screen with a fitted board on it, in pixels of the reference screen up from the middle of its bottom edge: the
+/// frame in which whatever stands over the board, the HUD, the lessons' words and the notices, finds its place.
+class BoardView {
+ public:
+  /// Without a board, the whole screen is free.
+  BoardView() = default;
+  /// With the camera's middle at `center` and its orthographic size `cameraSize`, on a screen of that width over
+  /// height. The reference screen's pixels follow the width of a tall screen and the height of a wide one.
+  BoardView(const BoardClearance& clearance, Vector2 center, float cameraSize, float aspect);
+
+  /// From (-width / 2, 0) to (width / 2, height).
+  const Rect& Screen() const { return screen; }
+  /// How long a world unit is here.
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+  Vector2 FromWorld(Vector2 world) const { return (world - origin) * pixelsPerUnit; }
+
+  /// Whether the box lies on none of the cells, exits and lanes.
+  bool IsClearOfBoard(const Rect& box) const;
+  /// Whether it lies wholly on the screen, clear of the board and of what has taken its place over it.
+  bool IsFree(const Rect& box) const;
+  /// Marks the box as taken by a part of the interface, which what is placed later keeps clear of.
+  void Take(const Rect& box) { taken.push_back(box); }
+
+  /// The cells and exits, and the lanes as far as the screen's edge.
+  const std::vector<Rect>& Kept() const { return kept; }
+  const std::vector<Rect>& Taken() const { return taken; }
+
+ private:
+  Rect screen;
+  Vector2 origin;
+  float pixelsPerUnit = 1;
+  std::vector<Rect> kept;
+  std::vector<Rect> taken;
+};
+
+/// The view of the board that is fitted now, or none.
+inline BoardView& CurrentBoardView() { return PerRun<BoardView>(); }
+
+/// The first of these boxes that is free in the view. Each is tried as it is, the order is the preference.
+std::optional<Rect> FirstFree(const BoardView& view, const std::vector<Rect>& places);
+
+}  // namespace tavrin
