@@ -57,10 +57,46 @@ bool BoardView::IsFree(const Rect& box) const {
          std::ranges::none_of(taken, [&](const Rect& part) { return part.Overlaps(box); });
 }
 
-std::optional<Rect> FirstFree(const BoardView& view, const std::vector<Rect>& places) {
-  const auto place = std::ranges::find_if(places, [&](const Rect& box) { return view.IsFree(box); });
-  if (place == places.end()) return std::nullopt;
-  return *place;
+void BoardOverlays::Want(const void* owner, std::vector<ScreenBox> places) {
+  BoardOverlays& overlays = PerRun<BoardOverlays>();
+  overlays.wanted[owner] = std::move(places);
+  overlays.Changed();
+}
+
+void BoardOverlays::Drop(const void* owner) {
+  BoardOverlays& overlays = PerRun<BoardOverlays>();
+  if (overlays.wanted.erase(owner) > 0) overlays.Changed();
+}
+
+std::optional<std::size_t> BoardOverlays::PlaceOf(const void* owner) {
+  const BoardOverlays& overlays = PerRun<BoardOverlays>();
+  const auto place = overlays.given.find(owner);
+  if (place == overlays.given.end()) return std::nullopt;
+  return place->second;
+}
+
+void BoardOverlays::Changed() {
+  // Without a board, the view is the whole screen; a fitted board finds them places again as it listens.
+  BoardView view = CurrentBoardView();
+  std::map<const void*, std::size_t> found;
+  PlaceOverlays(view, wanted, found);
+  given = std::move(found);
+  changed.Dispatch();
+}
+
+bool PlaceOverlays(BoardView& view, const std::map<const void*, std::vector<ScreenBox>>& wanted,
+                   std::map<const void*, std::size_t>& found) {
+  bool all = true;
+  for (const auto& [owner, places] : wanted) {
+    const auto place = std::ranges::find_if(places, [&](const ScreenBox& box) { return view.IsFree(box.In(view.Screen())); });
+    if (place == places.end()) {
+      all = false;
+      continue;
+    }
+    found[owner] = static_cast<std::size_t>(place - places.begin());
+    view.Take(place->In(view.Screen()));
+  }
+  return all;
 }
 
 }  // namespace tavrin

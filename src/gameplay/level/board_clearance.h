@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/grid/direction.h"
+#include "engine/run/event.h"
 #include "engine/math/rect.h"
 #include "engine/run/run.h"
 #include "state/levels/level.h"
@@ -62,7 +65,47 @@ class BoardView {
 /// The view of the board that is fitted now, or none.
 inline BoardView& CurrentBoardView() { return PerRun<BoardView>(); }
 
-/// The first of these boxes that is free in the view. Each is tried as it is, the order is the preference.
-std::optional<Rect> FirstFree(const BoardView& view, const std::vector<Rect>& places);
+/// A box that keeps to a corner or an edge of the screen, in pixels of the reference screen: its point `corner` (from
+/// (0, 0), the bottom left, to (1, 1)) lies `offset` from the same point of the screen.
+struct ScreenBox {
+  Vector2 corner;
+  Vector2 offset;
+  Vector2 size;
+
+  Rect In(const Rect& screen) const {
+    const Vector2 min = screen.min + corner * screen.Size() + offset - corner * size;
+    return {min, min + size};
+  }
+};
+
+/// What stands over the board for a while, such as a lesson's words, with the places that it can take, the preferred
+/// first. The board's fit finds each of them a free place, and shows the board smaller where there is none; those that
+/// are given while no board is up take the first place that is free.
+class BoardOverlays final {
+ public:
+  /// Adds or replaces the places of the overlay that `owner` stands for.
+  static void Want(const void* owner, std::vector<ScreenBox> places);
+  static void Drop(const void* owner);
+  /// The index of the place that it was given, if it was given one.
+  static std::optional<std::size_t> PlaceOf(const void* owner);
+
+  /// For the fit: what is wanted, and what it found.
+  static const std::map<const void*, std::vector<ScreenBox>>& Wanted() { return PerRun<BoardOverlays>().wanted; }
+  static void Give(std::map<const void*, std::size_t> found) { PerRun<BoardOverlays>().given = std::move(found); }
+  /// After each change of what is wanted.
+  static Event<>& OnChanged() { return PerRun<BoardOverlays>().changed; }
+
+ private:
+  void Changed();
+
+  std::map<const void*, std::vector<ScreenBox>> wanted;
+  std::map<const void*, std::size_t> given;
+  Event<> changed;
+};
+
+/// Gives each overlay the first of its places that is free in the view, and takes it there. Returns false if one of them
+/// found none.
+bool PlaceOverlays(BoardView& view, const std::map<const void*, std::vector<ScreenBox>>& wanted,
+                   std::map<const void*, std::size_t>& found);
 
 }  // namespace tavrin

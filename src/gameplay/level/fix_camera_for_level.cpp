@@ -101,11 +101,13 @@ void FixCameraForLevel::Init() {
   GetObject().SetPosition(center);
   FixZoom();
   Screen::OnResized().AddListener(this, &FixCameraForLevel::FixZoom);
+  BoardOverlays::OnChanged().AddListener(this, &FixCameraForLevel::FixZoom);
 }
 
 void FixCameraForLevel::ResetObject() {
   GetObject().SetPosition({});
   Screen::OnResized().RemoveListeners(this);
+  BoardOverlays::OnChanged().RemoveListeners(this);
   CurrentBoardView() = {};
 }
 
@@ -133,7 +135,8 @@ GridSize FixCameraForLevel::GetGridSizeBasedOnWidth(float width) {
 }
 
 FixCameraForLevel::Fit FixCameraForLevel::FitBoard(const Tuning& tuning, ILevelSave& level, float aspect, bool tablet,
-                                                   Hud hud) {
+                                                   Hud hud,
+                                                   const std::map<const void*, std::vector<ScreenBox>>& overlays) {
   // One cell is one unit of the world.
   constexpr float kCell = 1;
   const Rect centers = GetLevelBound(level);
@@ -158,23 +161,39 @@ FixCameraForLevel::Fit FixCameraForLevel::FitBoard(const Tuning& tuning, ILevelS
 
   Fit fit;
   fit.size = std::max({byTable, byHeight, bounds.Width() / 2 / aspect});
-  for (int shrinks = 0;; ++shrinks) {
+  for (int shrinks = 0; !fit.placed && shrinks <= kMostShrinks; ++shrinks, fit.size *= kShrink) {
     fit.view = BoardView(clearance, center, fit.size, aspect);
     if (const std::optional<HudPlaces> places = PlaceHud(fit.view, hud)) {
       fit.places = *places;
       fit.placed = true;
+      break;
+    }
+  }
+  if (!fit.placed || overlays.empty()) return fit;
+  // The overlays come and go, and take what room the HUD leaves. Where even the smallest board leaves them none, the
+  // board stays as large as the HUD lets it be, and they stand where they can.
+  const Fit withoutOverlays = fit;
+  for (int shrinks = 0; shrinks <= kMostShrinks; ++shrinks, fit.size *= kShrink) {
+    fit.view = BoardView(clearance, center, fit.size, aspect);
+    const std::optional<HudPlaces> places = PlaceHud(fit.view, hud);
+    fit.overlayPlaces.clear();
+    if (places && PlaceOverlays(fit.view, overlays, fit.overlayPlaces)) {
+      fit.places = *places;
       return fit;
     }
-    if (shrinks == kMostShrinks) return fit;
-    fit.size *= kShrink;
   }
+  Fit fallback = withoutOverlays;
+  PlaceOverlays(fallback.view, overlays, fallback.overlayPlaces);
+  return fallback;
 }
 
 void FixCameraForLevel::FixZoom() {
-  const Fit fit = FitBoard(tuning, *level.GetValue(), Screen::Aspect(), TabletCheck::IsTablet(), hud);
+  const Fit fit =
+      FitBoard(tuning, *level.GetValue(), Screen::Aspect(), TabletCheck::IsTablet(), hud, BoardOverlays::Wanted());
   camera.SetOrthographicSize(fit.size);
   CurrentHudPlaces() = fit.places;
   CurrentBoardView() = fit.view;
+  BoardOverlays::Give(fit.overlayPlaces);
 }
 
 }  // namespace tavrin

@@ -53,10 +53,15 @@ class FixCameraForLevel final : public Component, public virtual IReset {
     HudPlaces places;
     BoardView view;
     bool placed = false;
+    /// The place that each of the overlays was given; one that found none is missing.
+    std::map<const void*, std::size_t> overlayPlaces;
   };
 
-  /// The fit of that level on a screen of that width over height, with the camera on the middle of the level.
-  static Fit FitBoard(const Tuning& tuning, ILevelSave& level, float aspect, bool tablet, Hud hud);
+  /// The fit of that level on a screen of that width over height, with the camera on the middle of the level. The
+  /// overlays are as `BoardOverlays` holds them: where they find no room, the board is shown smaller as far as that
+  /// gives them room.
+  static Fit FitBoard(const Tuning& tuning, ILevelSave& level, float aspect, bool tablet, Hud hud,
+                      const std::map<const void*, std::vector<ScreenBox>>& overlays = {});
 
   /// Reads `assets/tuning/camera.json`.
   FixCameraForLevel(Camera& camera, const ILevelSaveGameSetting& level);
