@@ -6,9 +6,9 @@ namespace tavrin {
 namespace {
 
 /// Window shapes from 9:21 to 3:4, and lying down.
-constexpr std::pair<int, int> kShapes[] = {{1080, 2520}, {1080, 2400}, {400, 900},   {1080, 2160}, {540, 960},
-                                           {720, 1280},  {1200, 1920}, {1600, 2400}, {1536, 2048}, {960, 540},
-                                           {2400, 1080}, {2048, 1536}};
+constexpr std::pair<int, int> kShapes[] = {{1080, 2520}, {1080, 2400}, {400, 900},   {1080, 2160},
+                                           {540, 960},   {720, 1280},  {1200, 1920}, {1600, 2400},
+                                           {1536, 2048}, {960, 540},   {2400, 1080}, {2048, 1536}};
 
 /// A board as the screen shows it, in pixels of the reference screen from the bottom left corner: each cell and exit,
 /// and each lane as far as the screen's edge.
@@ -28,10 +28,12 @@ Seen SeeBoard(const Level& level, float size, float aspect) {
   };
   Seen seen{{{}, screen}, {}};
   for (const BlockSaveClass& block : level.blocks) {
-    seen.parts.emplace_back(fmt::format("cell {},{}", block.GridPosition().x, block.GridPosition().y), cell(block.GridPosition()));
+    seen.parts.emplace_back(fmt::format("cell {},{}", block.GridPosition().x, block.GridPosition().y),
+                            cell(block.GridPosition()));
   }
   for (const RibbonSaveClass& ribbon : level.ribbons) {
-    seen.parts.emplace_back(fmt::format("exit {},{}", ribbon.ExitCell().x, ribbon.ExitCell().y), cell(ribbon.ExitCell()));
+    seen.parts.emplace_back(fmt::format("exit {},{}", ribbon.ExitCell().x, ribbon.ExitCell().y),
+                            cell(ribbon.ExitCell()));
     for (const auto& [end, away] : {std::pair{ribbon.Points().front(), ribbon.StartDirection()},
                                     std::pair{ribbon.ExitCell(), ribbon.ExitDirection()}}) {
       Rect lane = cell(end);
@@ -52,10 +54,10 @@ std::vector<std::pair<std::string, Rect>> SeeHud(const HudPlaces& places, Vector
   const Vector2 restart = places.restartOnLeft ? Vector2(-kRestartButtonPosition.x, kRestartButtonPosition.y)
                                                : Vector2(screen.x + kRestartButtonPosition.x, kRestartButtonPosition.y);
   const float dotsWidth = kDotSize.x * static_cast<float>(dots) + kDotsRim * 2;
-  return {{"hint", Rect::Around({middle + places.hintX + kHintButtonPosition.x, kHintButtonPosition.y},
-                                kHintButtonSize)},
-          {"restart", Rect::Around(restart, kRestartButtonSize)},
-          {"dots", Rect::Around({middle + places.dotsX, screen.y + kDotsPosition.y}, {dotsWidth, kDotSize.y})}};
+  return {
+      {"hint", Rect::Around({middle + places.hintX + kHintButtonPosition.x, kHintButtonPosition.y}, kHintButtonSize)},
+      {"restart", Rect::Around(restart, kRestartButtonSize)},
+      {"dots", Rect::Around({middle + places.dotsX, screen.y + kDotsPosition.y}, {dotsWidth, kDotSize.y})}};
 }
 
 class BoardFitTest : public RunTest {};

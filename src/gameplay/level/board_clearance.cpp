@@ -88,7 +88,8 @@ bool PlaceOverlays(BoardView& view, const std::map<const void*, std::vector<Scre
                    std::map<const void*, std::size_t>& found) {
   bool all = true;
   for (const auto& [owner, places] : wanted) {
-    const auto place = std::ranges::find_if(places, [&](const ScreenBox& box) { return view.IsFree(box.In(view.Screen())); });
+    const auto place =
+        std::ranges::find_if(places, [&](const ScreenBox& box) { return view.IsFree(box.In(view.Screen())); });
     if (place == places.end()) {
       all = false;
       continue;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/grid/direction.h"
-#include "engine/run/event.h"
 #include "engine/math/rect.h"
+#include "engine/run/event.h"
 #include "engine/run/run.h"
 #include "state/levels/level.h"
 
@@ -103,8 +103,8 @@ class BoardOverlays final {
   Event<> changed;
 };
 
-/// Gives each overlay the first of its places that is free in the view, and takes it there. Returns false if one of them
-/// found none.
+/// Gives each overlay the first of its places that is free in the view, and takes it there. Returns false if one of
+/// them found none.
 bool PlaceOverlays(BoardView& view, const std::map<const void*, std::vector<ScreenBox>>& wanted,
                    std::map<const void*, std::size_t>& found);
 

@@ -59,9 +59,7 @@ std::optional<HudPlaces> PlaceHud(BoardView& view, const FixCameraForLevel::Hud&
 
   if (hud.dots > 0) {
     const float width = kDotSize.x * static_cast<float>(hud.dots) + kDotsRim * 2;
-    const auto dotsAt = [&](float x) {
-      return Rect::Around({x, screen.max.y + kDotsPosition.y}, {width, kDotSize.y});
-    };
+    const auto dotsAt = [&](float x) { return Rect::Around({x, screen.max.y + kDotsPosition.y}, {width, kDotSize.y}); };
     const std::optional<float> dotsX =
         NearestFree(halfWidth - width / 2, [&](float x) { return view.IsFree(dotsAt(x)); });
     if (!dotsX) return std::nullopt;

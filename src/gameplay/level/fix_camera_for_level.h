@@ -73,8 +73,8 @@ class FixCameraForLevel final : public Component, public virtual IReset {
 
   /// Through the centres of the origin, the blocks and the exits.
   static Rect GetLevelBound(ILevelSave& level);
-  /// What must stay clear of the top and bottom bars: the bounds, grown by half the cell beyond each start that leads up
-  /// or down, where the train's head waits.
+  /// What must stay clear of the top and bottom bars: the bounds, grown by half the cell beyond each start that leads
+  /// up or down, where the train's head waits.
   static Rect GetReach(ILevelSave& level, Rect bounds, float cellSize);
   /// The smallest size of enough columns, or else the largest.
   static GridSize GetGridSizeBasedOnWidth(float width);

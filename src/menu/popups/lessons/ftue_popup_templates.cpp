@@ -110,8 +110,10 @@ struct Speech {
   Speech(Object& root, Vector2 corner, Vector2 offset, Pieces behind = {}) {
     const Piece words = SpeechBubble(Body("", 46).Wide().Into(text)).Width(kSpeechForms[0].width).Into(bubble);
     UIRect* inner = nullptr;
-    const Piece row =
-        Row({PelkoFigure(PelkoMood::Talk, 200).Into(pelko), words}, 18, corner).Named("Words").Inside(corner).Into(inner);
+    const Piece row = Row({PelkoFigure(PelkoMood::Talk, 200).Into(pelko), words}, 18, corner)
+                          .Named("Words")
+                          .Inside(corner)
+                          .Into(inner);
     behind.push_back(Layers({1, 1}, {row}).Named("Speech").Inside(corner, offset).Into(rect));
     view = Overlay(root, {.content = behind, .dim = 0, .blocks = false, .sound = "board/notice"});
     rect->GetObject().Add<SpeechPlacer>(SpeechPlace{corner, offset}, *inner, UIRect::Of(*bubble), text->Label());
