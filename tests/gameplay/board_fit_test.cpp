@@ -1,3 +1,6 @@
+#include <iostream>
+
+#include "engine/canvas/placement.h"
 #include "gameplay/level/fix_camera_for_level.h"
 #include "state/levels/level_sources.h"
 #include "support/run_test.h"
@@ -62,11 +65,24 @@ std::vector<std::pair<std::string, Rect>> SeeHud(const HudPlaces& places, Vector
 
 class BoardFitTest : public RunTest {};
 
+/// Words of a lesson, as large as Pelko's, in each of the corners and then smaller, the way his bubble offers itself.
+std::vector<ScreenBox> WordsPlaces() {
+  std::vector<ScreenBox> places;
+  for (const Vector2& size : {Vector2(858, 230), Vector2(578, 300), Vector2(393, 260)}) {
+    for (const Vector2& corner : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight}) {
+      places.push_back({corner, Vector2(corner.x > 0 ? -16 : 16, corner.y > 0 ? -40 : 30), size});
+    }
+  }
+  return places;
+}
+
 // Every shipped board, at every shape of window: nothing of the HUD stands on a cell, an exit or a lane, and all of
 // it lies on the screen.
 TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
   const FixCameraForLevel::Tuning tuning = FixCameraForLevel::Tuning::Load();
   int boards = 0;
+  int fits = 0;
+  int placedWords = 0;
   for (const char* folder : {"campaign/packs", "campaign/pools", "infinite", "challenges"}) {
     for (const LevelSourceFile& file : ReadLevelSources(TAVRIN_LEVEL_SOURCES, folder)) {
       for (std::size_t index = 0; index < file.levels.size(); ++index) {
@@ -85,6 +101,24 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
               EXPECT_FALSE(box.Overlaps(area)) << where << ": the " << button << " stands on the " << part;
             }
           }
+          // The same with a lesson's words over the board, which lie on none of it where they find a place.
+          const std::map<const void*, std::vector<ScreenBox>> words{{&tuning, WordsPlaces()}};
+          const auto taught = FixCameraForLevel::FitBoard(tuning, level, aspect, aspect >= 10.0f / 16, hud, words);
+          ASSERT_TRUE(taught.placed) << where;
+          const Seen under = SeeBoard(level, taught.size, aspect);
+          const auto place = taught.overlayPlaces.find(&tuning);
+          if (place != taught.overlayPlaces.end()) {
+            const Rect box = WordsPlaces()[place->second].In({{}, under.screen.max});
+            EXPECT_EQ(under.screen.Intersection(box), box) << where << ": the words leave the screen";
+            for (const auto& [part, area] : under.parts) {
+              EXPECT_FALSE(box.Overlaps(area)) << where << ": the words stand on the " << part;
+            }
+            for (const auto& [button, area] : SeeHud(taught.places, under.screen.max, hud.dots)) {
+              EXPECT_FALSE(box.Overlaps(area)) << where << ": the words stand on the " << button;
+            }
+            ++placedWords;
+          }
+          ++fits;
           // Every cell is on the screen.
           for (const auto& [part, area] : seen.parts) {
             if (part.starts_with("lane")) continue;
@@ -95,6 +129,9 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
     }
   }
   EXPECT_GT(boards, 300);
+  // Some boards leave no room for so much, even when they are shown small; most do.
+  EXPECT_GT(placedWords, fits * 9 / 10);
+  std::cout << placedWords << " of " << fits << " fits found the words a place\n";
 }
 
 }  // namespace
