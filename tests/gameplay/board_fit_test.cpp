@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "engine/canvas/placement.h"
 #include "gameplay/level/fix_camera_for_level.h"
 #include "state/levels/level_sources.h"
@@ -68,7 +66,8 @@ class BoardFitTest : public RunTest {};
 /// Words of a lesson, as large as Pelko's, in each of the corners and then smaller, the way his bubble offers itself.
 std::vector<ScreenBox> WordsPlaces() {
   std::vector<ScreenBox> places;
-  for (const Vector2& size : {Vector2(858, 230), Vector2(578, 300), Vector2(393, 260)}) {
+  for (const Vector2& size :
+       {Vector2(858, 230), Vector2(578, 300), Vector2(393, 260), Vector2(322, 213), Vector2(267, 177)}) {
     for (const Vector2& corner : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight}) {
       places.push_back({corner, Vector2(corner.x > 0 ? -16 : 16, corner.y > 0 ? -40 : 30), size});
     }
@@ -131,7 +130,6 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
   EXPECT_GT(boards, 300);
   // Some boards leave no room for so much, even when they are shown small; most do.
   EXPECT_GT(placedWords, fits * 9 / 10);
-  std::cout << placedWords << " of " << fits << " fits found the words a place\n";
 }
 
 }  // namespace

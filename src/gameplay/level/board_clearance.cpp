@@ -52,7 +52,10 @@ bool BoardView::IsClearOfBoard(const Rect& box) const {
 }
 
 bool BoardView::IsFree(const Rect& box) const {
-  const bool onScreen = screen.Intersection(box) == box;
+  // A little in from the edges, where a wiggle or a tilt would take it off the screen.
+  constexpr float kEdge = 10;
+  const Rect inside{screen.min + kEdge, screen.max - kEdge};
+  const bool onScreen = inside.Intersection(box) == box;
   return onScreen && IsClearOfBoard(box) &&
          std::ranges::none_of(taken, [&](const Rect& part) { return part.Overlaps(box); });
 }

@@ -45,7 +45,8 @@ class BoardView {
 
   /// Whether the box lies on none of the cells, exits and lanes.
   bool IsClearOfBoard(const Rect& box) const;
-  /// Whether it lies wholly on the screen, clear of the board and of what has taken its place over it.
+  /// Whether it lies wholly on the screen, a little in from its edges, clear of the board and of what has taken its
+  /// place over it.
   bool IsFree(const Rect& box) const;
   /// Marks the box as taken by a part of the interface, which what is placed later keeps clear of.
   void Take(const Rect& box) { taken.push_back(box); }

@@ -19,6 +19,9 @@ constexpr float kPlaceStep = 12;
 /// When the HUD finds no room, the board is shown this much smaller, as often as it takes.
 constexpr float kShrink = 1.03f;
 constexpr int kMostShrinks = 60;
+/// What comes and goes over the board may show it no smaller than this many shrinks: past that, a board with lanes
+/// through its middle would become too small to play for a notice that is read in a moment.
+constexpr int kMostShrinksForOverlays = 23;
 
 /// The place nearest to the middle whose box, at `offset` across from the middle, is free, up to `most` either way.
 /// Offsets to the right come first.
@@ -168,10 +171,10 @@ FixCameraForLevel::Fit FixCameraForLevel::FitBoard(const Tuning& tuning, ILevelS
     }
   }
   if (!fit.placed || overlays.empty()) return fit;
-  // The overlays come and go, and take what room the HUD leaves. Where even the smallest board leaves them none, the
-  // board stays as large as the HUD lets it be, and they stand where they can.
+  // The overlays come and go, and take what room the HUD leaves. Where even the smallest board that they may ask for
+  // leaves them none, the board stays as large as the HUD lets it be, and they stand where they can.
   const Fit withoutOverlays = fit;
-  for (int shrinks = 0; shrinks <= kMostShrinks; ++shrinks, fit.size *= kShrink) {
+  for (int shrinks = 0; shrinks <= kMostShrinksForOverlays; ++shrinks, fit.size *= kShrink) {
     fit.view = BoardView(clearance, center, fit.size, aspect);
     const std::optional<HudPlaces> places = PlaceHud(fit.view, hud);
     fit.overlayPlaces.clear();
