@@ -1,6 +1,7 @@
 #include "core/animation/animator_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/text_label.h"
+#include "gameplay/hud/board_overlay_placer.h"
 #include "gameplay/hud/hud_layout.h"
 #include "gameplay/level/board_clearance.h"
 #include "menu/popups/lessons/ftue_popups.h"
@@ -19,6 +20,10 @@ using AnimatorConstants::Shown;
 /// How long the train has to itself before the next level.
 constexpr float kRideSeconds = 3.6f;
 constexpr float kReadingSeconds = 5.5f;
+/// Where the introduction's "tap to continue" stands, up from the bottom, and how far aside it may move.
+constexpr float kPromptRise = 120;
+constexpr float kPromptFarthestAside = 420;
+constexpr float kPromptStep = 30;
 /// From the hint button's middle to the arrow's, which points down at it.
 const Vector2 kArrowRise{0, 230};
 
@@ -170,9 +175,22 @@ Speech SpeechOverBoard(Object& root, Pieces behind = {}) {
 
 PopupBase& BuildIntroduction(Object& root) {
   Button* tap = nullptr;
-  const Piece prompt = Headline(Keys::Common_Label_TapToContinue, 56).At(Anchor::Bottom, {0, 120}).Animated(Pulse);
+  // Near the bottom, aside from the lanes that run down.
+  UIRect* words = nullptr;
+  Object* point = nullptr;
+  const Piece prompt =
+      Layers({1, 1},
+             {Headline(Keys::Common_Label_TapToContinue, 56).Inside(Anchor::Bottom).Animated(Pulse).Into(words)})
+          .Inside(Anchor::Bottom, {0, kPromptRise})
+          .Into(point);
   Speech speech = SpeechOverBoard(
       root, {Layers({}, {prompt}).Named("Next").Stretched().Then([&](Object& cover) { tap = &cover.Add<Button>(); })});
+
+  std::vector<BoardOverlayPlacer::Place> places;
+  for (float across = 0; across <= kPromptFarthestAside; across += kPromptStep) {
+    for (const float side : {across, -across}) places.push_back({Anchor::Bottom, {side, kPromptRise}});
+  }
+  point->Add<BoardOverlayPlacer>(*words, std::move(places), std::vector{1.0f, 0.8f});
 
   // He speaks from where his words cover none of the board that he introduces.
   const std::vector pages{speech.Say(Keys::Popup_FTUE1_Intro1, PelkoMood::Wave, "town/pelko_talk_1"),
