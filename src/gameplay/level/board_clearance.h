@@ -39,8 +39,6 @@ class BoardView {
 
   /// From (-width / 2, 0) to (width / 2, height).
   const Rect& Screen() const { return screen; }
-  /// How long a world unit is here.
-  float PixelsPerUnit() const { return pixelsPerUnit; }
   Vector2 FromWorld(Vector2 world) const { return (world - origin) * pixelsPerUnit; }
 
   /// Whether the box lies on none of the cells, exits and lanes.
@@ -53,7 +51,6 @@ class BoardView {
 
   /// The cells and exits, and the lanes as far as the screen's edge.
   const std::vector<Rect>& Kept() const { return kept; }
-  const std::vector<Rect>& Taken() const { return taken; }
 
  private:
   Rect screen;
@@ -80,8 +77,8 @@ struct ScreenBox {
 };
 
 /// What stands over the board for a while, such as a lesson's words, with the places that it can take, the preferred
-/// first. The board's fit finds each of them a free place, and shows the board smaller where there is none; those that
-/// are given while no board is up take the first place that is free.
+/// first. The board's fit finds each of them a free place, and shows the board smaller, as far as it stays playable,
+/// where there is none; those that are given while no board is up take the first place that is free.
 class BoardOverlays final {
  public:
   /// Adds or replaces the places of the overlay that `owner` stands for.
