@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/board/block_grid.h"
@@ -14,6 +15,7 @@
 #include "state/progress/level_pack_manager.h"
 #include "state/progress/progress_settings.h"
 #include "support/board_game_test.h"
+#include "ui/popups/popup_base.h"
 
 namespace tavrin {
 namespace {
@@ -267,6 +269,81 @@ TEST_F(BoardGameTest, APacksLevelIsLoadedMarkedAndReleased) {
   EXPECT_THROW(start({0, 0, LevelType::DailyChallenge}), std::logic_error);
   EXPECT_FALSE(manager.LastLevelSaveReference());
   EXPECT_TRUE(Do("state")["board"].is_null());
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+/// Each cell and exit of the board in play, and each lane from its end of the board to the screen's edge, in screen
+/// points.
+std::vector<std::pair<std::string, Rect>> SeenBoard() {
+  using References = InGameReferenceManager;
+  const Camera& camera = References::MainCamera();
+  const Vector2 cell(References::BlockGrid().CellSize());
+  const auto box = [&](Vector2Int place) {
+    const Vector2 center = References::BlockGrid().Convert(place);
+    const Vector2 corner = camera.WorldToScreenPoint(center - cell * 0.5f);
+    return Rect{corner, corner}.Including(camera.WorldToScreenPoint(center + cell * 0.5f));
+  };
+  const Vector2 screen(Screen::Size());
+  std::vector<std::pair<std::string, Rect>> parts;
+  ILevelSave& level = *Progress().levelSave.GetValue();
+  for (IBlockSave& block : level.Blocks()) parts.emplace_back("a cell", box(block.GridPosition()));
+  for (IRibbonSave& ribbon : level.Tavrin()) {
+    parts.emplace_back("an exit", box(ribbon.ExitCell()));
+    for (const auto& [end, away] : {std::pair{ribbon.Points().front(), ribbon.StartDirection()},
+                                    std::pair{ribbon.ExitCell(), ribbon.ExitDirection()}}) {
+      Rect lane = box(end);
+      for (Vector2Int at = end; Rect{{}, screen}.Overlaps(box(at)); at += ToVectorInt(away)) {
+        lane = lane.Including(box(at).min).Including(box(at).max);
+      }
+      parts.emplace_back(fmt::format("the lane {} from [{}, {}]", ToString(away), end.x, end.y), lane);
+    }
+  }
+  return parts;
+}
+
+// Run it with TAVRIN_SIZE=WxH for other screens. Mission 13 has lanes up and down, side by side; mission 2 has its
+// lesson.
+TEST_F(BoardGameTest, NoticesAndLessonsStandOffTheBoardAndItsLanes) {
+  LaunchPastSplash();
+  const Object& menu = Scenes::Find("MainMenu")->Root();
+  const Object& hud = References::InGameUI().GetObject();
+  struct Case {
+    int pack;
+    PopupScreen popup;
+    const char* part;
+  };
+  for (const auto& [pack, popup, part] :
+       {Case{12, PopupScreen::LevelError_AllBlock_Notice, "Explain"},
+        Case{12, PopupScreen::LevelError_WrongPath_Notice, "Explain"}, Case{1, PopupScreen::FTUE_2_1_Popup, "Words"}}) {
+    Set("packIndex", pack);
+    Signal::Get<StartLevelSignal>().Dispatch({pack, 0, LevelType::Normal});
+    Signal::Get<HideAllPopupSignal>().Dispatch();
+    Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+    Wait(1);
+    Show(popup);
+    Wait(1.5);
+    Shot(fmt::format("over_board_{}", ToString(popup)));
+    const Object* shown = FindUnder(menu, [&](const Object& object) {
+      return object.Name() == part && object.IsActiveInHierarchy() &&
+             object.FindInParents<PopupBase>()->Type() == popup;
+    });
+    ASSERT_NE(shown, nullptr) << ToString(popup);
+    const Rect box = ScreenRectOf(*shown);
+    EXPECT_EQ(Rect({}, Vector2(Screen::Size())).Intersection(box), box) << ToString(popup) << " leaves the screen";
+    for (const auto& [what, area] : SeenBoard()) {
+      EXPECT_FALSE(box.Overlaps(area)) << ToString(popup) << " stands on " << what;
+    }
+    for (const char* button : {"Hint", "Restart"}) {
+      EXPECT_FALSE(box.Overlaps(ScreenRectOf(*hud.FindChild(button)))) << ToString(popup) << " stands on " << button;
+    }
+    Hide(popup);
+    Wait(1);
+  }
 }
 
 }  // namespace

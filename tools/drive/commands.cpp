@@ -114,6 +114,17 @@ void Click(Driver& driver, Words& words, Answer&) {
   driver.Release();
 }
 
+void PressKey(Driver& driver, Words& words, Answer&) {
+  static constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}};
+  const std::string_view name = words.Rest("KEY");
+  const auto* key = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+  if (key == std::end(kKeys))
+    throw std::invalid_argument(fmt::format("expected escape, enter or backspace, not {}", name));
+  Input::Queue(key->second);
+  driver.Frame();
+}
+
 void Type(Driver& driver, Words& words, Answer&) {
   Input::Queue(TextEvent{std::string(words.Rest("TEXT"))});
   Input::Queue(Key::Enter);
@@ -154,6 +165,7 @@ constexpr Command kCommands[] = {
     {"release", Release},
     {"click", Click},
     {"type", Type},
+    {"key", PressKey},
     {"focus", Focus},
     {"service", Service},
     {"get", Get},

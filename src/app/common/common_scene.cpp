@@ -38,6 +38,7 @@
 #include "town/leaderboard/global_leaderboard_manager.h"
 #include "ui/haptics/haptics_manager.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/popups/back_key.h"
 
 namespace tavrin {
 
@@ -52,6 +53,7 @@ void BuildCommonScene(Scene& scene) {
   // What the player hears, touches and reads.
   managers.Add<MainAudioListener>();
   managers.Add<InputManager>();
+  managers.Add<BackKey>();
   managers.Add<SoundManager>();
   managers.Add<HapticsManager>(Preferences().hapticsEnabled);
   managers.Add<LocalizationManager>();

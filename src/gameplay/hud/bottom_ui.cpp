@@ -74,7 +74,8 @@ BottomUI& AddBottomUI(Object& parent) {
   Object& root = Layers({}).Named("Buttons").Stretched().Into(config.group).AddTo(parent);
   UIRect& row = AddRect(root, "Row", Placement::Stretch());
   config.pauseButton = &AddHudButton<PauseButton>(
-      root, IconButton("Pause", "ui/glyph/pause").At(Anchor::TopRight, {-124, -112}), "ui/click");
+      root, IconButton("Pause", "ui/glyph/pause", kPauseButtonSize.x).At(Anchor::TopRight, kPauseButtonPosition),
+      "ui/click");
   config.restartButton = &AddHudButton<RestartLevelButton>(
       row.GetObject(), IconButton("Restart", "ui/glyph/restart").At(Anchor::BottomRight, kRestartButtonPosition),
       "board/restart");

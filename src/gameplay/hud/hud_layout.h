@@ -23,6 +23,9 @@ inline const Vector2 kHintButtonSize{230, 230};
 /// From the bottom right corner, or the bottom left one if the fit moves it there.
 inline const Vector2 kRestartButtonPosition{-124, 132};
 inline const Vector2 kRestartButtonSize{150, 160};
+/// From the top right corner, in the top bar.
+inline const Vector2 kPauseButtonPosition{-124, -112};
+inline const Vector2 kPauseButtonSize{136, 136};
 
 /// How far the fit of the board moved the parts of the HUD that stand over it from where they usually are, so that they
 /// lie on none of its cells and tracks. Horizontal, in pixels of the reference screen.

@@ -14,17 +14,17 @@ namespace tavrin {
 namespace {
 
 constexpr float kReferenceHeight = 1920;
-/// How many cells of each track beyond its start and its exit stay clear of the buttons: where the train waits, and
-/// where it is seen to leave.
-constexpr int kClearTrackCells = 3;
 /// The buttons' and the dots' way across, in steps of this many pixels of the reference screen.
 constexpr float kPlaceStep = 12;
 /// When the HUD finds no room, the board is shown this much smaller, as often as it takes.
 constexpr float kShrink = 1.03f;
-constexpr int kMostShrinks = 40;
+constexpr int kMostShrinks = 60;
+/// What comes and goes over the board may show it no smaller than this many shrinks: past that, a board with lanes
+/// through its middle would become too small to play for a notice that is read in a moment.
+constexpr int kMostShrinksForOverlays = 23;
 
-/// The place nearest to the middle whose box, `size` wide and at `offset` across from the middle, is free, between the
-/// two bounds of the offset. Offsets to the right come first.
+/// The place nearest to the middle whose box, at `offset` across from the middle, is free, up to `most` either way.
+/// Offsets to the right come first.
 template <class IsFree>
 std::optional<float> NearestFree(float most, IsFree isFree) {
   for (float offset = 0; offset <= most; offset += kPlaceStep) {
@@ -34,40 +34,82 @@ std::optional<float> NearestFree(float most, IsFree isFree) {
   return std::nullopt;
 }
 
-}  // namespace
+/// Where the HUD stands in the view, if it finds room there; its parts take their boxes in the view.
+std::optional<HudPlaces> PlaceHud(BoardView& view, const FixCameraForLevel::Hud& hud) {
+  const Rect& screen = view.Screen();
+  const float halfWidth = screen.max.x;
+  HudPlaces places;
+  if (hud.topBar) view.Take(Rect::Around(Vector2(halfWidth, screen.max.y) + kPauseButtonPosition, kPauseButtonSize));
 
-FixCameraForLevel::FixCameraForLevel(Camera& camera, const ILevelSaveGameSetting& level)
-    : camera(camera), level(level) {
-  const JsonField tuning = LoadTuning("camera");
-  for (const auto& [name, zoom] : tuning["zoom"].Members()) {
-    const auto size = ParseEnum<GridSize>(name);
-    if (!size) zoom.Fail("is not a grid size");
-    zooms[*size] = zoom.AtLeast(1.0f);
+  const auto restartAt = [&](bool left) {
+    const float x = halfWidth + kRestartButtonPosition.x;
+    return Rect::Around({left ? -x : x, kRestartButtonPosition.y}, kRestartButtonSize);
+  };
+  if (!view.IsFree(restartAt(false))) {
+    if (!view.IsFree(restartAt(true))) return std::nullopt;
+    places.restartOnLeft = true;
   }
-  tabletPadding = tuning["tabletPadding"].AtLeast(0.0f);
-  hudTop = tuning["hudTop"].Within(0.0f, kReferenceHeight / 3);
-  hudBottom = tuning["hudBottom"].Within(0.0f, kReferenceHeight / 3);
+  view.Take(restartAt(places.restartOnLeft));
+
+  if (hud.hint) {
+    const auto hintAt = [&](float x) { return Rect::Around(kHintButtonPosition + Vector2(x, 0), kHintButtonSize); };
+    const std::optional<float> hintX =
+        NearestFree(halfWidth - kHintButtonSize.x / 2, [&](float x) { return view.IsFree(hintAt(x)); });
+    if (!hintX) return std::nullopt;
+    places.hintX = *hintX;
+    view.Take(hintAt(*hintX));
+  }
+
+  if (hud.dots > 0) {
+    const float width = kDotSize.x * static_cast<float>(hud.dots) + kDotsRim * 2;
+    const auto dotsAt = [&](float x) { return Rect::Around({x, screen.max.y + kDotsPosition.y}, {width, kDotSize.y}); };
+    const std::optional<float> dotsX =
+        NearestFree(halfWidth - width / 2, [&](float x) { return view.IsFree(dotsAt(x)); });
+    if (!dotsX) return std::nullopt;
+    places.dotsX = *dotsX;
+    view.Take(dotsAt(*dotsX));
+  }
+  return places;
 }
 
+}  // namespace
+
+FixCameraForLevel::Tuning FixCameraForLevel::Tuning::Load() {
+  const JsonField json = LoadTuning("camera");
+  Tuning tuning;
+  for (const auto& [name, zoom] : json["zoom"].Members()) {
+    const auto size = ParseEnum<GridSize>(name);
+    if (!size) zoom.Fail("is not a grid size");
+    tuning.zooms[*size] = zoom.AtLeast(1.0f);
+  }
+  tuning.tabletPadding = json["tabletPadding"].AtLeast(0.0f);
+  tuning.hudTop = json["hudTop"].Within(0.0f, kReferenceHeight / 3);
+  tuning.hudBottom = json["hudBottom"].Within(0.0f, kReferenceHeight / 3);
+  return tuning;
+}
+
+FixCameraForLevel::FixCameraForLevel(Camera& camera, const ILevelSaveGameSetting& level)
+    : camera(camera), level(level), tuning(Tuning::Load()) {}
+
 void FixCameraForLevel::Init() {
-  const Rect centers = GetLevelBound(*level.GetValue());
-  const float cellSize = InGameReferenceManager::BlockGrid().CellSize();
-  bounds = Rect::Around(centers.Center(), centers.Size() + cellSize);
-  reach = GetReach(*level.GetValue(), bounds, cellSize);
-  FindWhatToKeepClear(*level.GetValue(), cellSize);
   // What is locked is not there to stand anywhere.
   const LevelInformation& information = Progress().currentLevel.GetValue();
-  const bool hasTopBar = Unlockables().IsUnlocked(UnlockableItem::LevelUI, information.packIndex);
-  dots = information.isFreePlay || !hasTopBar ? 0 : LevelPackManager::CurrentPackLevelCount();
-  hasHint = Unlockables().IsUnlocked(UnlockableItem::PowerupRow, information.packIndex);
-  GetObject().SetPosition(bounds.Center());
+  hud.topBar = Unlockables().IsUnlocked(UnlockableItem::LevelUI, information.packIndex);
+  hud.dots = information.isFreePlay || !hud.topBar ? 0 : LevelPackManager::CurrentPackLevelCount();
+  hud.hint = Unlockables().IsUnlocked(UnlockableItem::PowerupRow, information.packIndex);
+  const Rect centers = GetLevelBound(*level.GetValue());
+  center = centers.Center() * InGameReferenceManager::BlockGrid().CellSize();
+  GetObject().SetPosition(center);
   FixZoom();
   Screen::OnResized().AddListener(this, &FixCameraForLevel::FixZoom);
+  BoardOverlays::OnChanged().AddListener(this, &FixCameraForLevel::FixZoom);
 }
 
 void FixCameraForLevel::ResetObject() {
   GetObject().SetPosition({});
   Screen::OnResized().RemoveListeners(this);
+  BoardOverlays::OnChanged().RemoveListeners(this);
+  CurrentBoardView() = {};
 }
 
 Rect FixCameraForLevel::GetLevelBound(ILevelSave& level) {
@@ -93,95 +135,66 @@ GridSize FixCameraForLevel::GetGridSizeBasedOnWidth(float width) {
   return GridSizeExtensions::Largest;
 }
 
-void FixCameraForLevel::FixZoom() {
-  const float tallness = BASE_ASPECT / Screen::Aspect();
-  const float byTable = GetCorrectCameraSize(GetGridSizeBasedOnWidth(bounds.Width())) * tallness;
+FixCameraForLevel::Fit FixCameraForLevel::FitBoard(const Tuning& tuning, ILevelSave& level, float aspect, bool tablet,
+                                                   Hud hud,
+                                                   const std::map<const void*, std::vector<ScreenBox>>& overlays) {
+  // One cell is one unit of the world.
+  constexpr float kCell = 1;
+  const Rect centers = GetLevelBound(level);
+  const Rect bounds = Rect::Around(centers.Center(), centers.Size() + kCell);
+  const Rect reach = GetReach(level, bounds, kCell);
+  const BoardClearance clearance = BoardClearance::Of(level, kCell);
+
+  const auto zoom = tuning.zooms.find(GetGridSizeBasedOnWidth(bounds.Width()));
+  if (zoom == tuning.zooms.end()) {
+    throw std::out_of_range(
+        fmt::format("Zoom not configured for GridSize {}", GetGridSizeBasedOnWidth(bounds.Width())));
+  }
+  const float tallness = BASE_ASPECT / aspect;
+  const float byTable = (zoom->second + (tablet ? tuning.tabletPadding : 0)) * tallness;
   // The interface grows with the width of a tall screen, and with the height of a wide one. Of the half of the view
   // above the camera, all but what the top bar takes is free, and likewise below it.
   const float hudShare = 2 / (kReferenceHeight * std::max(tallness, 1.0f));
-  const float aboveFree = 1 - hudTop * hudShare;
-  const float belowFree = 1 - hudBottom * hudShare;
+  const float aboveFree = 1 - tuning.hudTop * hudShare;
+  const float belowFree = 1 - tuning.hudBottom * hudShare;
   const Vector2 center = bounds.Center();
   const float byHeight = std::max((reach.max.y - center.y) / aboveFree, (center.y - reach.min.y) / belowFree);
-  float size = std::max({byTable, byHeight, bounds.Width() / 2 / Screen::Aspect()});
-  std::optional<HudPlaces> places = PlaceHud(size, hudShare * size);
-  for (int shrinks = 0; !places && shrinks < kMostShrinks; ++shrinks) {
-    size *= kShrink;
-    places = PlaceHud(size, hudShare * size);
-  }
-  camera.SetOrthographicSize(size);
-  CurrentHudPlaces() = places.value_or(HudPlaces{});
-}
 
-void FixCameraForLevel::FindWhatToKeepClear(ILevelSave& level, float cellSize) {
-  kept.clear();
-  tracksUp.clear();
-  const auto keep = [&](Vector2Int cell) { kept.push_back(Rect::Around(Vector2(cell) * cellSize, Vector2(cellSize))); };
-  for (IBlockSave& block : level.Blocks()) keep(block.GridPosition());
-  for (IRibbonSave& ribbon : level.Tavrin()) {
-    if (ribbon.Points().empty()) continue;
-    const std::pair<Vector2Int, Direction> ends[] = {{ribbon.Points().front(), ribbon.StartDirection()},
-                                                     {ribbon.ExitCell(), ribbon.ExitDirection()}};
-    for (const auto& [end, away] : ends) {
-      keep(end);
-      for (int step = 1; step <= kClearTrackCells; ++step) keep(end + ToVectorInt(away) * step);
-      if (away == Direction::Up) {
-        const float x = static_cast<float>(end.x) * cellSize;
-        tracksUp.emplace_back(x - cellSize / 2, x + cellSize / 2);
-      }
+  Fit fit;
+  fit.size = std::max({byTable, byHeight, bounds.Width() / 2 / aspect});
+  for (int shrinks = 0; !fit.placed && shrinks <= kMostShrinks; ++shrinks, fit.size *= kShrink) {
+    fit.view = BoardView(clearance, center, fit.size, aspect);
+    if (const std::optional<HudPlaces> places = PlaceHud(fit.view, hud)) {
+      fit.places = *places;
+      fit.placed = true;
+      break;
     }
   }
+  if (!fit.placed || overlays.empty()) return fit;
+  // The overlays come and go, and take what room the HUD leaves. Where even the smallest board that they may ask for
+  // leaves them none, the board stays as large as the HUD lets it be, and they stand where they can.
+  const Fit withoutOverlays = fit;
+  for (int shrinks = 0; shrinks <= kMostShrinksForOverlays; ++shrinks, fit.size *= kShrink) {
+    fit.view = BoardView(clearance, center, fit.size, aspect);
+    const std::optional<HudPlaces> places = PlaceHud(fit.view, hud);
+    fit.overlayPlaces.clear();
+    if (places && PlaceOverlays(fit.view, overlays, fit.overlayPlaces)) {
+      fit.places = *places;
+      return fit;
+    }
+  }
+  Fit fallback = withoutOverlays;
+  PlaceOverlays(fallback.view, overlays, fallback.overlayPlaces);
+  return fallback;
 }
 
-std::optional<HudPlaces> FixCameraForLevel::PlaceHud(float size, float unit) const {
-  // All in pixels of the reference screen, up from the middle of its bottom edge.
-  const Vector2 origin = bounds.Center() - Vector2(0, size);
-  std::vector<Rect> clear;
-  clear.reserve(kept.size());
-  for (const Rect& box : kept) clear.push_back({(box.min - origin) / unit, (box.max - origin) / unit});
-  const float halfWidth = size * Screen::Aspect() / unit;
-  const float top = 2 * size / unit;
-  const auto isFree = [&](const Rect& box) {
-    return std::ranges::none_of(clear, [&](const Rect& other) { return other.Overlaps(box); });
-  };
-
-  HudPlaces places;
-  const auto restartAt = [&](bool left) {
-    const float x = halfWidth + kRestartButtonPosition.x;
-    return Rect::Around({left ? -x : x, kRestartButtonPosition.y}, kRestartButtonSize);
-  };
-  if (!isFree(restartAt(false))) {
-    if (!isFree(restartAt(true))) return std::nullopt;
-    places.restartOnLeft = true;
-  }
-  const Rect restart = restartAt(places.restartOnLeft);
-  const auto hintAt = [&](float x) { return Rect::Around(kHintButtonPosition + Vector2(x, 0), kHintButtonSize); };
-  if (hasHint) {
-    const std::optional<float> hintX = NearestFree(
-        halfWidth - kHintButtonSize.x / 2, [&](float x) { return isFree(hintAt(x)) && !hintAt(x).Overlaps(restart); });
-    if (!hintX) return std::nullopt;
-    places.hintX = *hintX;
-  }
-
-  if (dots > 0) {
-    const float width = kDotSize.x * static_cast<float>(dots) + kDotsRim * 2;
-    const auto dotsAt = [&](float x) { return Rect::Around({x, top + kDotsPosition.y}, {width, kDotSize.y}); };
-    const std::optional<float> dotsX = NearestFree(halfWidth - width / 2, [&](float x) {
-      const Rect box = dotsAt(x);
-      return isFree(box) && std::ranges::none_of(tracksUp, [&](const std::pair<float, float>& track) {
-               return (track.first - origin.x) / unit < box.max.x && (track.second - origin.x) / unit > box.min.x;
-             });
-    });
-    if (!dotsX) return std::nullopt;
-    places.dotsX = *dotsX;
-  }
-  return places;
-}
-
-float FixCameraForLevel::GetCorrectCameraSize(GridSize size) const {
-  const auto zoom = zooms.find(size);
-  if (zoom == zooms.end()) throw std::out_of_range(fmt::format("Zoom not configured for GridSize {}", size));
-  return zoom->second + (TabletCheck::IsTablet() ? tabletPadding : 0);
+void FixCameraForLevel::FixZoom() {
+  const Fit fit =
+      FitBoard(tuning, *level.GetValue(), Screen::Aspect(), TabletCheck::IsTablet(), hud, BoardOverlays::Wanted());
+  camera.SetOrthographicSize(fit.size);
+  CurrentHudPlaces() = fit.places;
+  CurrentBoardView() = fit.view;
+  BoardOverlays::Give(fit.overlayPlaces);
 }
 
 }  // namespace tavrin

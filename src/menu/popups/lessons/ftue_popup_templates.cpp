@@ -1,6 +1,9 @@
 #include "core/animation/animator_constants.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/text_label.h"
+#include "gameplay/hud/board_overlay_placer.h"
 #include "gameplay/hud/hud_layout.h"
+#include "gameplay/level/board_clearance.h"
 #include "menu/popups/lessons/ftue_popups.h"
 #include "ui/kit/kit.h"
 #include "ui/pelko/pelko_actor.h"
@@ -17,18 +20,108 @@ using AnimatorConstants::Shown;
 /// How long the train has to itself before the next level.
 constexpr float kRideSeconds = 3.6f;
 constexpr float kReadingSeconds = 5.5f;
+/// Where the introduction's "tap to continue" stands, up from the bottom, and how far aside it may move.
+constexpr float kPromptRise = 120;
+constexpr float kPromptFarthestAside = 420;
+constexpr float kPromptStep = 30;
 /// From the hint button's middle to the arrow's, which points down at it.
 const Vector2 kArrowRise{0, 230};
 
-/// Pelko beside a bubble, in a popup that takes no touches. It is narrow enough to leave the HUD's corner buttons free.
+/// A corner of the screen, and how far in from it, for Pelko and his words.
+struct SpeechPlace {
+  Vector2 corner;
+  Vector2 offset;
+};
+
+/// Where he may speak from when the place that the lesson gives him is taken: the four corners, under the top bar and
+/// over the bottom one.
+const SpeechPlace kSpeechPlaces[] = {{Anchor::TopLeft, {16, -40}},
+                                     {Anchor::TopRight, {-16, -40}},
+                                     {Anchor::BottomLeft, {16, 30}},
+                                     {Anchor::BottomRight, {-16, 30}}};
+/// The widths that his bubble takes, the widest first, and how large he and it are shown; the words wrap onto more
+/// lines in a narrower bubble.
+struct SpeechForm {
+  float width;
+  float scale;
+};
+constexpr SpeechForm kSpeechForms[] = {{640, 1}, {540, 1}, {440, 1}, {360, 1}, {360, 0.82f}, {360, 0.68f}};
+
+/// Keeps Pelko and his words where they cover no cell, exit or lane of the board, nor a button of the HUD: at the
+/// lesson's own place if they can, else in another corner, else in a narrower bubble, and where none of those is free,
+/// over a board that is shown smaller. It asks again whenever the words change.
+class SpeechPlacer final : public Component {
+ public:
+  /// `inner` holds Pelko and the bubble, from the corner of its object.
+  SpeechPlacer(SpeechPlace home, UIRect& inner, UIRect& bubble, const TextLabel& words)
+      : home(home), inner(inner), bubble(bubble), words(words) {}
+
+ private:
+  void OnDisabled() override {
+    BoardOverlays::Drop(this);
+    said.reset();
+  }
+
+  void OnLateUpdate() override {
+    if (words.Text() != said) Ask();
+    const std::size_t place = BoardOverlays::PlaceOf(this).value_or(0);
+    if (place != shown) Show(place);
+  }
+
+  /// Measures the words in each width of bubble, and offers the board's fit every place for each.
+  void Ask() {
+    said = words.Text();
+    std::vector<SpeechPlace> corners{home};
+    corners.insert(corners.end(), std::begin(kSpeechPlaces), std::end(kSpeechPlaces));
+    places.clear();
+    forms.clear();
+    for (const SpeechForm& form : kSpeechForms) {
+      bubble.SetSizeDelta({form.width, bubble.SizeDelta().y});
+      const Vector2 size = inner.PreferredSize() * form.scale;
+      for (const SpeechPlace& corner : corners) {
+        places.push_back({corner.corner, corner.offset, size});
+        forms.push_back(form);
+      }
+    }
+    shown = places.size();
+    BoardOverlays::Want(this, places);
+  }
+
+  void Show(std::size_t place) {
+    shown = place;
+    const ScreenBox& box = places[place];
+    bubble.SetSizeDelta({forms[place].width, bubble.SizeDelta().y});
+    inner.GetObject().SetLocalScale(forms[place].scale);
+    for (UIRect* rect : {&GetObject().Get<UIRect>(), &inner}) {
+      rect->SetAnchors(box.corner, box.corner);
+      rect->SetPivot(box.corner);
+    }
+    GetObject().Get<UIRect>().SetAnchoredPosition(box.offset);
+    inner.SetAnchoredPosition({});
+  }
+
+  SpeechPlace home;
+  UIRect& inner;
+  UIRect& bubble;
+  const TextLabel& words;
+  std::optional<std::string> said;
+  std::vector<ScreenBox> places;
+  std::vector<SpeechForm> forms;
+  std::size_t shown = 0;
+};
+
+/// Pelko beside a bubble, in a popup that takes no touches. It keeps off the board and the HUD's buttons.
 struct Speech {
   Speech(Object& root, Vector2 corner, Vector2 offset, Pieces behind = {}) {
-    const Piece words = SpeechBubble(Body("", 46).Wide().Into(text)).Width(640).Into(bubble);
-    behind.push_back(Row({PelkoFigure(PelkoMood::Talk, 200).Into(pelko), words}, 18, corner)
-                         .Named("Speech")
-                         .Inside(corner, offset)
-                         .Into(rect));
+    const Piece words = SpeechBubble(Body("", 46).Wide().Into(text)).Width(kSpeechForms[0].width).Into(bubble);
+    UIRect* inner = nullptr;
+    const Piece row = Row({PelkoFigure(PelkoMood::Talk, 200).Into(pelko), words}, 18, corner)
+                          .Named("Words")
+                          .Inside(corner)
+                          .Into(inner);
+    behind.push_back(Layers({1, 1}, {row}).Named("Speech").Inside(corner, offset).Into(rect));
     view = Overlay(root, {.content = behind, .dim = 0, .blocks = false, .sound = "board/notice"});
+    rect->GetObject().Add<SpeechPlacer>(SpeechPlace{corner, offset}, *inner, UIRect::Of(*bubble), text->Label());
     CountAsPelko(pelko->GetObject(), root);
   }
 
@@ -82,24 +175,28 @@ Speech SpeechOverBoard(Object& root, Pieces behind = {}) {
 
 PopupBase& BuildIntroduction(Object& root) {
   Button* tap = nullptr;
-  const Piece prompt = Headline(Keys::Common_Label_TapToContinue, 56).At(Anchor::Bottom, {0, 120}).Animated(Pulse);
+  // Near the bottom, aside from the lanes that run down.
+  UIRect* words = nullptr;
+  Object* point = nullptr;
+  const Piece prompt =
+      Layers({1, 1},
+             {Headline(Keys::Common_Label_TapToContinue, 56).Inside(Anchor::Bottom).Animated(Pulse).Into(words)})
+          .Inside(Anchor::Bottom, {0, kPromptRise})
+          .Into(point);
   Speech speech = SpeechOverBoard(
       root, {Layers({}, {prompt}).Named("Next").Stretched().Then([&](Object& cover) { tap = &cover.Add<Button>(); })});
 
-  // He begins large, in the middle of the screen, and moves out of the way for the last page.
-  const auto stage = [rect = speech.rect, home = speech.rect->AnchoredPosition()](float share) {
-    rect->SetAnchoredPosition(home + Vector2(0, -240) * share);
-  };
-  const auto page = [&](std::string_view key, PelkoMood mood, const char* voice) {
-    return speech.Say(key, mood, voice).Drive(stage, 1).Scale(speech.rect->GetObject(), 1.2f);
-  };
-  const std::vector pages{page(Keys::Popup_FTUE1_Intro1, PelkoMood::Wave, "town/pelko_talk_1"),
-                          page(Keys::Popup_FTUE1_Intro2, PelkoMood::Sad, "town/pelko_sad"),
-                          page(Keys::Popup_FTUE1_Intro3, PelkoMood::Flag, "town/pelko_talk_3"),
-                          speech.Say(Keys::Popup_FTUE1_Progress, PelkoMood::PointDown)
-                              .Drive(stage, {{0, 1}, {0.35f, 0}})
-                              .Scale(speech.rect->GetObject(), {{0, 1.2f}, {0.35f, 1}})
-                              .Active(tap->GetObject(), false)};
+  std::vector<BoardOverlayPlacer::Place> places;
+  for (float across = 0; across <= kPromptFarthestAside; across += kPromptStep) {
+    for (const float side : {across, -across}) places.push_back({Anchor::Bottom, {side, kPromptRise}});
+  }
+  point->Add<BoardOverlayPlacer>(*words, std::move(places), std::vector{1.0f, 0.8f});
+
+  // He speaks from where his words cover none of the board that he introduces.
+  const std::vector pages{speech.Say(Keys::Popup_FTUE1_Intro1, PelkoMood::Wave, "town/pelko_talk_1"),
+                          speech.Say(Keys::Popup_FTUE1_Intro2, PelkoMood::Sad, "town/pelko_sad"),
+                          speech.Say(Keys::Popup_FTUE1_Intro3, PelkoMood::Flag, "town/pelko_talk_3"),
+                          speech.Say(Keys::Popup_FTUE1_Progress, PelkoMood::PointDown).Active(tap->GetObject(), false)};
 
   AnimatorController controller = speech.LeadingController();
   AnimatorLayer& layer = controller.AddLayer();

@@ -3,11 +3,21 @@
 #include "core/audio/sounds.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/level_signals.h"
+#include "gameplay/hud/board_overlay_placer.h"
 #include "gameplay/hud/hud_layout.h"
 #include "ui/illustrations/lessons.h"
 #include "ui/kit/kit.h"
 
 namespace tavrin {
+namespace {
+
+/// Above the hint and restart buttons.
+constexpr float kNoticeOverBottomBar = 300;
+/// The notice's way aside from the middle, in steps.
+constexpr float kNoticeFarthestAside = 600;
+constexpr float kNoticeStep = 30;
+
+}  // namespace
 
 using namespace kit;
 
@@ -60,21 +70,35 @@ void LevelErrorMessagePopup::Close() {
 }
 
 Template<LevelErrorNoticePopup> LevelErrorNoticePopupTemplate(PopupScreen id) {
-  return {ToString(id), [id](Object& root) -> LevelErrorNoticePopup& {
-            const Words words = id == PopupScreen::LevelError_AllBlock_Notice
-                                    ? Keys::Popup_LevelError_UseAllBlocks_Notice
-                                    : Keys::Popup_LevelError_WrongPath_Notice;
-            const Piece line = Row({Icon("ui/icon/warning", 68), Number(words, 48), Icon("ui/glyph/question", 52)}, 18);
-            Button* button = nullptr;
-            PopupView view = Overlay(root, {.content = {ToneButton("Explain", Tone::Red, {800, 126}, line)
-                                                            .At(Anchor::Top, {0, -kTopBarHeight - 26})
-                                                            .Into(button)},
-                                            .dim = 0,
-                                            .blocks = false,
-                                            .sound = "board/notice"});
-            view.show.With(PopIn(button->GetObject())).With(Wiggle(button->GetObject()), 0.2f);
-            return root.Add<LevelErrorNoticePopup>(view.Parts(id), *button);
-          }};
+  return {
+      ToString(id), [id](Object& root) -> LevelErrorNoticePopup& {
+        const Words words = id == PopupScreen::LevelError_AllBlock_Notice ? Keys::Popup_LevelError_UseAllBlocks_Notice
+                                                                          : Keys::Popup_LevelError_WrongPath_Notice;
+        const Piece line = Row({Icon("ui/icon/warning", 68), Number(words, 48), Icon("ui/glyph/question", 52)}, 18);
+        Button* button = nullptr;
+        // Under the top bar, or over the bottom one, wherever it covers none of the board; smaller if need be.
+        std::vector<BoardOverlayPlacer::Place> places;
+        for (float across = 0; across <= kNoticeFarthestAside; across += kNoticeStep) {
+          for (const float side : {across, -across}) {
+            places.push_back({Anchor::Top, {side, -kTopBarHeight - 26}});
+            places.push_back({Anchor::Bottom, {side, kNoticeOverBottomBar}});
+          }
+        }
+        UIRect* face = nullptr;
+        const Piece notice =
+            ToneButton("Explain", Tone::Red, {800, 126}, line).Inside(Anchor::Top).Into(button).Into(face);
+        Object* point = nullptr;
+        PopupView view = Overlay(
+            root,
+            {.content =
+                 {Layers({1, 1}, {notice}).Named("Notice").Inside(Anchor::Top, {0, -kTopBarHeight - 26}).Into(point)},
+             .dim = 0,
+             .blocks = false,
+             .sound = "board/notice"});
+        point->Add<BoardOverlayPlacer>(*face, places, std::vector{1.0f, 0.75f, 0.55f, 0.45f});
+        view.show.With(PopIn(button->GetObject())).With(Wiggle(button->GetObject()), 0.2f);
+        return root.Add<LevelErrorNoticePopup>(view.Parts(id), *button);
+      }};
 }
 
 Template<LevelErrorMessagePopup> LevelErrorMessagePopupTemplate(PopupScreen id) {

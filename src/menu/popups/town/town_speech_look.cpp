@@ -1,6 +1,7 @@
 #include "menu/popups/town/town_speech_look.h"
 
 #include "town/town_events.h"
+#include "ui/effects/mirror_to_stay_on_screen.h"
 
 namespace tavrin {
 
@@ -10,10 +11,14 @@ namespace {
 
 Piece Hand(std::function<Clip(Object&)> motion) {
   return Layers({1, 1}).Named("Hand").Then([motion = std::move(motion)](Object& spot) {
-    Object& hand = AddPicture(spot, "ui/hand").GetObject();
+    // Its wrist stays on the screen however near the edge the fingertip is. The spot pops in, and the hand moves, on
+    // their own scales.
+    Object& side = AddRect(spot, "Side", Placement::Centered({1, 1})).GetObject();
+    Object& hand = AddPicture(side, "ui/hand").GetObject();
     hand.SetLocalRotation(20);
     hand.SetLocalScale(0.8f);
     hand.Add<Animator>(AnimatorController().Always(motion(hand).Loop())).SetRealTime(true);
+    side.Add<MirrorToStayOnScreen>(hand.Get<UIRect>(), 0.1f);
   });
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "gameplay/level/board_clearance.h"
+
+namespace tavrin {
+
+class UIRect;
+
+/// Keeps what stands over the board for a while, such as a notice, where it covers none of the board nor the HUD: at
+/// the first of its places that is free, else smaller, else over a board shown smaller. Its object is a point that
+/// holds `inner` by the same corner: the placer moves and scales the point, and leaves `inner` to its own animations.
+class BoardOverlayPlacer final : public Component {
+ public:
+  struct Place {
+    /// As in `ScreenBox`.
+    Vector2 corner;
+    Vector2 offset;
+  };
+
+  /// The places are tried at each scale in turn, the first the most wanted.
+  BoardOverlayPlacer(UIRect& inner, std::vector<Place> places, std::vector<float> scales)
+      : inner(inner), places(std::move(places)), scales(std::move(scales)) {}
+
+ private:
+  void OnEnabled() override { asked = false; }
+  void OnDisabled() override { BoardOverlays::Drop(this); }
+  void OnLateUpdate() override;
+  void Show(std::size_t index);
+
+  UIRect& inner;
+  std::vector<Place> places;
+  std::vector<float> scales;
+  std::vector<ScreenBox> boxes;
+  bool asked = false;
+  std::size_t shown = 0;
+};
+
+}  // namespace tavrin
