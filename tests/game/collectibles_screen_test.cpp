@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "menu/collectibles/collectables_screen.h"
 #include "menu/collectibles/gift_boxes.h"
 #include "menu/collectibles/theme_categories.h"
@@ -145,6 +146,8 @@ TEST_F(CollectiblesScreenTest, ASwipeMovesTheBoxesByOneAndATapOpensTheOneInTheMi
   EXPECT_EQ(SelectedBox(screen), "GiftBox.Patterns");
 
   const int owned = std::ranges::count(ThemeUnlocks().patternThemeUnlocked.GetValue().Flags(), true);
+  Set("coins", 1000);
+  const int cost = Part<GiftBoxScroll>(screen).Selected()->Data().box->Cost();
   Click("Collectibles/GiftBox.Patterns");
   Wait(0.5);
   EXPECT_TRUE(IsShowing(PopupScreen::Block_UI_Input));
@@ -164,6 +167,41 @@ TEST_F(CollectiblesScreenTest, ASwipeMovesTheBoxesByOneAndATapOpensTheOneInTheMi
   Wait(1);
   EXPECT_FALSE(IsShowing(PopupScreen::Block_UI_Input));
   EXPECT_EQ(std::ranges::count(ThemeUnlocks().patternThemeUnlocked.GetValue().Flags(), true), owned + 1);
+  EXPECT_EQ(Get("coins"), 1000 - cost) << "what is taken away while it opens costs nothing";
+}
+
+TEST_F(CollectiblesScreenTest, ABoxCostsThePriceOnItsButtonAndStaysShutWithoutIt) {
+  CollectablesScreen& screen = OpenCollection();
+  Click("Collectibles/GiftTab");
+  Wait(1.5);
+  const GiftBox& box = *Part<GiftBoxScroll>(screen).Selected()->Data().box;
+  const auto owned = [] { return std::ranges::count(ThemeUnlocks().colorThemeUnlocked.GetValue().Flags(), true); };
+  const auto shakes = [&screen] {
+    bool found = false;
+    screen.GetObject().ForEachInChildren<Animator>(
+        [&found](const Animator& animator) { found |= animator.IsIn(GiftBoxButton::ANIM_CANNOT_OPEN.Name()); });
+    return found;
+  };
+  struct Case {
+    const char* name;
+    int coins;
+    int opened;
+  };
+  // Each opening of the same box must be paid for again.
+  for (const auto& [name, coins, opened] : {Case{"too few", box.Cost() - 1, 0}, Case{"exactly enough", box.Cost(), 1},
+                                            Case{"twice over", 2 * box.Cost() + 5, 2}, Case{"none", 0, 0}}) {
+    SCOPED_TRACE(name);
+    Set("coins", coins);
+    const auto before = owned();
+    for (int tap = 0; tap < 2; ++tap) {
+      Click("Collectibles/" + box.Title());
+      Wait(0.2);
+      EXPECT_EQ(shakes(), tap >= opened);
+      Wait(2);
+    }
+    EXPECT_EQ(owned(), before + opened);
+    EXPECT_EQ(Get("coins"), coins - opened * box.Cost());
+  }
 }
 
 TEST_F(CollectiblesScreenTest, AStripWithoutBoxesAndAGridWithoutColumnsStillWork) {

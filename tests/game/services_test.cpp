@@ -1,6 +1,7 @@
 #include "platform/files/whole_file.h"
 #include "services/ads/ads_manager.h"
 #include "services/purchasing/purchasing_manager.h"
+#include "state/application/game_state_manager.h"
 #include "support/game_test.h"
 
 namespace tavrin {
@@ -40,6 +41,29 @@ TEST_F(ServicesTest, TheStoreSheetAsksAndSaysThatNothingIsCharged) {
     Wait(0.1);
     EXPECT_EQ(purchase.Result().IsError(), !bought);
   }
+}
+
+TEST_F(ServicesTest, TheStoresSheetIsTheOnlyCardOnViewWhileItAsks) {
+  LaunchPastSplash();
+  MenuScreenManager::Transition(MenuScreen::Store);
+  Wait(1);
+  Do("service store slow");
+  const std::string waiting = "One moment...";
+  Click("Store/CoinPack_1");
+  // The sheet comes after the store's slow start; the game's card shows until then, and not behind it.
+  Wait(5.5);
+  ASSERT_TRUE(CanClick("StoreSheet/Buy"));
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(waiting))) << frame;
+    Wait(1.0 / 60);
+  }
+  Shot("store_sheet_alone");
+  EXPECT_TRUE(IsShowing(PopupScreen::ActionLoading)) << "the game still waits, and holds the input";
+  Click("StoreSheet/Buy");
+  Wait(1);
+  EXPECT_THAT(Texts(), testing::Contains(waiting)) << "the store's answer is still on its way";
+  Wait(6);
+  EXPECT_FALSE(IsShowing(PopupScreen::ActionLoading));
 }
 
 TEST_F(ServicesTest, ARemoteFileChangesTheGameAndGarbageDoesNot) {

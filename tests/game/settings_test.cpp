@@ -1,6 +1,7 @@
 #include "core/audio/sounds.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/run/application.h"
+#include "menu/notices/tap_note.h"
 #include "state/themes/theme_manager.h"
 #include "support/menu_test.h"
 #include "ui/localization/game_language_extensions.h"
@@ -96,6 +97,31 @@ TEST_F(SettingsTest, OnlyLinksWithAnAddressAreShownAndEveryLanguageIsListed) {
     EXPECT_THAT(Texts(), Contains(GameLanguageExtensions::GetLanguageName(language)));
   }
   Shot("languages_end");
+  // A language that the game does not speak yet is answered where it was tapped.
+  const auto place = [this](const std::string& name) {
+    for (const auto& button : driver->Buttons()) {
+      if (button.name == name) return Vector2(button.point);
+    }
+    throw std::runtime_error("No button " + name);
+  };
+  bool answered = false;
+  for (int index = LanguageExtensions::GetCount() - 1; index >= 0 && !answered; --index) {
+    const auto language = static_cast<GameLanguage>(index);
+    const std::string button = fmt::format("LanguageSelector/{}", language);
+    if (!CanClick(button)) continue;
+    const Vector2 tap = place(button);
+    Click(button);
+    Wait(0.4);
+    const std::optional<Vector2> note = ShownTapNote();
+    EXPECT_EQ(note.has_value(), language != GameLanguage::English) << button;
+    if (note) {
+      EXPECT_THAT(Texts(), Contains("So far, Pelko speaks only English."));
+      EXPECT_NEAR(static_cast<float>(Screen::Height()) - note->y, tap.y - 110, 100) << button << ": just over the tap";
+      Shot("language_only_english");
+      answered = true;
+    }
+  }
+  EXPECT_TRUE(answered);
   Click("LanguageSelector/Close");
   EXPECT_FALSE(IsShowing(PopupScreen::LanguageSelector));
 }

@@ -44,13 +44,38 @@ TEST_F(LinkLaunchTest, TellsWhetherTheSystemsOpenerTookTheAddress) {
        {std::pair<std::optional<int>, LinkLaunch::State>{0, Opened}, {3, Failed}, {std::nullopt, Failed}}) {
     std::filesystem::remove_all(folder.Path() / "asked");
     UseOpener(exitCode);
-    EXPECT_EQ(Outcome(LinkLaunch("market://details?id=a b;c")), outcome) << exitCode.value_or(-1);
+    EXPECT_EQ(Outcome(LinkLaunch("https://example.org/a b;c")), outcome) << exitCode.value_or(-1);
     if (exitCode) {
       std::ifstream asked(folder.Path() / "asked");
       std::string line;
       std::getline(asked, line);
-      EXPECT_EQ(line, "market://details?id=a b;c");
+      EXPECT_EQ(line, "https://example.org/a b;c");
     }
+  }
+}
+
+TEST_F(LinkLaunchTest, APhoneStoreAddressBecomesItsWebPageOrIsNeverHandedOn) {
+  const std::vector<StoreWebPage> pages = {{"market://details?id=ours", "https://store.example/ours"},
+                                           {"", "https://store.example/none"},
+                                           {"market://details?id=loop", "market://details?id=loop"}};
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"market://details?id=ours", "https://store.example/ours"},
+      {"MARKET://details?id=ours", ""},
+      {"market://details?id=other", ""},
+      {"market://details?id=loop", ""},
+      {"market:", ""},
+      {"https://example.org/page", "https://example.org/page"},
+      {"mailto:someone@example.org", "mailto:someone@example.org"},
+      {"", ""}};
+  for (const auto& [url, desktop] : cases) EXPECT_EQ(DesktopAddress(url, pages), desktop) << url;
+  EXPECT_EQ(DesktopAddress("market://details?id=ours", {}), "");
+
+  // What must not reach the opener fails without asking it.
+  UseOpener(0);
+  for (const std::string url : {"market://details?id=ours", "Market://x", "-h", ""}) {
+    std::filesystem::remove_all(folder.Path() / "asked");
+    EXPECT_EQ(Outcome(LinkLaunch(url)), LinkLaunch::State::Failed) << url;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "asked")) << url;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "core/game/social_links.h"
 #include "core/log/debug_log.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -28,7 +29,12 @@ constexpr float kOpenerSeconds = 5;
 constexpr float kOpenerPoll = 0.1f;
 
 Task<bool> OpenOnSystem(std::string url) {
-  const LinkLaunch launch(url);
+  // An address for a phone's store becomes the web page of the same store page, where the game has one.
+  const SocialLinks& links = Links();
+  const StoreWebPage webPages[] = {{links.STORE_MOBILE.GetValue(), links.STORE_WEB.GetValue()},
+                                   {links.OTHER_STORE_MOBILE.GetValue(), links.OTHER_STORE_WEB.GetValue()}};
+  const std::string address = DesktopAddress(url, webPages);
+  const LinkLaunch launch(address);
   for (float waited = 0; launch.GetState() == LinkLaunch::State::Pending && waited < kOpenerSeconds;
        waited += kOpenerPoll) {
     co_await WaitRealSeconds(kOpenerPoll);

@@ -108,6 +108,12 @@ std::vector<std::string> CanvasSystem::VisibleTexts() {
   return texts;
 }
 
+std::vector<const Canvas*> CanvasSystem::ShownCanvases() {
+  ForceUpdate();
+  const std::span<Canvas* const> shown = PerRun<CanvasSystem>().Shown();
+  return {shown.begin(), shown.end()};
+}
+
 void CanvasSystem::Add(Canvas& canvas) { canvases.Add(canvas); }
 
 void CanvasSystem::QueueLayout(UIRect& rect) { unsettled.emplace_back(rect); }

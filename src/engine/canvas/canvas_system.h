@@ -36,6 +36,8 @@ class CanvasSystem final : public Tracked {
   static std::vector<Clickable> ClickableButtons();
   /// The texts that are drawn on the screen, back to front, whether something is drawn over them or not.
   static std::vector<std::string> VisibleTexts();
+  /// The canvases that show on the screen, back to front.
+  static std::vector<const Canvas*> ShownCanvases();
 
  private:
   friend class Canvas;

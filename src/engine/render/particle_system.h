@@ -112,6 +112,7 @@ class ParticleSystem final : public Renderer {
   void Clear();
   bool IsEmitting() const { return emitting; }
   bool IsAlive() const { return emitting || !particles.empty(); }
+  const Config& GetConfig() const { return config; }
 
   /// Oldest first, to read or steer. Valid until the frame's effects run.
   std::span<Particle> Particles() { return particles; }

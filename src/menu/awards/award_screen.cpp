@@ -17,6 +17,7 @@ AwardScreen& AddAwardScreen(Object& parent, Camera& camera) {
       .Stretched({0, 0, 0, 0})
       .AddTo(*panel.uiParent);
 
+  SoftenTopEdge(panel, list->GetObject());
   Object& root = panel.screen.scaler->GetObject();
   InitList category;
   category.Add(root.Add<AwardCategory>(

@@ -20,8 +20,9 @@ Placement PagePlace(int index) {
 }
 
 /// A page that scrolls; the sections go in what it returns.
-Object& AddPage(Object& pages, int index, std::string name) {
+Object& AddPage(const PanelParts& panel, Object& pages, int index, std::string name) {
   Object& list = ScrollList(0, {Gap(16)}, 24).Named(std::move(name)).Placed(PagePlace(index)).AddTo(pages);
+  SoftenTopEdge(panel, list);
   return *list.FindChild("Content");
 }
 
@@ -49,8 +50,8 @@ CollectablesScreen& AddCollectablesScreen(Object& parent, Camera& camera) {
   // The page that is not on view lies a screen's width to one side, where it must not show on a screen that is.
   UIRect::Of(*pagesView).SetClips();
   Object& pages = AddRect(*pagesView, "Row", Placement::Stretch()).GetObject();
-  CollectionSectionUI& collection = AddCollectionSection(AddPage(pages, 0, "Collection"));
-  GiftSectionUI& gifts = AddGiftSection(AddPage(pages, 1, "Gifts"), &GiftBoxManager::Boxes);
+  CollectionSectionUI& collection = AddCollectionSection(AddPage(panel, pages, 0, "Collection"));
+  GiftSectionUI& gifts = AddGiftSection(AddPage(panel, pages, 1, "Gifts"), &GiftBoxManager::Boxes);
 
   Object& tabRow = *collectionTab->Parent();
   auto& first =

@@ -5,8 +5,10 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_system.h"
+#include "menu/popups/offers/purchase_flow.h"
 #include "state/application/input_manager.h"
 #include "state/themes/theme_manager.h"
+#include "state/wallet/wallet_managers.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localization_manager.h"
 
@@ -53,14 +55,29 @@ void GiftBoxButton::SetTrigger(AnimatorParameter name) {
   config.animator->SetTrigger(name);
 }
 
+bool GiftBoxButton::CanPay() const {
+  return data.box && CoinManager::Coins() >= data.box->Cost() && GiftBoxManager::CanOpen(*data.box);
+}
+
 void GiftBoxButton::OnClicked() {
   if (!data.box) return;
+  // A box that the player cannot pay for, or that has nothing left to give, shakes and stays shut.
+  if (!CanPay()) {
+    SetTrigger(ANIM_CANNOT_OPEN);
+    PlayUiSound("ui/denied");
+    return;
+  }
   SetTrigger(ANIM_OPEN);
+  PlayUiSound("ui/gift_open");
   Show(PopupScreen::Block_UI_Input);
   openWaitTween.Kill();
   const float wait = static_cast<float>(config.showGiftPopupAtFrame) / 60;
   openWaitTween = Tween::DelayedCall(this, wait, [this] {
-                    GiftBoxManager::OpenBox(*data.box);
+                    // Paid for as it gives its theme, so that a box taken away while it opens costs nothing.
+                    if (CanPay()) {
+                      SpendCoins("GiftBox", data.box->Cost());
+                      GiftBoxManager::OpenBox(*data.box);
+                    }
                     Hide(PopupScreen::Block_UI_Input);
                   }).SetRealTime();
 }
@@ -78,7 +95,8 @@ Template<GiftBoxButton> GiftBoxButtonTemplate() {
                  Picture("story/gift/red_box", 250).At(Anchor::Bottom, {0, 165}).Into(config.baseImage).Into(box),
                  Picture("story/gift/red_lid", 120).At(Anchor::Bottom, {0, 326}).Into(config.bowImages).Into(lid),
                  Sparkles({360, 400}).Hidden().Into(sparkles)});
-            Tappable("Box", Column({picture, price}, 4)).Sound("ui/gift_open").Into(config.button).BuildOn(root);
+            // It sounds as it opens, or as it refuses to.
+            Tappable("Box", Column({picture, price}, 4)).Silent().Into(config.button).BuildOn(root);
 
             UIRect &boxRect = UIRect::Of(*box), &lidRect = UIRect::Of(*lid);
             const Clip open = Clip()

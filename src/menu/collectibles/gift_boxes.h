@@ -27,7 +27,7 @@ struct GiftBoxData {
 
 class GiftBoxScroll;
 
-/// A box that opens at a tap and gives one theme of its own that the player lacks.
+/// A box that opens at a tap and gives one theme of its own that the player lacks, for the coins on its button.
 class GiftBoxButton final : public Component, public IScrollChildGraphic<GiftBoxData> {
  public:
   static constexpr AnimatorParameter ANIM_OPEN{"Open"};
@@ -57,6 +57,9 @@ class GiftBoxButton final : public Component, public IScrollChildGraphic<GiftBox
   void OnClicked();
 
  private:
+  /// The player has the price, and the box still holds a theme that they lack.
+  bool CanPay() const;
+
   Config config;
   GiftBoxScroll* parent = nullptr;
   GiftBoxData data;

@@ -5,6 +5,7 @@
 #include "menu/bottom_menu/bottom_menu.h"
 #include "menu/collectibles/collectables_screen.h"
 #include "menu/notices/save_trouble_notice.h"
+#include "menu/notices/tap_note.h"
 #include "menu/popup_canvas/effects_screen.h"
 #include "menu/popup_canvas/popup_table.h"
 #include "menu/scene/main_menu_start_point.h"
@@ -39,6 +40,7 @@ void BuildMainMenuScene(Scene& scene) {
   references.popupScreen = &AddPopupCanvas(root, camera, PopupTable());
   references.effectsScreen = &AddEffectsScreen(root, camera);
   AddSaveTroubleNotice(root, camera);
+  AddTapNote(root, camera);
 
   references.popupAutoShow.Add(AddPopupAutoShow(root));
   root.Add<MainMenuReferenceManager>(std::move(references));

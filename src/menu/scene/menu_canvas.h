@@ -11,7 +11,8 @@ enum class MenuLayer {
   BottomMenu = 120,
   Notices = 125,
   Popups = 130,
-  Effects = 140
+  Effects = 140,
+  TapNotes = 150
 };
 
 /// The room that a screen leaves for the bottom menu.

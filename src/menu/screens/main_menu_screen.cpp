@@ -4,6 +4,7 @@
 #include "core/signals/application_signals.h"
 #include "menu/screens/menu_header.h"
 #include "state/application/tablet_check.h"
+#include "ui/scroll/scroll_edge_fade.h"
 
 namespace tavrin {
 namespace {
@@ -97,14 +98,27 @@ Vector2 MainMenuScreen::PositionAt(int side) const {
 PanelParts AddPanelParts(Object& parent, Camera& camera, MenuScreen screen, std::string_view titleKey) {
   const ScreenParts parts = AddScreenParts(parent, camera, screen, MenuLayer::PanelScreens);
   Object& slider = parts.moveableMenuTransform->GetObject();
-  AddImage(slider, "ui/menu/background", Placement::Stretch()).GetRect().SetCatchesTouches();
+  UIRect& backdrop = AddImage(slider, "ui/menu/background", Placement::Stretch()).GetRect().SetCatchesTouches();
 
   Placement column = Placement::Stretch({.top = MenuHeader::kHeight, .bottom = kBottomMenuHeight});
   column.anchorMin = Anchor::Bottom;
   column.anchorMax = Anchor::Top;
   column.size.x = kReferenceScreen.x;
   Object& contents = AddRect(slider, "Contents", column).GetObject();
-  return {.screen = parts, .menuHeader = &AddMenuHeader(slider, titleKey), .uiParent = &contents};
+  return {
+      .screen = parts, .menuHeader = &AddMenuHeader(slider, titleKey), .uiParent = &contents, .backdrop = &backdrop};
+}
+
+void SoftenTopEdge(const PanelParts& panel, Object& list) {
+  // The two ends of the sky's gradient, as `ui/menu/background` is drawn.
+  static constexpr Color kSkyTop = Color::Hex(0x6EC3F5), kSkyBottom = Color::Hex(0xC9ECFB);
+  const UIRect* sky = panel.backdrop;
+  AddScrollEdgeFade(list, [sky](Vector2 point) {
+    const Rect area = sky->WorldRect();
+    const float down = area.Height() > 0 ? (area.max.y - point.y) / area.Height() : 0;
+    const float share = std::clamp(down, 0.0f, 1.0f);
+    return kSkyTop * (1 - share) + kSkyBottom * share;
+  });
 }
 
 void MainMenuPanelScreen::Init(MenuScreen startingScreen) {

@@ -66,7 +66,12 @@ struct PanelParts {
   MenuHeader* menuHeader = nullptr;
   /// For its contents: what the header and the bottom menu leave, no wider than the reference screen.
   Object* uiParent = nullptr;
+  /// The sky behind it all.
+  UIRect* backdrop = nullptr;
 };
+
+/// Lets the rows of a list on the screen's sky go out under what lies above it softly.
+void SoftenTopEdge(const PanelParts& panel, Object& list);
 
 /// A new canvas with a backdrop, and a header with the text of `titleKey`.
 PanelParts AddPanelParts(Object& parent, Camera& camera, MenuScreen screen, std::string_view titleKey);

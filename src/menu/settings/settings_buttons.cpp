@@ -4,7 +4,7 @@
 
 #include "core/game/social_links.h"
 #include "core/popups/popup_screen.h"
-#include "engine/run/application.h"
+#include "menu/notices/tap_note.h"
 
 namespace tavrin {
 
@@ -15,7 +15,7 @@ void SocialButton::Init() {
   button.GetObject().SetActive(type != Type::OtherStore && !GetURL(type).empty());
 }
 
-void SocialButton::Clicked() { Application::OpenUrl(GetURL(type)); }
+void SocialButton::Clicked() { OpenLink(GetURL(type)); }
 
 std::string SocialButton::GetURL(Type type) {
   switch (type) {

@@ -92,7 +92,8 @@ SettingsScreen& AddSettingsScreen(Object& parent, Camera& camera) {
        // The yard that the levers work, in sight below them on a tall screen.
        Picture("story/signal_yard", 380)},
       8);
-  ScrollList(0, {Padded({50, 16, 50, 40}, page)}).Stretched().AddTo(*config.panel.uiParent);
+  SoftenTopEdge(config.panel,
+                ScrollList(0, {Padded({50, 16, 50, 40}, page)}).Stretched().AddTo(*config.panel.uiParent));
 
   for (BaseToggleButton* toggle : toggles) config.toggleButtons.Add(*toggle);
   config.popupButtons.Add(language->GetObject().Add<SettingsPopupButton>(*language));

@@ -54,7 +54,7 @@ void StoreScreen::RefreshPrices() {
 StoreScreen& AddStoreScreen(Object& parent, Camera& camera) {
   using namespace kit;
   StoreScreen::Config config{.panel = AddPanelParts(parent, camera, MenuScreen::Store, Keys::MainMenu_Store_Title)};
-  StoreShelves(config).Stretched().AddTo(*config.panel.uiParent);
+  SoftenTopEdge(config.panel, StoreShelves(config).Stretched().AddTo(*config.panel.uiParent));
 
   Object& stars = Tappable("Stars", MenuCounter(CurrencyLabelType::Stars, Wallet().stars).Into(config.starLabel))
                       .Silent()

@@ -1,5 +1,7 @@
 #include "menu/town_hud/play_buttons.h"
 
+#include <array>
+
 #include "core/signals/application_signals.h"
 #include "core/signals/wallet_signals.h"
 #include "menu/popups/start_pack/difficulty_look.h"
@@ -13,6 +15,13 @@
 namespace tavrin {
 
 using namespace kit;
+
+namespace {
+
+/// A little beyond the play button's slot on each side, so that a sparkle may peek out anywhere around it.
+constexpr Vector2 kSparkleArea{700, 210};
+
+}  // namespace
 
 void HeartGatedButton::Init() {
   button.OnClick().AddListener(this, &HeartGatedButton::Clicked);
@@ -77,13 +86,17 @@ void NoHeartsButton::Clicked() { Show(PopupScreen::OutOfHearts); }
 PlayButton& AddPlayButton(Object& parent) {
   PlayButton::Config config;
   const Piece button = PrimaryButton("Play", Keys::MainMenu_Gameplay_Mission).Stretched();
-  Pieces parts{button.Into(config.button).Into(config.paint).Into(config.levelNumber)};
+  // The sparkles of a normal pack lie under the button and twinkle out around its edge, clear of its words.
+  std::array<Object*, kPackDifficulties.size()> visuals{};
+  Pieces parts{Sparkles(kSparkleArea).Hidden().Into(visuals[static_cast<std::size_t>(PackDifficulty::Normal)]),
+               button.Into(config.button).Into(config.paint).Into(config.levelNumber)};
   for (const PackDifficulty difficulty : kPackDifficulties) {
-    const Piece visual = difficulty == PackDifficulty::Normal ? Sparkles({520, 120})
-                                                              : DifficultyTag(difficulty).At(Anchor::Top, {0, 12});
-    parts.push_back(visual.Hidden().Into(config.difficultyVisuals));
+    if (difficulty == PackDifficulty::Normal) continue;
+    const Piece tag = DifficultyTag(difficulty).At(Anchor::Top, {0, 12});
+    parts.push_back(tag.Hidden().Into(visuals[static_cast<std::size_t>(difficulty)]));
   }
   Object& object = Layers({}, parts).Named("PlayButton").Stretched().Animated(Pulse).AddTo(parent);
+  config.difficultyVisuals.assign(visuals.begin(), visuals.end());
   return object.Add<PlayButton>(std::move(config));
 }
 

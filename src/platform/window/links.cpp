@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <thread>
 
@@ -11,7 +13,24 @@ extern char** environ;
 
 namespace tavrin {
 
+bool IsPhoneStoreAddress(std::string_view url) {
+  // Compared without regard to case, as a scheme is.
+  constexpr std::string_view kScheme = "market:";
+  return url.size() >= kScheme.size() && std::ranges::equal(url.substr(0, kScheme.size()), kScheme, {}, [](char c) {
+           return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+         });
+}
+
+std::string DesktopAddress(std::string_view url, std::span<const StoreWebPage> webPages) {
+  if (!IsPhoneStoreAddress(url)) return std::string(url);
+  const auto page = std::ranges::find_if(
+      webPages, [url](const StoreWebPage& each) { return !each.first.empty() && each.first == url; });
+  return page == webPages.end() || IsPhoneStoreAddress(page->second) ? std::string() : page->second;
+}
+
 LinkLaunch::LinkLaunch(const std::string& url) {
+  // The opener would take an address that starts with a dash for one of its options.
+  if (url.empty() || url.front() == '-' || IsPhoneStoreAddress(url)) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

@@ -45,13 +45,13 @@ Piece ToggleTile(std::string name, Sprite glyph, const Words& label) {
 }
 
 Piece TabHead(std::string name, const Words& label) {
-  const Piece face = Surface("ui/tab/off", {24, 8, 24, 0}, Number(label, 50).Tinted(kQuietInk));
+  const Piece face = Surface("ui/tab/off", {24, 8, 24, 0}, Number(label, 50).Tinted(kOffTabInk));
   return Tappable(std::move(name), face.Height(kSmallestTarget).Wide()).Sound("ui/tab");
 }
 
 void ShowTabSelected(Object& tab, bool selected) {
   tab.FindInChildren<Image>()->SetSprite(selected ? "ui/tab/on" : "ui/tab/off");
-  tab.FindInChildren<TextLabel>()->SetColor(selected ? kInk : kQuietInk);
+  tab.FindInChildren<TextLabel>()->SetColor(selected ? kInk : kOffTabInk);
 }
 
 Piece TabBar(const Pieces& tabs) {

@@ -106,7 +106,8 @@ Piece ProgressMeter(Tone tone, const Words& label) {
       .Named("Progress")
       .Wide()
       .With(fill.Named("Fill").Stretched({8, 6, 8, 10}))
-      .With(Text(label, LabelStyle(44, tone)).Named("Label").Stretched({24, 0, 24, 6}));
+      // Ink, which reads on the light track and on every fill alike; white would vanish on the track.
+      .With(Text(label, LabelStyle(44, Tone::Cream)).Named("Label").Stretched({24, 0, 24, 6}));
 }
 
 Piece SpeechBubble(const Piece& content, Tail tail) {

@@ -14,6 +14,8 @@ std::string_view ToneName(Tone tone);
 
 inline constexpr Color kInk = Color::Hex(0x3A2E45);
 inline constexpr Color kQuietInk = Color::Hex(0x7C7189);
+/// Quiet, yet dark enough to read on the darker face of a tab that is not chosen.
+inline constexpr Color kOffTabInk = Color::Hex(0x5A4C66);
 
 /// No text shrinks below this, and nothing that is touched is smaller than that.
 inline constexpr float kSmallestText = 36;

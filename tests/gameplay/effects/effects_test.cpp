@@ -1,3 +1,4 @@
+#include "core/audio/sounds.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/view_signals.h"
 #include "gameplay/board/board_signals.h"
@@ -22,6 +23,15 @@ class BoardEffects : protected RecorderHolder, public BoardTest {
     recorder.Take();
     Seconds(4);
     return recorder.Take();
+  }
+  /// The loudest tenth of a second of what is heard over the next `seconds`, in dBFS.
+  float LoudestTenth(double seconds) {
+    float loudest = 0;
+    for (double heard = 0; heard < seconds; heard += 0.1) {
+      Seconds(0.1);
+      loudest = std::max(loudest, recorder.Take().loudness);
+    }
+    return 20 * std::log10(std::max(loudest, 1e-6f));
   }
 };
 
@@ -80,6 +90,31 @@ TEST_F(BoardEffects, AStartAnimationSlidesToTheStartAndGoesBackToItsPool) {
   EXPECT_EQ(RoundToInt(animation.GetObject().FindChild("Slider")->Position()), PathOf(1).front());
   Seconds(0.6);
   EXPECT_FALSE(animation.GetObject().IsActiveSelf());
+}
+
+TEST_F(BoardEffects, ARefusedRibbonIsHeardAsClearlyAsTheTicksOfTheDrag) {
+  recorder.Listen();
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  // The music is a bed under both, and would only blur the comparison.
+  AudioMixer::SetFloat(mixer::kMusicVolume, AudioMixer::kSilence);
+  Play(R"({"ribbons": [
+    {"color": 1, "start": "Down", "exit": "Up", "points": [[0,0], [1,0], [2,0], [2,1], [1,1], [0,1], [0,2]]},
+    {"color": 2, "start": "Down", "exit": "Up", "points": [[3,0], [3,1], [3,2], [2,2], [1,2]]}]})");
+  Seconds(1);
+  PressAt(Vector2(0, 0));
+  Seconds(0.5);
+  recorder.Take();
+  float tick = -200;
+  for (const Vector2Int& cell : {Vector2Int(0, 1), Vector2Int(1, 1), Vector2Int(1, 2)}) {
+    SlideTo(Vector2(cell));
+    tick = std::max(tick, LoudestTenth(0.3));
+  }
+  // Into the exit by a path that leaves the other ribbon no way.
+  SlideTo(Vector2(1, 3));
+  // A player lets go at once.
+  Lift();
+  const float refusal = LoudestTenth(0.6);
+  EXPECT_NEAR(refusal, tick, 10) << "refusal " << refusal << " dB, tick " << tick << " dB";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "menu/popups/covers/action_loading_popup.h"
 
+#include "services/sdk/sdk.h"
 #include "ui/kit/kit.h"
 
 namespace tavrin {
@@ -43,12 +44,15 @@ Piece RollingPelko() {
 
 }  // namespace
 
+void ActionLoadingPopup::OnUpdate() { card.SetAlpha(Sdk().store.Asking() || Sdk().ads.OnScreen() ? 0.0f : 1.0f); }
+
 Template<ActionLoadingPopup> ActionLoadingPopupTemplate() {
   return {"ActionLoading", [](Object& root) -> ActionLoadingPopup& {
+            CanvasGroup* group = nullptr;
             const Piece card =
                 Panel(Column({RollingPelko(), Heading(Keys::Popup_ActionLoading_Loading, 60)}, 20), {60, 60, 50, 80});
-            const PopupView view = Overlay(root, {.content = {card.Width(600).Pops()}});
-            return root.Add<ActionLoadingPopup>(view.Parts(PopupScreen::ActionLoading));
+            const PopupView view = Overlay(root, {.content = {card.Width(600).Pops().Into(group)}});
+            return root.Add<ActionLoadingPopup>(view.Parts(PopupScreen::ActionLoading), *group);
           }};
 }
 

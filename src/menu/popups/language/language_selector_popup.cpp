@@ -2,6 +2,7 @@
 
 #include "core/audio/sounds.h"
 #include "core/signals/interface_signals.h"
+#include "menu/notices/tap_note.h"
 #include "state/application/preferences.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/game_language_extensions.h"
@@ -28,7 +29,11 @@ void LanguageButton::LanguageChanged(GameLanguage selected) {
 }
 
 void LanguageButton::Clicked() {
-  if (!isSelected) Signal::Get<ChangeGameLanguage>().Dispatch(language);
+  if (isSelected) return;
+  Signal::Get<ChangeGameLanguage>().Dispatch(language);
+  // The switch follows only a language that the game speaks; a tap on another is answered where it was.
+  const LocalizationManager* texts = LocalizationManager::Instance().Get();
+  if (!texts || !texts->IsLanguageSupported(language)) SayAtTap(Keys::Popup_Language_EnglishOnly);
 }
 
 void LanguageSelectorPopup::Init() {

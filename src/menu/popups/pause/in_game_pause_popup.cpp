@@ -3,7 +3,7 @@
 #include "core/game/social_links.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/level_signals.h"
-#include "engine/run/application.h"
+#include "menu/notices/tap_note.h"
 #include "menu/popups/pause/quit_level_popup.h"
 #include "menu/settings/settings_toggles.h"
 #include "state/application/preferences.h"
@@ -71,7 +71,7 @@ void InGamePausePopup::QuitLevel() {
                       [] { Signal::Get<QuitLevelFromPauseMenuSignal>().Dispatch(Progress().currentLevel.GetValue()); });
 }
 
-void InGamePausePopup::FundingClicked() { Application::OpenUrl(Links().FUNDING_PAGE.GetValue()); }
+void InGamePausePopup::FundingClicked() { OpenLink(Links().FUNDING_PAGE.GetValue()); }
 
 Template<InGamePausePopup> InGamePausePopupTemplate() {
   return {"InGamePausePopup", [](Object& root) -> InGamePausePopup& {

@@ -2,7 +2,7 @@
 
 #include "core/audio/sounds.h"
 #include "core/game/social_links.h"
-#include "engine/run/application.h"
+#include "menu/notices/tap_note.h"
 #include "services/analytics/game_stats_events.h"
 #include "state/shop/offer_records.h"
 #include "state/shop/shop_settings.h"
@@ -58,7 +58,7 @@ void RateUsPopup::SetRating(int value) {
 void RateUsPopup::SendReview() {
   OfferRecords().ratingGiven.SetValue(true);
   if (config.sendNowSFX) config.sendNowSFX->Play();
-  if (rating >= kLeastRatingForStore) Application::OpenUrl(Links().STORE_MOBILE.GetValue());
+  if (rating >= kLeastRatingForStore) OpenLink(Links().STORE_MOBILE.GetValue());
   Hide();
 }
 
