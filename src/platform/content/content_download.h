@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/files/folder.h"
 #include "platform/files/named_blocks.h"
 
 namespace tavrin {
@@ -22,7 +23,7 @@ enum class DownloadFault { None, Connection, Damaged, Disk };
 class ContentDownload final {
  public:
   /// `url` is the folder that holds the manifest.
-  ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group);
+  ContentDownload(std::string url, Folder cacheFolder, std::string group);
   /// Abandons a transfer that is under way.
   ~ContentDownload();
 
@@ -46,7 +47,7 @@ class ContentDownload final {
   PackedBlocks Obtain();
 
   std::string url;
-  std::filesystem::path cacheFolder;
+  Folder cacheFolder;
   std::string group;
   PackedBlocks assets;
   std::string error;

@@ -12,8 +12,7 @@ namespace SaveSystem {
 
 SaveManager::SaveManager(std::vector<std::unique_ptr<SaveFile>> files, const std::string& password) {
   for (auto& file : files) {
-    saveFiles.push_back(
-        std::make_unique<SaveFileHolder>(std::move(file), Application::DataFolder() / "saves", password));
+    saveFiles.push_back(std::make_unique<SaveFileHolder>(std::move(file), Application::Data().In("saves"), password));
   }
 }
 
