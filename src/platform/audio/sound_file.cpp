@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/folder.h"
+
 namespace tavrin {
 namespace {
 
@@ -91,7 +93,10 @@ struct SoundFile::Decoder {
 };
 
 SoundFile::SoundFile(const std::filesystem::path& path) : decoder(std::make_unique<Decoder>()) {
-  decoder->file.reset(sf_open(path.c_str(), SFM_READ, &decoder->info));
+  // Opened by the folders' rule, which never waits on what is not a plain file; the decoder takes the descriptor.
+  UniqueDescriptor opened = FileAt(path).OpenToRead();
+  if (!opened) throw std::runtime_error("Cannot read the sound " + path.string() + ": there is no such file");
+  decoder->file.reset(sf_open_fd(opened.Release(), SFM_READ, &decoder->info, SF_TRUE));
   if (!decoder->file) throw std::runtime_error("Cannot read the sound " + path.string() + ": " + sf_strerror(nullptr));
   if (Channels() > 2 || FrameCount() <= 0) throw std::runtime_error(path.string() + " is not mono or stereo sound");
 }

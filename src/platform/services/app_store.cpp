@@ -78,7 +78,15 @@ void AppStore::Refuse(std::string id) {
 }
 
 void AppStore::ReadLedger() {
-  const std::optional<Bytes> bytes = file.Read(kLargestFile);
+  std::optional<Bytes> bytes;
+  try {
+    bytes = file.Read(kLargestFile);
+  } catch (const std::exception& refused) {
+    // A pipe, a link or a giant in the ledger's place: kept for whoever wants to see it, and a new ledger begun.
+    if (!dynamic_cast<const NotAPlainFile*>(&refused) && !dynamic_cast<const OversizedFile*>(&refused)) throw;
+    const std::string aside = file.SetAside();
+    throw std::runtime_error(fmt::format("{}; it was set aside as {}", refused.what(), aside));
+  }
   if (!bytes) return;
   try {
     const auto json = nlohmann::json::parse(AsText(*bytes));
