@@ -19,6 +19,12 @@ SaveManager::SaveManager(std::vector<std::unique_ptr<SaveFile>> files, const std
 SaveManager::~SaveManager() = default;
 
 void SaveManager::Init() {
+  try {
+    // Once for all the files: what stands in the folder's place is set aside, and told of, before any is read.
+    Application::Data().In("saves").Make();
+  } catch (const std::exception&) {
+    // As on a read-only disk: each file tells of it when it is read and written.
+  }
   for (const auto& holder : saveFiles) {
     holder->OnFileSaved.AddListener(this, [this](bool success, const SaveFile* file) {
       ShowTrouble();
