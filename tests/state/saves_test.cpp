@@ -5,8 +5,8 @@
 #include "state/saves/save_file.h"
 #include "state/saves/save_manager.h"
 #include "state/saves/save_trouble.h"
-#include "support/read_only_folder.h"
 #include "support/run_test.h"
+#include "support/unchangeable.h"
 
 namespace tavrin {
 namespace {
@@ -251,7 +251,7 @@ TEST_F(SavesTest, AFileThatCannotBeSetAsideKeepsTheNoticeUpUntilItIsWritten) {
   Seconds(2);
   run->Quit();
   WriteWholeFile(wallet, AsBytes("not a store"));
-  ReadOnlyFolder readOnly(saves);
+  Unchangeable readOnly(saves);
   if (!readOnly.Made()) GTEST_SKIP() << "this file system cannot make a folder read-only";
   Start();
   EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("cannot be set aside")));
@@ -269,6 +269,34 @@ TEST_F(SavesTest, AFileThatCannotBeSetAsideKeepsTheNoticeUpUntilItIsWritten) {
   Console::TakeErrors();
   Start();
   EXPECT_EQ(Live().coins.GetValue(), 7);
+}
+
+TEST_F(SavesTest, AFileThatCannotBeSetAsideWhereOthersCanBeWrittenIsWrittenUnderItsSecondName) {
+  Start();
+  run->Quit();
+  WriteWholeFile(wallet, AsBytes("not a store"));
+  std::optional<Unchangeable> fixed(std::in_place, wallet);
+  if (!fixed->Made()) GTEST_SKIP() << "this file system cannot fix a file in place";
+  Start();
+  EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("cannot be set aside")));
+  Live().coins.SetValue(7);
+  Seconds(2);
+  EXPECT_THAT(saved, ElementsAre("Wallet"));
+  EXPECT_EQ(Saving().trouble.GetValue(), SaveTrouble::None);
+  EXPECT_TRUE(std::filesystem::exists(wallet.string() + ".2"));
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 7) << "the newer file, under the second name, is loaded";
+  EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("cannot be set aside")));
+
+  // Once it can be set aside, the values take the file's own name again, and the second goes.
+  fixed.reset();
+  Live().coins.SetValue(8);
+  Seconds(2);
+  EXPECT_EQ(AsText(ReadWholeFile(wallet.string() + ".unreadable-1").value()), "not a store");
+  EXPECT_FALSE(std::filesystem::exists(wallet.string() + ".2"));
+  Console::TakeErrors();
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 8);
 }
 
 TEST(SaveTroubles, AreTheCausesThatAPlayerCanMend) {

@@ -9,13 +9,14 @@
 
 namespace tavrin {
 
-/// Makes a folder that nothing can be written in or renamed out of, for as long as it lives: by its permissions, or
-/// for the superuser, whom they do not bind, by the file system's flag that binds everyone. `Made` is false where
-/// neither can be had.
-class ReadOnlyFolder final {
+/// Makes a folder that nothing can be written in or renamed out of, or a file that cannot be changed, renamed or
+/// removed, for as long as it lives: a folder by its permissions, or for the superuser, whom they do not bind, either
+/// by the file system's flag that binds everyone. `Made` is false where neither can be had.
+class Unchangeable final {
  public:
-  explicit ReadOnlyFolder(std::filesystem::path folder) : folder(std::move(folder)) {
+  explicit Unchangeable(std::filesystem::path folder) : folder(std::move(folder)) {
     if (geteuid() != 0) {
+      if (!std::filesystem::is_directory(this->folder)) return;
       std::filesystem::permissions(this->folder, std::filesystem::perms::all, std::filesystem::perm_options::remove);
       std::filesystem::permissions(this->folder,
                                    std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
@@ -25,9 +26,9 @@ class ReadOnlyFolder final {
     }
     made = SetImmutable(true);
   }
-  ~ReadOnlyFolder() { Undo(); }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  ~Unchangeable() { Undo(); }
+  Unchangeable(const Unchangeable&) = delete;
+  Unchangeable& operator=(const Unchangeable&) = delete;
 
   bool Made() const { return made; }
 
@@ -42,7 +43,7 @@ class ReadOnlyFolder final {
 
  private:
   bool SetImmutable(bool immutable) const {
-    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int file = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return false;
     int flags = 0;
     bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
