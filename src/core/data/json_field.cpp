@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 #include "platform/files/folders.h"
 #include "platform/files/whole_file.h"

@@ -1,6 +1,5 @@
 #include "state/levels/level_sources.h"
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
