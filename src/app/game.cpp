@@ -13,7 +13,7 @@
 namespace tavrin {
 
 void StartGame() {
-  Run::Provide<DataFolderLock>(Application::DataFolder());
+  Run::Provide<DataFolderLock>(Application::Data());
 
   Scenes::Register(ScenesNames::LoadingScene, BuildLoadingScene);
   Scenes::Register(ScenesNames::Common, BuildCommonScene);

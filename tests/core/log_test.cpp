@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/log/debug_log.h"
+#include "platform/files/whole_file.h"
 #include "support/run_test.h"
 
 namespace tavrin {
@@ -61,7 +62,9 @@ TEST_F(LogChannels, OnlyTheNewestTenRunsKeepTheirLogs) {
 
 TEST_F(LogChannels, ShutdownSurvivesAFailedWrite) {
   Logs().Test.Log("lost");
+  // A file where the data folder should be, which is never set aside.
   std::filesystem::remove_all(data.Path());
+  WriteWholeFile(data.Path(), AsBytes("in the way"));
   testing::internal::CaptureStderr();
   run.reset();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("The log of Test was not saved"));

@@ -40,8 +40,8 @@ TEST_F(RestartTest, SpendingAndProgressSurviveAQuitInTheSameFrameAndHeartsRefill
 TEST_F(RestartTest, WhileProgressCannotBeSavedANoticeSaysSoPlayGoesOnAndTheProgressIsWrittenLater) {
   const std::string notice = "Progress can't be saved: the disk refuses it";
   LaunchPastSplash();
-  // A file where the folder of the saves should be.
-  const std::filesystem::path saves = data.Path() / "saves";
+  // A file where the data folder should be: the folder that the player named is never set aside.
+  const std::filesystem::path saves = data.Path();
   std::filesystem::remove_all(saves);
   WriteWholeFile(saves, AsBytes("in the way"));
   Set("coins", 321);
@@ -74,7 +74,7 @@ TEST_F(RestartTest, WhileProgressCannotBeSavedANoticeSaysSoPlayGoesOnAndTheProgr
   std::filesystem::remove(saves);
   Wait(6);
   EXPECT_THAT(Texts(), Not(Contains(notice)));
-  EXPECT_THAT(Console::TakeErrors(), Each(HasSubstr("cannot create directories")));
+  EXPECT_THAT(Console::TakeErrors(), Each(HasSubstr(saves.string() + " is a plain file")));
   LaunchPastSplash();
   EXPECT_EQ(Get("coins"), 321);
 }

@@ -168,8 +168,8 @@ TEST_F(ContentDownloadTest, ACacheThatCannotBeWrittenCostsOnlyAWarning) {
   std::filesystem::create_directories(cache.parent_path());
   WriteWholeFile(cache, AsBytes("in the way"));
   EXPECT_EQ(Download(server.Url()), 1);
-  ASSERT_EQ(warnings.size(), 1);
-  EXPECT_THAT(warnings[0], testing::HasSubstr("cannot be cached, and is used from memory"));
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(cache.string() + " is a plain file")));
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("cannot be cached, and is used from memory")));
   EXPECT_EQ(Download(server.Url()), 1);
   EXPECT_EQ(server.BundlesServed(), 2);
 }
@@ -206,17 +206,18 @@ TEST_F(ContentDownloadTest, ACachedCopyFarTooLargeIsSetAsideUnread) {
   std::filesystem::resize_file(bundle, std::filesystem::file_size(bundle) + 100);
   EXPECT_EQ(Download(server.Url()), 1);
   EXPECT_THAT(warnings, testing::IsEmpty());
-  EXPECT_FALSE(std::filesystem::exists(cache / "Levels.bundle.unreadable"));
+  EXPECT_FALSE(std::filesystem::exists(cache / "Levels.bundle.unreadable-1"));
+  int number = 0;
   for (const std::uintmax_t size : {std::uintmax_t{8} << 30, std::uintmax_t{4} << 30}) {
     // Sparse: it takes no room, and would take seconds and gigabytes to read.
     std::filesystem::resize_file(bundle, size);
     EXPECT_EQ(Download(server.Url()), 1);
     EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("set aside unread")));
-    EXPECT_EQ(std::filesystem::file_size(cache / "Levels.bundle.unreadable"), size);
+    EXPECT_EQ(std::filesystem::file_size(cache / fmt::format("Levels.bundle.unreadable-{}", ++number)), size);
   }
   std::filesystem::resize_file(bundle, std::uintmax_t{8} << 30);
   EXPECT_EQ(Download(Unreachable()), 0);
-  EXPECT_EQ(std::filesystem::file_size(cache / "Levels.bundle.unreadable"), std::uintmax_t{8} << 30);
+  EXPECT_EQ(std::filesystem::file_size(cache / "Levels.bundle.unreadable-3"), std::uintmax_t{8} << 30);
 }
 
 TEST_F(ContentDownloadTest, CountsBytesAsTheyComeAndCanBeAbandoned) {

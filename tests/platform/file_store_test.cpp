@@ -24,7 +24,9 @@ class FailingOperations final : public FileOperations {
 
   bool HasFailed() const { return callsLeft < 0; }
 
-  int Open(const char* path, int flags) const override { return Fails() ? -1 : FileOperations::Open(path, flags); }
+  int OpenAt(int folder, const char* name, int flags) const override {
+    return Fails() ? -1 : FileOperations::OpenAt(folder, name, flags);
+  }
   long Write(int file, ByteSpan bytes) const override {
     return Fails() ? -1 : FileOperations::Write(file, bytes.first(std::min<std::size_t>(bytes.size(), 40)));
   }
@@ -33,8 +35,8 @@ class FailingOperations final : public FileOperations {
     const int result = FileOperations::Close(file);
     return Fails() ? -1 : result;
   }
-  int Rename(const char* from, const char* to) const override {
-    return Fails() ? -1 : FileOperations::Rename(from, to);
+  int RenameAt(int folder, const char* from, const char* to) const override {
+    return Fails() ? -1 : FileOperations::RenameAt(folder, from, to);
   }
 
  private:
@@ -114,13 +116,19 @@ TEST_F(FileStoreTest, WhicheverOperationFailsTheFileIsOldOrNew) {
   EXPECT_EQ(Stored(), "new");
 }
 
-TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCopy) {
-  Store("first");
-  const auto first = store.SetAside();
-  Store("second");
-  EXPECT_NE(store.SetAside(), first);
-  EXPECT_TRUE(std::filesystem::exists(first));
+TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCopyAndKeepsOnlyTheNewest) {
+  std::vector<std::filesystem::path> copies;
+  for (int start = 0; start < 13; ++start) {
+    Store(std::to_string(start));
+    copies.push_back(store.SetAside());
+  }
   EXPECT_EQ(Stored(), "no file");
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.insert(entry.path().filename());
+  EXPECT_THAT(left, testing::ElementsAre("Wallet.unreadable-11", "Wallet.unreadable-12", "Wallet.unreadable-13"));
+  FileStore newest(folder.Path(), "Wallet");
+  std::filesystem::rename(copies.back(), folder.Path() / "Wallet");
+  EXPECT_EQ(Stored(), "12");
 }
 
 /// Plants a link to `target` at the name of the first file that it is asked to create, just before it is created.
@@ -128,12 +136,12 @@ class LinkPlanter final : public FileOperations {
  public:
   explicit LinkPlanter(std::filesystem::path target) : target(std::move(target)) {}
 
-  int Open(const char* path, int flags) const override {
+  int OpenAt(int folder, const char* name, int flags) const override {
     if ((flags & O_CREAT) && !planted) {
       planted = true;
-      std::filesystem::create_symlink(target, path);
+      symlinkat(target.c_str(), folder, name);
     }
-    return FileOperations::Open(path, flags);
+    return FileOperations::OpenAt(folder, name, flags);
   }
 
  private:
@@ -148,7 +156,7 @@ TEST(WholeFile, WritesNeverFollowAPlantedLinkAndLeaveNothingBehind) {
   WriteWholeFile(outside, AsBytes("precious"));
   std::filesystem::create_directories(file.parent_path());
   std::filesystem::create_symlink(outside, file.string() + ".tmp");
-  WriteWholeFile(file.string() + ".abcdefgh.tmp", AsBytes("left by a kill"));
+  WriteWholeFile(std::filesystem::path(file.string() + ".abcdefgh.tmp"), AsBytes("left by a kill"));
 
   WriteWholeFile(file, AsBytes("first"));
   WriteWholeFile(file, AsBytes("second"), LinkPlanter(outside));
@@ -189,10 +197,13 @@ TEST(WholeFile, TheJournalAndTheLockNeverGoThroughAPlantedLink) {
   std::filesystem::create_symlink(folder.Path() / "made", data / "lock");
 
   const ManualWallClock clock(WallTime{});
-  EventJournal(data / "services" / "events.jsonl", clock).Append({{"name", "planted"}});
-  EXPECT_THROW(DataFolderLock{data}, std::system_error);
+  const Folder files(data);
+  EventJournal(files.File("services/events.jsonl"), clock).Append({{"name", "planted"}});
+  EXPECT_NO_THROW(DataFolderLock{files});
   EXPECT_EQ(AsText(ReadWholeFile(outside).value()), "precious");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "made"));
+  EXPECT_TRUE(std::filesystem::is_symlink(data / "lock.unreadable-1"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "lock"));
 }
 
 TEST(DataFolderLock, AdmitsOneGameAtATime) {

@@ -2,6 +2,7 @@
 #include "services/purchasing/purchasing_manager.h"
 #include "state/shop/shop_settings.h"
 #include "state/wallet/wallet_managers.h"
+#include "support/unchangeable.h"
 
 namespace tavrin {
 namespace {
@@ -113,8 +114,9 @@ TEST_F(PurchasingTest, APurchaseThatOutlivesTheRunIsGrantedOnce) {
 
 TEST_F(PurchasingTest, APurchaseThatCannotBeSavedStaysWithTheStore) {
   Begin();
-  std::filesystem::remove_all(data.Path() / "saves");
-  WriteWholeFile(data.Path() / "saves", AsBytes("not a folder"));
+  std::filesystem::create_directories(data.Path() / "saves");
+  const Unchangeable readOnly(data.Path() / "saves");
+  if (!readOnly.Made()) GTEST_SKIP() << "this file system cannot make a folder read-only";
   EXPECT_FALSE(Buy(CoinPack_1).IsError());
   EXPECT_THAT(Sdk().store.Unconfirmed(), testing::SizeIs(1));
   EXPECT_THAT(Console::TakeErrors(), testing::Not(IsEmpty()));

@@ -6,6 +6,7 @@
 #include "state/saves/save_manager.h"
 #include "state/saves/save_trouble.h"
 #include "support/run_test.h"
+#include "support/unchangeable.h"
 
 namespace tavrin {
 namespace {
@@ -196,14 +197,15 @@ TEST_F(SavesTest, AFileWhoseMergeFailsIsLeftAsItIs) {
 
 TEST_F(SavesTest, AFailedWriteIsReportedAndTriedAgainAtTheQuit) {
   Start();
-  // A folder in the file's place, with something in it, cannot be replaced.
-  const std::filesystem::path obstacle = wallet;
-  std::filesystem::remove(obstacle);
-  std::filesystem::create_directories(obstacle / "in the way");
+  // A file where the data folder should be: the folder that the player named is never set aside, so nothing can be
+  // written.
+  const std::filesystem::path obstacle = data.Path();
+  std::filesystem::remove_all(obstacle);
+  WriteWholeFile(obstacle, AsBytes("in the way"));
   Live().coins.SetValue(42);
   Seconds(3);
   EXPECT_THAT(saved, ElementsAre("Wallet failed"));
-  EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr("cannot replace")));
+  EXPECT_THAT(Console::TakeErrors(), ElementsAre(HasSubstr(obstacle.string() + " is a plain file")));
   std::filesystem::remove_all(obstacle);
   Start();
   EXPECT_EQ(Live().coins.GetValue(), 42);
@@ -211,8 +213,8 @@ TEST_F(SavesTest, AFailedWriteIsReportedAndTriedAgainAtTheQuit) {
 
 TEST_F(SavesTest, AFailedWriteIsTriedAgainEveryFewSecondsAndAtTheNextChangeAndTheTroubleIsShown) {
   Start();
-  // Where the folder should be, a file: every write fails, whatever it is called on the way.
-  const std::filesystem::path folder = wallet.parent_path();
+  // Where the data folder should be, a file: every write fails, whatever it is called on the way.
+  const std::filesystem::path folder = data.Path();
   std::filesystem::remove_all(folder);
   WriteWholeFile(folder, AsBytes("in the way"));
   Live().coins.SetValue(42);
@@ -240,6 +242,61 @@ TEST_F(SavesTest, AFailedWriteIsTriedAgainEveryFewSecondsAndAtTheNextChangeAndTh
   Console::TakeErrors();
   Start();
   EXPECT_EQ(Live().coins.GetValue(), 44);
+}
+
+TEST_F(SavesTest, AFileThatCannotBeSetAsideKeepsTheNoticeUpUntilItIsWritten) {
+  const std::filesystem::path saves = wallet.parent_path();
+  Start();
+  Live().coins.SetValue(5);
+  Seconds(2);
+  run->Quit();
+  WriteWholeFile(wallet, AsBytes("not a store"));
+  Unchangeable readOnly(saves);
+  if (!readOnly.Made()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+  Start();
+  EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("cannot be set aside")));
+  Live().coins.SetValue(7);
+  Seconds(2);
+  EXPECT_THAT(saved, Contains("Wallet failed"));
+  EXPECT_EQ(Saving().trouble.GetValue(), SaveTrouble::ReadOnly);
+
+  // Once the folder can be written, the unreadable file goes aside and the values take its place.
+  readOnly.Undo();
+  Seconds(6);
+  EXPECT_EQ(saved.back(), "Wallet");
+  EXPECT_EQ(Saving().trouble.GetValue(), SaveTrouble::None);
+  EXPECT_EQ(AsText(ReadWholeFile(wallet.string() + ".unreadable-1").value()), "not a store");
+  Console::TakeErrors();
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 7);
+}
+
+TEST_F(SavesTest, AFileThatCannotBeSetAsideWhereOthersCanBeWrittenIsWrittenUnderItsSecondName) {
+  Start();
+  run->Quit();
+  WriteWholeFile(wallet, AsBytes("not a store"));
+  std::optional<Unchangeable> fixed(std::in_place, wallet);
+  if (!fixed->Made()) GTEST_SKIP() << "this file system cannot fix a file in place";
+  Start();
+  EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("cannot be set aside")));
+  Live().coins.SetValue(7);
+  Seconds(2);
+  EXPECT_THAT(saved, ElementsAre("Wallet"));
+  EXPECT_EQ(Saving().trouble.GetValue(), SaveTrouble::None);
+  EXPECT_TRUE(std::filesystem::exists(wallet.string() + ".2"));
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 7) << "the newer file, under the second name, is loaded";
+  EXPECT_THAT(Console::TakeErrors(), Contains(HasSubstr("cannot be set aside")));
+
+  // Once it can be set aside, the values take the file's own name again, and the second goes.
+  fixed.reset();
+  Live().coins.SetValue(8);
+  Seconds(2);
+  EXPECT_EQ(AsText(ReadWholeFile(wallet.string() + ".unreadable-1").value()), "not a store");
+  EXPECT_FALSE(std::filesystem::exists(wallet.string() + ".2"));
+  Console::TakeErrors();
+  Start();
+  EXPECT_EQ(Live().coins.GetValue(), 8);
 }
 
 TEST(SaveTroubles, AreTheCausesThatAPlayerCanMend) {

@@ -37,10 +37,28 @@ std::string CheckUrl(const std::string& url) {
   return known ? "" : fmt::format("expected a file:, http: or https: address, not \"{}\"", url);
 }
 
-void MakeDataFolder(const std::filesystem::path& folder) {
+/// Why `folder` cannot be made: the first part of its path that is not a folder, if there is one, or else `error`.
+std::string CauseOf(const std::filesystem::path& folder, const std::error_code& error) {
+  for (std::filesystem::path part = folder; !part.empty() && part != part.parent_path(); part = part.parent_path()) {
+    std::error_code unknown;
+    const auto status = std::filesystem::status(part, unknown);
+    if (unknown || !std::filesystem::exists(status)) continue;
+    if (std::filesystem::is_directory(status)) break;
+    return fmt::format("{} is {}", part.string(), std::filesystem::is_regular_file(status) ? "a file" : "not a folder");
+  }
+  return error.message();
+}
+
+/// Names where the folder came from: the option, or the variable of the environment.
+void MakeDataFolder(const std::filesystem::path& folder, bool named) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) throw CLI::ValidationError("--data", fmt::format("cannot use {}: {}", folder.string(), error.message()));
+  if (!error && !std::filesystem::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error) return;
+  const std::string cause = CauseOf(folder, error);
+  if (named) throw CLI::ValidationError("--data", fmt::format("cannot use {}: {}", folder.string(), cause));
+  throw std::runtime_error(fmt::format("cannot use the data folder {}, which {} leads to: {}; name another with --data",
+                                       folder.string(), DefaultDataFolderSource(), cause));
 }
 
 }  // namespace
@@ -73,7 +91,7 @@ int Launch(const CommandLine& commandLine, int argc, char** argv,
   try {
     parser.parse(argc, argv);
     options.dataFolder = data ? std::filesystem::path(*data) : DefaultDataFolder();
-    MakeDataFolder(options.dataFolder);
+    MakeDataFolder(options.dataFolder, data.has_value());
     return host(options);
   } catch (const CLI::Success& request) {
     return parser.exit(request);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 #include "platform/files/folders.h"
+#include "platform/files/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -41,9 +41,14 @@ JsonField JsonField::Parse(std::string_view text, std::string source, KeepMember
 
 JsonField JsonField::Load(const std::filesystem::path& file, KeepMember keep) {
   const std::string source = (file.parent_path().filename() / file.filename()).string();
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream || std::filesystem::is_directory(file)) throw DataError(source + ": cannot be read");
-  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), source, keep);
+  std::optional<Bytes> bytes;
+  try {
+    bytes = ReadWholeFile(file, kLargestFile);
+  } catch (const std::exception& error) {
+    throw DataError(fmt::format("{}: cannot be read: {}", source, error.what()));
+  }
+  if (!bytes) throw DataError(source + ": cannot be read: there is no such file");
+  return Parse(std::string(AsText(*bytes)), source, keep);
 }
 
 JsonField JsonField::operator[](std::string_view key) const {

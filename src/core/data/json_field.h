@@ -37,7 +37,9 @@ class JsonField final {
   /// `source` is what errors call the document.
   JsonField(nlohmann::json document, std::string source);
   static JsonField Parse(std::string_view text, std::string source, KeepMember keep = nullptr);
+  /// Opened by the folders' rule; a file larger than `kLargestFile` is refused unread.
   static JsonField Load(const std::filesystem::path& file, KeepMember keep = nullptr);
+  static constexpr std::int64_t kLargestFile = 64 << 20;
 
   /// A member that must be there.
   JsonField operator[](std::string_view key) const;

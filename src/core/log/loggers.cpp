@@ -51,21 +51,18 @@ class LogFolder final {
  public:
   void Write(const std::string& channel, std::string_view text) {
     if (stamp.empty()) Open();
-    const std::filesystem::path path = folder / fmt::format("{}-{}.txt", stamp, channel);
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file) throw std::system_error(errno, std::generic_category(), path.filename().string());
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (std::fclose(file) != 0 || !written) throw std::system_error(errno, std::generic_category());
+    folder->File(fmt::format("{}-{}.txt", stamp, channel)).Write(AsBytes(text));
   }
 
  private:
   void Open() {
-    folder = Application::DataFolder() / "logs";
-    std::filesystem::create_directory(folder);
+    folder = Application::Data().In("logs");
+    folder->Make();
     GatherLoose();
     std::set<std::string, std::greater<>> runs;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (const auto run = StampOf(entry.path())) runs.insert(*run);
+    const std::vector<std::string> names = folder->Names();
+    for (const std::string& name : names) {
+      if (const auto run = StampOf(name)) runs.insert(*run);
     }
     // The time of this run's end names it, unless a run has that time or a later one, as after the clock was set
     // back: then it follows the newest, so that the runs stay in their order.
@@ -74,27 +71,29 @@ class LogFolder final {
 
     if (runs.size() < kKeptRuns) return;
     const std::string& oldestKept = *std::next(runs.begin(), kKeptRuns - 2);
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (const auto run = StampOf(entry.path()); run && *run < oldestKept) std::filesystem::remove(entry, ignored);
+    for (const std::string& name : names) {
+      if (const auto run = StampOf(name); run && *run < oldestKept) Guarded([&] { folder->File(name).Remove(); });
     }
   }
 
   /// Logs that earlier versions left at the top of the data folder: the empty ones go, the others join the rest.
   void GatherLoose() const {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder())) {
-      const auto run = StampOf(entry.path());
-      if (!run || entry.path().filename().string().size() != kStampLength + 4 || !entry.is_regular_file()) continue;
-      if (entry.file_size(ignored) == 0) {
-        std::filesystem::remove(entry, ignored);
-      } else {
-        std::filesystem::rename(entry, folder / entry.path().filename(), ignored);
-      }
+    const Folder& data = Application::Data();
+    for (const std::string& name : data.Names()) {
+      if (!StampOf(name) || name.size() != kStampLength + 4) continue;
+      Guarded([&] {
+        const FileAt loose = data.File(name);
+        const std::optional<Bytes> text = loose.Read(kLargestLoose);
+        if (text && !text->empty()) folder->File(name).Write(*text);
+        loose.Remove();
+      });
     }
   }
 
-  std::filesystem::path folder;
+  /// Far more than a run ever logged.
+  static constexpr std::int64_t kLargestLoose = 64 << 20;
+
+  std::optional<Folder> folder;
   std::string stamp;
 };
 

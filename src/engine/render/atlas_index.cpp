@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/files/folders.h"
+#include "platform/files/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -46,7 +46,10 @@ AtlasIndex::AtlasIndex(const std::filesystem::path& folder) {
 }
 
 void AtlasIndex::ReadAtlas(const std::filesystem::path& file) {
-  const auto atlas = nlohmann::json::parse(std::ifstream(file));
+  constexpr std::int64_t kLargestAtlas = 16 << 20;
+  const std::optional<Bytes> text = ReadWholeFile(file, kLargestAtlas);
+  if (!text) throw std::runtime_error("there is no atlas " + file.string());
+  const auto atlas = nlohmann::json::parse(AsText(*text));
   const int firstPage = static_cast<int>(pages.size());
   for (const auto& entry : atlas.at("pages")) {
     AtlasPage& page = pages.emplace_back(AtlasPage{file.stem().string(), Vector2Int(PairAt(entry.at("size")))});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/run/console.h"
 #include "engine/run/run.h"
 
 namespace tavrin {
@@ -9,6 +10,15 @@ namespace tavrin {
 std::string_view Application::Version() { return TAVRIN_VERSION; }
 
 const std::filesystem::path& Application::DataFolder() { return Run::Current().GetOptions().dataFolder; }
+
+const Folder& Application::Data() {
+  std::optional<Folder>& data = PerRun<Application>().data;
+  if (!data) {
+    data.emplace(DataFolder());
+    data->TellWith([](const std::string& text) { Console::Warning(text); });
+  }
+  return *data;
+}
 
 void Application::Quit() { PerRun<Application>().quitRequested = true; }
 

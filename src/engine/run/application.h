@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/run/event.h"
 #include "engine/time/task.h"
+#include "platform/files/folder.h"
 
 namespace tavrin {
 
@@ -17,6 +19,9 @@ class Application final {
 
   static std::string_view Version();
   static const std::filesystem::path& DataFolder();
+  /// The data folder, held by its descriptor from its first use on: every file of the game's in it is opened through
+  /// this. What it sets aside to go on is logged.
+  static const Folder& Data();
 
   /// Asks for an ordinary quit after this frame.
   static void Quit();
@@ -40,6 +45,7 @@ class Application final {
   int targetFrameRate = 60;
   Event<std::string> urlOpened;
   LinkOpener linkOpener;
+  std::optional<Folder> data;
 };
 
 }  // namespace tavrin

@@ -1,15 +1,18 @@
 #include "platform/audio/sound_file.h"
 
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/folder.h"
 
 namespace tavrin {
 namespace {
@@ -49,15 +52,23 @@ struct OggPage {
 
 /// The length of a whole mono or stereo Vorbis stream that starts at sample 0, or none if it is anything else.
 std::optional<double> VorbisSeconds(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const auto fileSize = static_cast<std::size_t>(in.tellg());
+  UniqueDescriptor in;
+  struct stat status{};
+  try {
+    in = FileAt(path).OpenToRead();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!in || fstat(in.Get(), &status) != 0) return std::nullopt;
+  const auto fileSize = static_cast<std::size_t>(status.st_size);
+  const auto readAt = [&](std::span<char> bytes, std::size_t offset) {
+    return pread(in.Get(), bytes.data(), bytes.size(), static_cast<off_t>(offset)) == std::ssize(bytes);
+  };
 
   // The first page holds the identification header alone: its channels and its sample rate.
   std::array<char, 27 + 255 + 30> buffer{};
   const std::span<const char> head = std::span(buffer).first(std::min(buffer.size(), fileSize));
-  in.seekg(0);
-  if (!in.read(buffer.data(), std::ssize(head))) return std::nullopt;
+  if (!readAt(std::span(buffer).first(head.size()), 0)) return std::nullopt;
   const std::optional<OggPage> first = OggPage::At(head);
   if (!first || first->flags != kFirstPage || first->granule != 0 || first->size > head.size()) return std::nullopt;
   const std::span<const char> identification = head.subspan(first->headerSize, first->size - first->headerSize);
@@ -72,8 +83,7 @@ std::optional<double> VorbisSeconds(const std::filesystem::path& path) {
   // The last page ends the file, and its granule position is the number of frames.
   const std::size_t tailSize = std::min(fileSize, kLongestPage);
   std::vector<char> tail(tailSize);
-  in.seekg(static_cast<std::streamoff>(fileSize - tailSize));
-  if (!in.read(tail.data(), static_cast<std::streamsize>(tailSize))) return std::nullopt;
+  if (!readAt(tail, fileSize - tailSize)) return std::nullopt;
   for (std::size_t at = tailSize - std::min<std::size_t>(tailSize, 27) + 1; at-- > 0;) {
     const std::optional<OggPage> page = OggPage::At(std::span(tail).subspan(at));
     if (!page || at + page->size != tailSize) continue;
@@ -91,7 +101,10 @@ struct SoundFile::Decoder {
 };
 
 SoundFile::SoundFile(const std::filesystem::path& path) : decoder(std::make_unique<Decoder>()) {
-  decoder->file.reset(sf_open(path.c_str(), SFM_READ, &decoder->info));
+  // Opened by the folders' rule, which never waits on what is not a plain file; the decoder takes the descriptor.
+  UniqueDescriptor opened = FileAt(path).OpenToRead();
+  if (!opened) throw std::runtime_error("Cannot read the sound " + path.string() + ": there is no such file");
+  decoder->file.reset(sf_open_fd(opened.Release(), SFM_READ, &decoder->info, SF_TRUE));
   if (!decoder->file) throw std::runtime_error("Cannot read the sound " + path.string() + ": " + sf_strerror(nullptr));
   if (Channels() > 2 || FrameCount() <= 0) throw std::runtime_error(path.string() + " is not mono or stereo sound");
 }

@@ -1,6 +1,5 @@
 #include "platform/content/content_download.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,21 +42,24 @@ std::string IdentityOf(const struct stat& status) {
                      status.st_ctim.tv_nsec);
 }
 
-std::string IdentityOf(const fs::path& path) {
-  struct stat status{};
-  return lstat(path.c_str(), &status) == 0 ? IdentityOf(status) : std::string();
+std::string IdentityOf(const FileAt& file) {
+  try {
+    return IdentityOf(file.Status().status);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 /// One group's copy in the cache folder, "GROUP.bundle", and its sums beside it, "GROUP.sums".
 class CachedCopy final {
  public:
-  CachedCopy(const fs::path& folder, const std::string& group, std::vector<std::string>& warnings)
-      : bundle(folder / (group + ".bundle")), sums(folder / (group + ".sums")), warnings(warnings) {}
+  CachedCopy(const Folder& folder, const std::string& group, std::vector<std::string>& warnings)
+      : bundle(folder.File(group + ".bundle")), sums(folder.File(group + ".sums")), warnings(warnings) {}
 
   /// The stored sums, if they can be read.
   std::optional<Sums> StoredSums() const {
     try {
-      const std::optional<Bytes> text = ReadWholeFile(sums, kLargestSums);
+      const std::optional<Bytes> text = sums.Read(kLargestSums);
       if (!text) return std::nullopt;
       const auto json = nlohmann::json::parse(AsText(*text));
       return Sums{json.at("size"), json.at("sha256"), json.at("provenOf")};
@@ -70,11 +72,21 @@ class CachedCopy final {
   /// any earlier edition of its group could be is set aside. One known unchanged since it was proven is not summed
   /// again.
   std::optional<PackedBlocks> Read(const Sums& expected, const std::string& name) const {
-    std::error_code missing;
-    const auto size = static_cast<std::int64_t>(fs::file_size(bundle, missing));
-    if (missing) return std::nullopt;
+    FileStatus status;
+    try {
+      status = bundle.Status();
+    } catch (const std::exception& failure) {
+      warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
+      return std::nullopt;
+    }
+    if (status.kind == FileStatus::Kind::Missing) return std::nullopt;
+    const std::int64_t size = status.status.st_size;
+    if (status.kind != FileStatus::Kind::File) {
+      SetAside("is not a plain file");
+      return std::nullopt;
+    }
     if (size > 2 * expected.size + kSlack) {
-      SetAside(size);
+      SetAside(fmt::format("holds {} bytes, far more than it can", size));
       return std::nullopt;
     }
     if (size != expected.size) return std::nullopt;
@@ -86,7 +98,7 @@ class CachedCopy final {
     std::optional<Bytes> contents;
     if (!proven) {
       try {
-        contents = ReadWholeFile(bundle, expected.size);
+        contents = bundle.Read(expected.size);
       } catch (const std::exception& failure) {
         warnings.push_back(fmt::format("the cached copy cannot be read: {}", failure.what()));
         return std::nullopt;
@@ -102,7 +114,7 @@ class CachedCopy final {
   /// read-only disk, which costs only that.
   std::optional<std::string> Store(ByteSpan contents, const Sums& expected) const {
     try {
-      WriteWholeFile(bundle, contents);
+      bundle.Write(contents);
     } catch (const std::exception& failure) {
       warnings.push_back(fmt::format("the download cannot be cached, and is used from memory: {}", failure.what()));
       return std::nullopt;
@@ -116,11 +128,16 @@ class CachedCopy final {
   std::optional<PackedBlocks> Unpack(std::optional<ByteSpan> contents, const std::string& identity,
                                      const std::string& name) const {
     try {
-      // Without a wait for what is not a plain file.
-      const int file = identity.empty() ? -1 : open(bundle.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      UniqueDescriptor file;
+      try {
+        if (!identity.empty()) file = bundle.OpenToRead();
+      } catch (const std::exception&) {
+        // Then what it held before is used.
+      }
       struct stat status{};
-      if (file >= 0 && fstat(file, &status) == 0 && IdentityOf(status) == identity) return PackedBlocks(file);
-      if (file >= 0) close(file);
+      if (file && fstat(file.Get(), &status) == 0 && IdentityOf(status) == identity) {
+        return PackedBlocks(file.Release());
+      }
       if (!contents) return std::nullopt;
       return PackedBlocks(UnpackBlocks(*contents));
     } catch (const std::runtime_error& failure) {
@@ -137,23 +154,26 @@ class CachedCopy final {
     const nlohmann::json json = {
         {"size", expected.size}, {"sha256", expected.sha256}, {"provenOf", IdentityOf(bundle)}};
     try {
-      WriteWholeFile(sums, AsBytes(json.dump() + '\n'));
+      sums.Write(AsBytes(json.dump() + '\n'));
     } catch (const std::exception& failure) {
       warnings.push_back(fmt::format("the sums of the cached copy cannot be stored: {}", failure.what()));
     }
   }
 
-  /// In place of any copy that was set aside before, so that they never pile up.
-  void SetAside(std::int64_t size) const {
-    const fs::path aside = bundle.string() + ".unreadable";
-    std::error_code error;
-    fs::rename(bundle, aside, error);
-    warnings.push_back(fmt::format("the cached copy holds {} bytes, far more than it can, and is set aside unread{}",
-                                   size, error ? ": " + error.message() : " as " + aside.filename().string()));
+  /// Only the newest few copies so set aside are kept.
+  void SetAside(const std::string& why) const {
+    std::string outcome;
+    try {
+      outcome = " as " + bundle.SetAside();
+    } catch (const std::exception& failure) {
+      outcome = std::string(": ") + failure.what();
+    }
+    warnings.push_back(
+        fmt::format("the cached copy {} {}, and is set aside unread{}", bundle.Path().string(), why, outcome));
   }
 
-  fs::path bundle;
-  fs::path sums;
+  FileAt bundle;
+  FileAt sums;
   std::vector<std::string>& warnings;
 };
 
@@ -170,8 +190,7 @@ std::string_view ToString(DownloadStatus status) {
   return status == DownloadStatus::Succeeded ? "Succeeded" : "Failed";
 }
 
-ContentDownload::ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group,
-                                 DownloadPatience patience)
+ContentDownload::ContentDownload(std::string url, Folder cacheFolder, std::string group, DownloadPatience patience)
     : url(url.ends_with('/') ? url : url + '/'),
       cacheFolder(std::move(cacheFolder)),
       group(std::move(group)),

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/content/fetch.h"
+#include "platform/files/folder.h"
 #include "platform/files/named_blocks.h"
 
 namespace tavrin {
@@ -34,8 +35,7 @@ struct DownloadPatience {
 class ContentDownload final {
  public:
   /// `url` is the folder that holds the manifest.
-  ContentDownload(std::string url, std::filesystem::path cacheFolder, std::string group,
-                  DownloadPatience patience = {});
+  ContentDownload(std::string url, Folder cacheFolder, std::string group, DownloadPatience patience = {});
   /// Abandons a transfer that is under way.
   ~ContentDownload();
 
@@ -59,7 +59,7 @@ class ContentDownload final {
   PackedBlocks Obtain();
 
   std::string url;
-  std::filesystem::path cacheFolder;
+  Folder cacheFolder;
   std::string group;
   DownloadPatience patience;
   PackedBlocks assets;

@@ -2,11 +2,15 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include <cerrno>
 #include <memory>
+#include <system_error>
+
+#include "platform/files/folder.h"
 
 namespace tavrin {
 
@@ -91,15 +95,16 @@ std::filesystem::path FilePath(std::string_view url) {
 /// A file on this machine, read in pieces as a download would come.
 Bytes ReadFile(const std::string& url, Transfer& transfer, const Patience& patience) {
   const std::filesystem::path path = FilePath(url);
-  std::ifstream file(path, std::ios::binary);
-  if (!file || std::filesystem::is_directory(path)) throw std::runtime_error("cannot open " + path.string());
+  // The folder's rule: no link in the file's place, and no wait on what is not a plain file.
+  const UniqueDescriptor file = FileAt(path).OpenToRead();
+  if (!file) throw std::runtime_error("there is no file " + path.string());
   std::vector<char> piece(kFilePiece);
-  while (file) {
-    file.read(piece.data(), kFilePiece);
-    if (file.bad()) throw std::runtime_error("cannot read " + path.string());
-    const auto count = static_cast<std::size_t>(file.gcount());
+  while (true) {
+    const long count = read(file.Get(), piece.data(), kFilePiece);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw std::system_error(errno, std::generic_category(), "cannot read " + path.string());
     if (count == 0) break;
-    if (!Take(transfer, piece.data(), count)) {
+    if (!Take(transfer, piece.data(), static_cast<std::size_t>(count))) {
       if (transfer.tooLarge) break;
       if (transfer.late) throw TooSlow(transfer, patience);
       throw std::runtime_error("the transfer was stopped");

@@ -22,6 +22,11 @@ fs::path DefaultDataFolder() {
   throw std::runtime_error("there is no home folder to keep saves in; name one with --data");
 }
 
+std::string_view DefaultDataFolderSource() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  return data && *data == '/' ? "XDG_DATA_HOME" : "HOME";
+}
+
 TemporaryFolder::TemporaryFolder() {
   // mkdtemp replaces the six X's that end the template with characters of its own.
   std::string name = (fs::temp_directory_path() / ("tavrin-" + std::string(6, 'X'))).string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace tavrin {
 
@@ -10,6 +11,8 @@ std::filesystem::path AssetFolder();
 
 /// Where saves, logs and downloads go unless the player says otherwise. Throws if the user has no home folder.
 std::filesystem::path DefaultDataFolder();
+/// The variable of the environment that `DefaultDataFolder` is taken from.
+std::string_view DefaultDataFolderSource();
 
 /// A new, empty folder under the system's temporary one, removed with all that is in it when this goes.
 class TemporaryFolder final {

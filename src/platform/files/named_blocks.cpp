@@ -1,6 +1,7 @@
 #include "platform/files/named_blocks.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,17 @@ bool ReadAt(int file, std::span<std::uint8_t> bytes, std::uint64_t offset) {
   return true;
 }
 
+/// Throws for a block that cannot be one of a set: the `count`th, its name `nameSize` bytes long.
+void CheckBlock(std::size_t count, std::uint32_t nameSize) {
+  if (count >= BlockLimits::kMostBlocks) {
+    throw std::runtime_error(fmt::format("the blocks are more than {}", BlockLimits::kMostBlocks));
+  }
+  if (nameSize == 0) throw std::runtime_error(fmt::format("block {} has no name", count + 1));
+  if (nameSize > BlockLimits::kLongestName) {
+    throw std::runtime_error(fmt::format("block {} has a name of {} bytes", count + 1, nameSize));
+  }
+}
+
 }  // namespace
 
 Bytes PackBlocks(const NamedBlocks& blocks) {
@@ -42,8 +54,10 @@ Bytes PackBlocks(const NamedBlocks& blocks) {
 NamedBlocks UnpackBlocks(ByteSpan packed) {
   NamedBlocks blocks;
   ByteReader reader(packed);
-  while (!reader.Rest().empty()) {
-    const std::string_view name = AsText(reader.Take(reader.TakeUint32()));
+  for (std::size_t count = 0; !reader.Rest().empty(); ++count) {
+    const std::uint32_t nameSize = reader.TakeUint32();
+    CheckBlock(count, nameSize);
+    const std::string_view name = AsText(reader.Take(nameSize));
     const ByteSpan block = reader.Take(reader.TakeUint32());
     blocks[std::string(name)].assign(block.begin(), block.end());
   }
@@ -72,10 +86,8 @@ PackedBlocks::PackedBlocks(int file) : file(file) {
 
     for (std::uint64_t offset = 0; offset < end;) {
       const std::uint32_t nameSize = takeLength(offset);
+      CheckBlock(places.size(), nameSize);
       const auto nameAt = static_cast<std::uint32_t>(names.size());
-      if (names.size() + nameSize > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::runtime_error("the blocks have too many names");
-      }
       names.append(AsText(take(offset + 4, nameSize)));
       offset += 4 + nameSize;
       const Place place{offset + 4, takeLength(offset), nameAt, nameSize};
@@ -97,16 +109,14 @@ PackedBlocks::PackedBlocks(int file) : file(file) {
   }
 }
 
-PackedBlocks PackedBlocks::Open(const std::filesystem::path& path) {
-  // Without a wait for what is not a plain file.
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
-  struct stat status{};
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(file);
-    throw std::runtime_error("cannot read " + path.string());
+PackedBlocks PackedBlocks::Open(const FileAt& file) {
+  UniqueDescriptor opened = file.OpenToRead();
+  if (!opened) throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.Path().string());
+  try {
+    return PackedBlocks(opened.Release());
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(fmt::format("{}: {}", file.Path().string(), failure.what()));
   }
-  return PackedBlocks(file);
 }
 
 PackedBlocks::PackedBlocks(PackedBlocks&& other) noexcept

@@ -8,15 +8,22 @@
 #include <vector>
 
 #include "platform/files/bytes.h"
+#include "platform/files/folder.h"
 
 namespace tavrin {
 
 /// Blocks of bytes by name: the entries of a store, or the assets of a content group.
 using NamedBlocks = std::map<std::string, Bytes, std::less<>>;
 
+/// Far more than any set of blocks holds: whatever a file declares is held to these before anything is taken for it.
+struct BlockLimits {
+  static constexpr std::size_t kMostBlocks = 1 << 16;
+  static constexpr std::uint32_t kLongestName = 1024;
+};
+
 /// For each block its name and then its bytes, both after their length in 4 bytes.
 Bytes PackBlocks(const NamedBlocks& blocks);
-/// Throws if `packed` is cut short.
+/// Throws if `packed` is cut short, or declares what `BlockLimits` refuses or a block without a name.
 NamedBlocks UnpackBlocks(ByteSpan packed);
 
 /// Named blocks that stay packed in their file, each read from it when it is asked for; or, without a file, held in
@@ -26,10 +33,10 @@ class PackedBlocks final {
   PackedBlocks() = default;
   explicit PackedBlocks(NamedBlocks blocks) : inMemory(std::move(blocks)) {}
   /// Those of the open `file`, packed as `PackBlocks` packs them, of which only the names are read now. Takes the file,
-  /// and throws if it cannot be read or what it holds is cut short.
+  /// and throws as `UnpackBlocks` does, or if it cannot be read.
   explicit PackedBlocks(int file);
-  /// Throws if there is no such file or it cannot be read, and if what it holds is cut short.
-  static PackedBlocks Open(const std::filesystem::path& path);
+  /// Throws if there is no such file or it cannot be read, and as `UnpackBlocks`.
+  static PackedBlocks Open(const FileAt& file);
 
   PackedBlocks(PackedBlocks&& other) noexcept;
   PackedBlocks& operator=(PackedBlocks&& other) noexcept;

@@ -78,7 +78,15 @@ void AppStore::Refuse(std::string id) {
 }
 
 void AppStore::ReadLedger() {
-  const std::optional<Bytes> bytes = ReadWholeFile(file);
+  std::optional<Bytes> bytes;
+  try {
+    bytes = file.Read(kLargestFile);
+  } catch (const std::exception& refused) {
+    // A pipe, a link or a giant in the ledger's place: kept for whoever wants to see it, and a new ledger begun.
+    if (!dynamic_cast<const NotAPlainFile*>(&refused) && !dynamic_cast<const OversizedFile*>(&refused)) throw;
+    const std::string aside = file.SetAside();
+    throw std::runtime_error(fmt::format("{}; it was set aside as {}", refused.what(), aside));
+  }
   if (!bytes) return;
   try {
     const auto json = nlohmann::json::parse(AsText(*bytes));
@@ -88,8 +96,9 @@ void AppStore::ReadLedger() {
     }
     ledger = std::move(read);
   } catch (const nlohmann::json::exception& error) {
-    std::filesystem::rename(file, file.string() + ".unreadable");
-    throw std::runtime_error(fmt::format("{} is damaged and was set aside: {}", file.string(), error.what()));
+    const std::string aside = file.SetAside();
+    throw std::runtime_error(
+        fmt::format("{} is damaged and was set aside as {}: {}", file.Path().string(), aside, error.what()));
   }
 }
 
@@ -98,7 +107,7 @@ void AppStore::Commit(Ledger changed) {
   for (const StoreTransaction& open : changed.unconfirmed) {
     json["unconfirmed"].push_back({{"id", open.id}, {"product", open.productId}});
   }
-  WriteWholeFile(file, AsBytes(json.dump(2)));
+  file.Write(AsBytes(json.dump(2)));
   ledger = std::move(changed);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/folder.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -35,6 +37,9 @@ struct StoreTransaction {
 /// `Asking`. A transaction is kept in its file, and delivered again at every start, until it is confirmed.
 class AppStore final {
  public:
+  /// Far more than its file is meant to hold; a larger one is refused unread.
+  static constexpr std::int64_t kLargestFile = 1 << 20;
+
   class Listener {
    public:
     virtual ~Listener() = default;
@@ -48,7 +53,7 @@ class AppStore final {
     StoreProductType type = StoreProductType::Consumable;
   };
 
-  AppStore(std::filesystem::path file, const WallClock& clock, std::vector<StoreListing> catalogue)
+  AppStore(FileAt file, const WallClock& clock, std::vector<StoreListing> catalogue)
       : file(std::move(file)), clock(clock), catalogue(std::move(catalogue)) {}
 
   ServiceLine line;
@@ -84,7 +89,7 @@ class AppStore final {
   void Deliver(StoreTransaction transaction);
   void Refuse(std::string id);
 
-  std::filesystem::path file;
+  FileAt file;
   const WallClock& clock;
   std::vector<StoreListing> catalogue;
   std::vector<Declaration> declared;

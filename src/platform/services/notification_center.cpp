@@ -9,9 +9,9 @@ namespace tavrin {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationCenter::Notification, channel, title, text, smallIcon, largeIcon,
                                    fireTime, intentData)
 
-NotificationCenter::NotificationCenter(std::filesystem::path path) : file(std::move(path)) {
+NotificationCenter::NotificationCenter(FileAt file) : file(std::move(file)) {
   try {
-    const std::optional<Bytes> bytes = ReadWholeFile(file);
+    const std::optional<Bytes> bytes = this->file.Read(kLargestFile);
     if (!bytes) return;
     stored = nlohmann::json::parse(AsText(*bytes));
     stored.at("permissions").get_to(permissions);
@@ -71,7 +71,7 @@ void NotificationCenter::Save() noexcept {
   try {
     nlohmann::json json = ToJson();
     if (json == stored) return;
-    WriteWholeFile(file, AsBytes(json.dump(2)));
+    file.Write(AsBytes(json.dump(2)));
     stored = std::move(json);
   } catch (const std::exception&) {
     stored = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/folder.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +15,9 @@ namespace tavrin {
 /// the planned notifications in a file. The player grants a permission unless it is failing.
 class NotificationCenter final {
  public:
+  /// Far more than its file is meant to hold; a larger one is refused unread.
+  static constexpr std::int64_t kLargestFile = 1 << 20;
+
   struct Channel {
     std::string id;
     std::string name;
@@ -32,7 +37,7 @@ class NotificationCenter final {
   };
 
   /// A file that cannot be read counts as none.
-  explicit NotificationCenter(std::filesystem::path file);
+  explicit NotificationCenter(FileAt file);
   ~NotificationCenter() { Save(); }
 
   ServiceLine line;
@@ -59,7 +64,7 @@ class NotificationCenter final {
  private:
   nlohmann::json ToJson() const;
 
-  std::filesystem::path file;
+  FileAt file;
   nlohmann::json channels = nlohmann::json::object();
   std::map<std::string, bool> permissions;
   std::vector<Notification> planned;

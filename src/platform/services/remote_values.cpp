@@ -39,15 +39,15 @@ std::string RemoteValues::Text(const std::string& key) const {
 
 RemoteValues::Texts RemoteValues::Read() const {
   if (!line.Works()) throw std::runtime_error(line.IsOnline() ? "the server failed" : "there is no network");
-  const std::optional<Bytes> bytes = ReadWholeFile(file);
+  const std::optional<Bytes> bytes = file.Read(kLargestFile);
   if (!bytes) return {};
 
   const auto refuseDeep = [this](int depth, auto, const auto&) {
-    if (depth > kDeepest) throw std::runtime_error(file.string() + " is nested too deeply");
+    if (depth > kDeepest) throw std::runtime_error(file.Path().string() + " is nested too deeply");
     return true;
   };
   const auto json = nlohmann::json::parse(AsText(*bytes), refuseDeep, false);
-  if (!json.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+  if (!json.is_object()) throw std::runtime_error(file.Path().string() + " is not a JSON object");
 
   Texts texts;
   for (const auto& [key, value] : json.items()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/folder.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,10 +13,13 @@ namespace tavrin {
 /// Stands in for a remote configuration service. Its server is a file with one JSON object; no file means no values.
 class RemoteValues final {
  public:
+  /// Far more than its file is meant to hold; a larger one is refused unread.
+  static constexpr std::int64_t kLargestFile = 1 << 20;
+
   /// Gets null on success.
   using Done = std::function<void(std::exception_ptr)>;
 
-  explicit RemoteValues(std::filesystem::path file) : file(std::move(file)) {}
+  explicit RemoteValues(FileAt file) : file(std::move(file)) {}
 
   ServiceLine line;
 
@@ -30,7 +35,7 @@ class RemoteValues final {
   using Texts = std::map<std::string, std::string>;
   Texts Read() const;
 
-  std::filesystem::path file;
+  FileAt file;
   Texts fetched;
   Texts active;
 };

@@ -23,8 +23,16 @@ constexpr std::size_t kMemory = 512 * 1024;
 
 }  // namespace
 
-FileStore::FileStore(const std::filesystem::path& folder, const std::string& name) : path(folder / name), name(name) {
+namespace {
+
+std::string PlainName(const std::string& name) {
   if (!IsPlainFileName(name)) throw std::invalid_argument(fmt::format("\"{}\" cannot name a store", name));
+  return name;
+}
+
+}  // namespace
+
+FileStore::FileStore(const Folder& folder, const std::string& name) : file(folder.File(PlainName(name))), name(name) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start the cryptography library");
 }
 
@@ -41,10 +49,10 @@ FileStore::Key FileStore::Derive(const std::string& password, const Salt& salt) 
 
 bool FileStore::Load(const std::string& password) {
   entries.clear();
-  const std::optional<Bytes> file = ReadWholeFile(path, kLargestFile);
-  if (!file) return false;
+  const std::optional<Bytes> bytes = file.Read(kLargestFile);
+  if (!bytes) return false;
 
-  ByteReader reader(*file);
+  ByteReader reader(*bytes);
   const std::string_view magic = AsText(reader.Take(kMagic.size()));
   if (magic != kMagic && magic != kUnnamedMagic) throw std::runtime_error("it is not a store");
   const ByteSpan associated = magic == kMagic ? AsBytes(name) : ByteSpan();
@@ -80,13 +88,13 @@ void FileStore::Save(const std::string& password, const FileOperations& system) 
   const ByteSpan associated = AsBytes(name);
   crypto_aead_xchacha20poly1305_ietf_encrypt(sealed.data(), nullptr, plain.data(), plain.size(), associated.data(),
                                              associated.size(), nullptr, nonce.data(), key->secret.data());
-  Bytes file;
+  Bytes contents;
   for (const ByteSpan piece : {AsBytes(kMagic), ByteSpan(key->salt), ByteSpan(nonce), ByteSpan(sealed)}) {
-    Append(file, piece);
+    Append(contents, piece);
   }
   // What could not be read back is not written.
-  if (const auto size = static_cast<std::int64_t>(file.size()); size > kLargestFile) throw OversizedFile(path, size);
-  WriteWholeFile(path, file, system);
+  if (const auto size = std::ssize(contents); size > kLargestFile) throw OversizedFile(file.Path(), size);
+  file.Write(contents, system);
 }
 
 Bytes FileStore::Get(std::string_view entry) const {
@@ -95,18 +103,14 @@ Bytes FileStore::Get(std::string_view entry) const {
 }
 
 std::filesystem::path FileStore::SetAside() {
-  for (int number = 1;; ++number) {
-    std::filesystem::path aside = fmt::format("{}.unreadable-{}", path.string(), number);
-    if (std::filesystem::exists(aside)) continue;
-    std::filesystem::rename(path, aside);
-    entries.clear();
-    return aside;
-  }
+  const std::string aside = file.SetAside();
+  entries.clear();
+  return file.Place().Path() / aside;
 }
 
 void FileStore::Delete() {
   entries.clear();
-  std::filesystem::remove(path);
+  file.Remove();
 }
 
 }  // namespace tavrin

@@ -18,9 +18,11 @@ class FileStore final {
   static constexpr std::int64_t kLargestFile = 1 << 20;
 
   /// Touches no file yet. Throws unless `name` is a plain file name.
-  FileStore(const std::filesystem::path& folder, const std::string& name);
+  FileStore(const Folder& folder, const std::string& name);
+  FileStore(const std::filesystem::path& folder, const std::string& name) : FileStore(Folder(folder), name) {}
 
-  const std::filesystem::path& Path() const { return path; }
+  std::filesystem::path Path() const { return file.Path(); }
+  const FileAt& File() const { return file; }
 
   /// Replaces the entries by the file's. False if there is no file; throws if it is damaged, has another password,
   /// belongs to a store of another name, or is larger than `kLargestFile`.
@@ -32,7 +34,8 @@ class FileStore final {
   Bytes Get(std::string_view entry) const;
   void Set(const std::string& entry, Bytes value) { entries[entry] = std::move(value); }
 
-  /// Gives the file a name that no save will take, and returns it. Throws on failure.
+  /// Gives the file a name that no save will take, and returns it; only the newest few such copies are kept. Throws on
+  /// failure.
   std::filesystem::path SetAside();
   void Delete();
 
@@ -46,7 +49,7 @@ class FileStore final {
 
   static Key Derive(const std::string& password, const Salt& salt);
 
-  std::filesystem::path path;
+  FileAt file;
   std::string name;
   NamedBlocks entries;
   /// Kept from one save to the next, since deriving it is the slow part.

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
+#include "platform/files/folder.h"
 #include "platform/window/window.h"
 
 namespace tavrin {
@@ -179,8 +179,8 @@ void GpuTexture::GiveBackEmptyMemory() {
 }
 
 TextureLoad::TextureLoad(const std::filesystem::path& file)
-    : file(file), input(file, std::ios::binary), stream(ZSTD_createDStream(), ZSTD_freeDStream) {
-  if (!input) throw std::runtime_error("Cannot read " + file.string());
+    : file(file), input(FileAt(file).OpenToRead()), stream(ZSTD_createDStream(), ZSTD_freeDStream) {
+  if (!input) throw std::runtime_error("Cannot read " + file.string() + ": there is no such file");
 }
 
 bool TextureLoad::Advance(GpuTexture& texture, int rows, bool write) {
@@ -196,8 +196,10 @@ bool TextureLoad::Advance(GpuTexture& texture, int rows, bool write) {
     while (output.pos < output.size) {
       if (position == packed.size()) {
         packed.resize(kPieceBytes);
-        input.read(packed.data(), std::ssize(packed));
-        packed.resize(static_cast<std::size_t>(input.gcount()));
+        long count = -1;
+        while ((count = read(input.Get(), packed.data(), packed.size())) < 0 && errno == EINTR) {
+        }
+        packed.resize(static_cast<std::size_t>(std::max(count, 0L)));
         position = 0;
         if (packed.empty()) throw std::runtime_error(file.string() + " is damaged");
       }

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "platform/files/unique_descriptor.h"
 #include "platform/window/triangles.h"
 
 struct SDL_Texture;
@@ -84,7 +84,7 @@ class TextureLoad final {
   bool Advance(GpuTexture& texture, int rows, bool write);
 
   std::filesystem::path file;
-  std::ifstream input;
+  UniqueDescriptor input;
   /// The piece of the file that is being unpacked.
   std::vector<char> packed;
   std::size_t position = 0;

@@ -9,7 +9,7 @@ namespace tavrin {
 
 namespace {
 
-std::filesystem::path FileNamed(std::string_view name) { return Application::DataFolder() / "services" / name; }
+FileAt FileNamed(std::string_view name) { return Application::Data().In("services").File(name); }
 
 const WallClock& Clock() { return *Run::Current().GetOptions().wallClock; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/run/application.h"
 #include "engine/run/run.h"
 #include "platform/content/fetch.h"
 #include "platform/files/folders.h"
@@ -21,7 +22,7 @@ PackedBlocks ReadBuiltIn(std::string_view group) {
 std::unique_ptr<ContentDownload> ContentLibrary::Download(std::string_view group) {
   const RunOptions& options = Run::Current().GetOptions();
   const std::string url = options.contentUrl.empty() ? FileUrl(BuiltInFolder()) : options.contentUrl;
-  auto download = std::make_unique<ContentDownload>(url, options.dataFolder / "content", std::string(group));
+  auto download = std::make_unique<ContentDownload>(url, Application::Data().In("content"), std::string(group));
   if (options.virtualTime) download->WaitUntilDone();
   return download;
 }

@@ -1,8 +1,9 @@
 #include "state/levels/level_sources.h"
 
-#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "platform/files/whole_file.h"
 #include "state/levels/level_databases.h"
 
 namespace tavrin {
@@ -10,8 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Far more than a file of levels holds.
+constexpr std::int64_t kLargestSource = 64 << 20;
+
 LevelSourceFile ReadFile(const fs::path& path, const std::string& name) {
-  std::ifstream stream(path);
+  std::optional<Bytes> bytes;
+  try {
+    bytes = ReadWholeFile(path, kLargestSource);
+  } catch (const std::exception& error) {
+    throw DataError(fmt::format("{}.jsonl: cannot be read: {}", name, error.what()));
+  }
+  std::istringstream stream(bytes ? std::string(AsText(*bytes)) : std::string());
   std::optional<LevelSourceFile> file;
   std::string line;
   for (int number = 1; std::getline(stream, line); ++number) {
@@ -23,7 +33,7 @@ LevelSourceFile ReadFile(const fs::path& path, const std::string& name) {
       file = LevelSourceFile{name, json};
     }
   }
-  if (!file || stream.bad()) throw DataError(name + ".jsonl: is empty or cannot be read");
+  if (!file) throw DataError(name + ".jsonl: is empty or cannot be read");
   return std::move(*file);
 }
 

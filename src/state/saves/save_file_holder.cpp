@@ -7,12 +7,30 @@ namespace tavrin::SaveSystem {
 namespace {
 
 constexpr const char* kDataEntry = "data";
+/// Added to a file's name for its second name.
+constexpr const char* kSecondName = ".2";
+
+/// The time of the file's last write; none if it has no plain file.
+std::optional<std::timespec> WrittenAt(const FileStore& store) {
+  try {
+    const FileStatus status = store.File().Status();
+    if (status.kind == FileStatus::Kind::File) return status.status.st_mtim;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+bool Later(const std::timespec& a, const std::timespec& b) {
+  return std::pair(a.tv_sec, a.tv_nsec) > std::pair(b.tv_sec, b.tv_nsec);
+}
 
 }  // namespace
 
-SaveFileHolder::SaveFileHolder(std::unique_ptr<SaveFile> saveFile, const std::filesystem::path& folder,
-                               std::string password)
-    : saveFile(std::move(saveFile)), password(std::move(password)), fileStore(folder, this->saveFile->ID()) {}
+SaveFileHolder::SaveFileHolder(std::unique_ptr<SaveFile> saveFile, const Folder& folder, std::string password)
+    : saveFile(std::move(saveFile)),
+      password(std::move(password)),
+      fileStore(folder, this->saveFile->ID()),
+      secondStore(folder, this->saveFile->ID() + kSecondName) {}
 
 void SaveFileHolder::Init() {
   safeToSave = false;
@@ -21,13 +39,33 @@ void SaveFileHolder::Init() {
 }
 
 void SaveFileHolder::Load() {
-  bool loaded = false;
+  const auto unreadable = [this](FileStore& store, const std::exception& reason) {
+    if (!SetAside(store, reason) && &store == &fileStore) asideDue = true;
+    // Set aside, or else to be set aside before it is written over: either way nothing is lost by writing.
+    safeToSave = true;
+    return false;
+  };
+  const auto load = [&](FileStore& store) {
+    try {
+      return store.Load(password);
+    } catch (const std::exception& reason) {
+      return unreadable(store, reason);
+    }
+  };
+  const bool first = load(fileStore);
+  // A second file is only ever written after the first, so it is the newer unless the first was written since.
+  if (load(secondStore)) {
+    const std::optional<std::timespec> firstAt = WrittenAt(fileStore);
+    const std::optional<std::timespec> secondAt = WrittenAt(secondStore);
+    secondWritten = !first || !firstAt || (secondAt && Later(*secondAt, *firstAt));
+  }
+  FileStore& chosen = secondWritten ? secondStore : fileStore;
+  bool loaded = secondWritten || first;
   try {
-    loaded = fileStore.Load(password);
-    if (loaded && !Merge(fileStore.Get(kDataEntry))) return;
+    if (loaded && !Merge(chosen.Get(kDataEntry))) return;
   } catch (const std::exception& reason) {
-    loaded = false;
-    SetAside(reason);
+    loaded = unreadable(chosen, reason);
+    secondWritten = false;
   }
   OnFileLoaded.Dispatch(loaded, saveFile.get());
 }
@@ -45,10 +83,53 @@ bool SaveFileHolder::Merge(const Bytes& data) {
   return safeToSave;
 }
 
-void SaveFileHolder::SetAside(const std::exception& reason) {
-  Console::Error(fmt::format("Cannot read the save file {}: {}", fileStore.Path().string(), reason.what()));
-  // If it cannot be moved, it must not be written over either.
-  safeToSave = Guarded([this] { Console::Warning("It is kept as " + fileStore.SetAside().string()); });
+bool SaveFileHolder::SetAside(FileStore& store, const std::exception& reason) {
+  Console::Error(fmt::format("Cannot read the save file {}: {}", store.Path().string(), reason.what()));
+  try {
+    Console::Warning("It is kept as " + store.SetAside().string());
+    return true;
+  } catch (const std::exception& error) {
+    // It must not be written over, so the values go under the second name until it can be moved.
+    Console::Error(fmt::format("It cannot be set aside, and is kept in its place: {}", error.what()));
+    return false;
+  }
+}
+
+std::string SaveFileHolder::Write(const Bytes& data) {
+  std::string note;
+  if (asideDue) {
+    try {
+      // Whatever stands in the way of the folder itself goes first.
+      fileStore.File().Place().Make();
+      if (fileStore.File().Status().kind != FileStatus::Kind::Missing) {
+        note = fmt::format("The unreadable save file {} is kept as {}", fileStore.Path().string(),
+                           fileStore.SetAside().string());
+      }
+      asideDue = false;
+    } catch (const std::exception&) {
+      // Still in the way: the second name takes the values.
+    }
+  }
+  if (asideDue) {
+    secondStore.Set(kDataEntry, data);
+    secondStore.Save(password);
+    if (!std::exchange(secondWritten, true)) {
+      note = fmt::format("The save file {} is written as {} until the unreadable one can be set aside", saveFile->ID(),
+                         secondStore.Path().string());
+    }
+    return note;
+  }
+  fileStore.Set(kDataEntry, data);
+  fileStore.Save(password);
+  // The older values must not come back at the next start.
+  if (std::exchange(secondWritten, false)) {
+    try {
+      secondStore.Delete();
+    } catch (const std::exception&) {
+      // Older than the file just written, it loses to it at the next start.
+    }
+  }
+  return note;
 }
 
 void SaveFileHolder::Save() {
@@ -66,8 +147,7 @@ void SaveFileHolder::SaveData() {
   std::optional<Bytes> payload = saveFile->GetValue().As<Bytes>();
   if (!payload || payload->empty()) return ReportWrite(false);
 
-  fileStore.Set(kDataEntry, std::move(*payload));
-  write = std::async(std::launch::async, [this] { fileStore.Save(password); });
+  write = std::async(std::launch::async, [this, data = std::move(*payload)] { return Write(data); });
   if (Run::Current().GetOptions().virtualTime) {
     FinishWrite();
   } else {
@@ -84,7 +164,7 @@ Task<> SaveFileHolder::WatchWrite() {
 void SaveFileHolder::FinishWrite() {
   if (!write.valid()) return;
   try {
-    write.get();
+    if (const std::string note = write.get(); !note.empty()) Console::Warning(note);
   } catch (const std::exception& error) {
     return WriteFailed(error);
   }
@@ -119,6 +199,7 @@ void SaveFileHolder::Flush() {
 void SaveFileHolder::Delete() {
   FinishWrite();
   fileStore.Delete();
+  secondStore.Delete();
 }
 
 void SaveFileHolder::ResetObject() {

@@ -19,10 +19,11 @@ class SaveFileHolder final : public Tracked, public IReset {
   /// Real seconds from a write that failed to the next try, unless a change or the quit comes first.
   static constexpr float kRetryDelay = 5;
 
-  SaveFileHolder(std::unique_ptr<SaveFile> saveFile, const std::filesystem::path& folder, std::string password);
+  SaveFileHolder(std::unique_ptr<SaveFile> saveFile, const Folder& folder, std::string password);
 
   void Init();
-  /// Merges the stored values. A file that cannot be read is set aside; one whose merge fails is never written.
+  /// Merges the stored values, of the file under its own name or, if that is newer, under its second name. A file that
+  /// cannot be read is set aside; one whose merge fails is never written.
   void Load();
   /// Schedules a write, unless one is pending.
   void Save();
@@ -43,7 +44,11 @@ class SaveFileHolder final : public Tracked, public IReset {
 
  private:
   bool Merge(const Bytes& data);
-  void SetAside(const std::exception& reason);
+  /// Whether it was set aside.
+  bool SetAside(FileStore& store, const std::exception& reason);
+  /// On the writing thread: sets aside the unreadable file if it is still due, and writes under the file's own name,
+  /// or else under its second name. Returns what the log should say of it.
+  std::string Write(const Bytes& data);
   Task<> WatchWrite();
   void FinishWrite();
   void ReportWrite(bool success);
@@ -52,8 +57,14 @@ class SaveFileHolder final : public Tracked, public IReset {
 
   std::unique_ptr<SaveFile> saveFile;
   std::string password;
-  /// The writing thread's alone while `write` is valid.
+  /// The writing thread's alone while `write` is valid, as are the two below.
   FileStore fileStore;
+  /// Where the file is written while its own name holds a file that cannot be read and cannot be set aside.
+  FileStore secondStore;
+  /// The file under the file's own name could not be read, and is still to be set aside before it is written over.
+  bool asideDue = false;
+  /// The newest values are under the second name.
+  bool secondWritten = false;
   Tween waitTween;
   Tween retryTween;
   bool safeToSave = false;
@@ -61,7 +72,7 @@ class SaveFileHolder final : public Tracked, public IReset {
   bool unsaved = false;
   SaveTrouble trouble = SaveTrouble::None;
   /// Last, so that it is waited for before the rest goes.
-  std::future<void> write;
+  std::future<std::string> write;
 };
 
 }  // namespace tavrin::SaveSystem

@@ -12,14 +12,19 @@ namespace SaveSystem {
 
 SaveManager::SaveManager(std::vector<std::unique_ptr<SaveFile>> files, const std::string& password) {
   for (auto& file : files) {
-    saveFiles.push_back(
-        std::make_unique<SaveFileHolder>(std::move(file), Application::DataFolder() / "saves", password));
+    saveFiles.push_back(std::make_unique<SaveFileHolder>(std::move(file), Application::Data().In("saves"), password));
   }
 }
 
 SaveManager::~SaveManager() = default;
 
 void SaveManager::Init() {
+  try {
+    // Once for all the files: what stands in the folder's place is set aside, and told of, before any is read.
+    Application::Data().In("saves").Make();
+  } catch (const std::exception&) {
+    // As on a read-only disk: each file tells of it when it is read and written.
+  }
   for (const auto& holder : saveFiles) {
     holder->OnFileSaved.AddListener(this, [this](bool success, const SaveFile* file) {
       ShowTrouble();
