@@ -198,7 +198,6 @@ class EveryWait : public StoredTimes,
 TEST_P(EveryWait, LastsNoLongerThanItsPeriod) {
   const auto [timed, move] = GetParam();
   thing = timed;
-  if (move->needsStore && !thing->stored) GTEST_SKIP() << "kept in memory only";
   Relaunch();
   move->apply(*this, *thing);
   if (move->left == 0) {
@@ -212,20 +211,20 @@ TEST_P(EveryWait, LastsNoLongerThanItsPeriod) {
   EXPECT_TRUE(thing->done(*this)) << "longer than its period";
 }
 
-std::vector<const ClockMove*> Moves() {
-  std::vector<const ClockMove*> moves;
-  for (const ClockMove& move : kMoves) moves.push_back(&move);
-  return moves;
+/// Every timed thing with every clock move, but for a stored moment written over in one that keeps it in memory only.
+std::vector<std::tuple<const TimedThing*, const ClockMove*>> Rows() {
+  std::vector<std::tuple<const TimedThing*, const ClockMove*>> rows;
+  for (const TimedThing* thing : {&kHearts, &kStoreAd, &kLeaderboardSteps, &kLeaderboardCatchUp}) {
+    for (const ClockMove& move : kMoves) {
+      if (!move.needsStore || thing->stored) rows.emplace_back(thing, &move);
+    }
+  }
+  return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryWait,
-                         testing::Combine(testing::Values(&kHearts, &kStoreAd, &kLeaderboardSteps,
-                                                          &kLeaderboardCatchUp),
-                                          testing::ValuesIn(Moves())),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param)->name) + "_" +
-                                  std::string(std::get<1>(info.param)->name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, EveryWait, testing::ValuesIn(Rows()), [](const auto& info) {
+  return std::string(std::get<0>(info.param)->name) + "_" + std::string(std::get<1>(info.param)->name);
+});
 
 }  // namespace
 }  // namespace tavrin
