@@ -7,9 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
+
+#include "platform/files/folder.h"
 
 namespace tavrin {
 namespace {
@@ -46,8 +46,15 @@ glm::ivec2 OpeningSize(const WindowOptions& options) {
 /// Leaves the window without an icon if the file is missing or damaged.
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   constexpr unsigned long long kLargestBytes = 1 << 20;
-  std::ifstream input(file, std::ios::binary);
-  const std::vector<char> packed{std::istreambuf_iterator<char>(input), {}};
+  std::optional<Bytes> read;
+  try {
+    read = FileAt(file).Read(kLargestBytes);
+  } catch (const std::exception& error) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "The window has no icon: %s", error.what());
+    return;
+  }
+  if (!read) return;
+  const Bytes& packed = *read;
   const unsigned long long bytes = ZSTD_getFrameContentSize(packed.data(), packed.size());
   if (bytes > kLargestBytes) return;
   const auto side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(bytes / sizeof(Rgba)))));
