@@ -92,6 +92,8 @@ Routine Follow(
     }
     co_await EndOfFrame();
   }
+  // It came to its end first, and what it brought is used.
+  *choice = Choice::None;
   if (offered) Bar().WithdrawOffer();
 }
 
