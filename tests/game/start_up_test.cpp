@@ -20,20 +20,27 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartUpTest : public GameTest {
  protected:
-  /// Serves the game's own levels, and this version text if there is one.
-  void Publish(std::optional<std::string> versionText) {
+  /// Serves the game's own levels, with any `extra` blocks, and this version text if there is one.
+  void Publish(std::optional<std::string> versionText, const NamedBlocks& extra = {}) {
     NamedBlocks version;
     if (versionText)
       version[std::string(ContentLibrary::kVersionInfoAddress)].assign(versionText->begin(), versionText->end());
-    const Bytes levels = ReadWholeFile(AssetFolder() / "content" / "Levels.bundle").value();
-    PublishContent(site.Path(), {{"Version", version}, {"Levels", UnpackBlocks(levels)}});
+    NamedBlocks levels = UnpackBlocks(ReadWholeFile(AssetFolder() / "content" / "Levels.bundle").value());
+    levels.insert(extra.begin(), extra.end());
+    PublishContent(site.Path(), {{"Version", version}, {"Levels", levels}});
     options.launch.contentUrl = server.Url();
   }
   void AwaitTap() {
     Await("the tap", [this] { return CanClick("Canvas/Tap"); });
+  }
+  void AwaitBytes() {
+    Await("the levels' bytes", [] {
+      return std::ranges::any_of(Texts(), [](const std::string& text) { return text.starts_with("Downloading ("); });
+    });
   }
 
   TemporaryFolder site;
@@ -102,6 +109,63 @@ TEST_F(StartUpTest, AFailedDownloadCanBePlayedWithTheLevelsTheGameHas) {
   EXPECT_EQ(server.BundlesServed(), served) << "offline once, offline for the rest of the start";
   EXPECT_TRUE(ContentLibrary::Load("Data/Levels/NormalModeList").has_value());
   EXPECT_FALSE(std::filesystem::exists(options.launch.dataFolder / "content" / "Levels.bundle"));
+}
+
+TEST_F(StartUpTest, ASlowDownloadCanBeLeftWhileItRunsForTheLevelsTheGameHas) {
+  using LoadingScene::ContentDownloader;
+  Publish(R"({"minSupportedVersion": "0.1"})");
+  server.SetFault(LoopbackServer::Fault::Trickle, "Levels.bundle");
+  Launch();
+  AwaitBytes();
+  Wait(ContentDownloader::kOfferOfflineAfter - 0.5);
+  EXPECT_FALSE(CanClick("Canvas/PlayOffline")) << "not before the download has taken a while";
+  // One that ends before then never offers it.
+  server.SetFault(LoopbackServer::Fault::None);
+  for (double waited = 0; !CanClick("Canvas/Tap"); waited += 0.05) {
+    ASSERT_LT(waited, 20) << "the tap";
+    ASSERT_FALSE(CanClick("Canvas/PlayOffline"));
+    Wait(0.05);
+  }
+  const std::filesystem::path cached = options.launch.dataFolder / "content" / "Levels.bundle";
+  const Bytes good = ReadWholeFile(cached).value();
+
+  Publish(R"({"minSupportedVersion": "0.1"})", {{"only downloaded", {1}}});
+  server.SetFault(LoopbackServer::Fault::Trickle, "Levels.bundle");
+  Launch();
+  AwaitBytes();
+  Wait(ContentDownloader::kOfferOfflineAfter - 0.5);
+  EXPECT_FALSE(CanClick("Canvas/PlayOffline"));
+  Await("the offer", [this] { return CanClick("Canvas/PlayOffline"); }, 1);
+  Wait(0.5);
+  Shot("offer");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("Downloading (")));
+  const int served = server.BundlesServed();
+  Click("Canvas/PlayOffline");
+  Wait(2.0 / 60);
+  EXPECT_THAT(Texts(), Not(Contains(HasSubstr("Downloading ("))));
+  EXPECT_TRUE(ContentLibrary::Load("Data/Levels/NormalModeList").has_value());
+  EXPECT_FALSE(ContentLibrary::Load("only downloaded").has_value());
+  AwaitTap();
+  Click("Canvas/Tap");
+  Await("the town", [] { return !Scenes::IsLoaded("Loading"); });
+  Wait(1);
+  Shot("offline");
+  EXPECT_EQ(server.BundlesServed(), served) << "offline once, offline for the rest of the start";
+  EXPECT_EQ(ReadWholeFile(cached), good);
+}
+
+TEST_F(StartUpTest, QuittingDuringADownloadDoesNotWaitForIt) {
+  Publish(R"({"minSupportedVersion": "0.1"})");
+  for (const auto fault : {LoopbackServer::Fault::Trickle, LoopbackServer::Fault::Stall}) {
+    server.SetFault(fault, "Levels.bundle");
+    Launch();
+    AwaitBytes();
+    const auto start = std::chrono::steady_clock::now();
+    Quit();
+    // A transfer that went on to the end of its own patience would hold the quit up for a minute or more.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, DownloadPatience{}.stall);
+    EXPECT_FALSE(std::filesystem::exists(options.launch.dataFolder / "content" / "Levels.bundle"));
+  }
 }
 
 TEST_F(StartUpTest, AnOutdatedGameStopsAtTheUpdatePanel) {

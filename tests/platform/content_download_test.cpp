@@ -118,6 +118,18 @@ TEST_F(ContentDownloadTest, AFailedTransferLeavesTheGoodCopy) {
     EXPECT_EQ(Download(server.Url()), 0);
     EXPECT_EQ(ReadWholeFile(cache / "Levels.bundle"), good);
   }
+  // Abandoned while it trickles: it ends at the next byte, long before its patience would end it.
+  server.SetFault(Fault::Trickle);
+  {
+    ContentDownload download(server.Url(), cache, "Levels");
+    EXPECT_FALSE(download.WaitFor(std::chrono::milliseconds(200)));
+    EXPECT_GT(download.DownloadedBytes(), 0);
+    download.Abandon();
+    EXPECT_TRUE(download.WaitFor(DownloadPatience{}.stall));
+    EXPECT_EQ(download.Status(), DownloadStatus::Failed);
+    EXPECT_THAT(download.Error(), testing::HasSubstr("Levels.bundle cannot be fetched"));
+  }
+  EXPECT_EQ(ReadWholeFile(cache / "Levels.bundle"), good);
   // Without a manifest, the good copy is all there is.
   EXPECT_EQ(Download(server.Url() + "/nowhere"), 1);
   server.SetFault(Fault::None);

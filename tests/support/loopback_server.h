@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "platform/files/whole_file.h"
@@ -16,7 +17,8 @@ namespace tavrin {
 class LoopbackServer final {
  public:
   /// What happens halfway through any file that is not JSON. A trickle sends the rest a byte at a time, each 50 ms
-  /// after the last, so that it never stalls and never ends in a test's time.
+  /// after the last, so that it never stalls and never ends in a test's time; set to another fault, it goes on from
+  /// where the trickle stopped, as that fault does from halfway.
   enum class Fault { None, CutOff, Damage, Stall, Trickle };
 
   explicit LoopbackServer(std::filesystem::path folder) : folder(std::move(folder)) {
@@ -42,8 +44,12 @@ class LoopbackServer final {
   }
 
   std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
-  /// Any other fault ends a stall.
-  void SetFault(Fault value) {
+  /// Any other fault ends a stall. With a `file` named, the others are served well from the next request on.
+  void SetFault(Fault value, std::string file = {}) {
+    {
+      const std::lock_guard lock(faultyFileMutex);
+      faultyFile = std::move(file);
+    }
     fault = value;
     fault.notify_all();
   }
@@ -65,18 +71,27 @@ class LoopbackServer final {
     if (name.ends_with(".json")) return Send(client, *body);
 
     ++bundlesServed;
+    if (!IsFaulty(name)) return Send(client, *body);
     const std::size_t half = body->size() / 2;
     Send(client, ByteSpan(*body).first(half));
     fault.wait(Fault::Stall);
-    for (std::size_t at = half; fault == Fault::Trickle && at < body->size(); ++at) {
+    std::size_t at = half;
+    for (; fault == Fault::Trickle && at < body->size(); ++at) {
       if (send(client, &(*body)[at], 1, MSG_NOSIGNAL) != 1) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (fault == Fault::Damage) (*body)[half] ^= 1;
-    if (fault != Fault::CutOff) Send(client, ByteSpan(*body).subspan(half));
+    if (fault == Fault::Damage && at < body->size()) (*body)[at] ^= 1;
+    if (fault != Fault::CutOff) Send(client, ByteSpan(*body).subspan(at));
+  }
+
+  bool IsFaulty(const std::string& name) {
+    const std::lock_guard lock(faultyFileMutex);
+    return faultyFile.empty() || faultyFile == name;
   }
 
   std::filesystem::path folder;
+  std::mutex faultyFileMutex;
+  std::string faultyFile;
   int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int port = 0;
   std::atomic<Fault> fault = Fault::None;

@@ -10,6 +10,7 @@
 #include "core/data/json_field.h"
 #include "engine/run/application.h"
 #include "engine/run/run.h"
+#include "engine/time/time.h"
 #include "state/content/content_library.h"
 
 namespace tavrin::LoadingScene {
@@ -64,6 +65,38 @@ Routine WaitForChoice(DownloadFault cause, std::string_view group, std::shared_p
   if (*choice == Choice::Play && !PlayOffline(group)) *choice = Choice::Retry;
 }
 
+/// Waits a frame at a time until `download` is done, calling `eachFrame` meanwhile. Once it has run for a while, the
+/// player is offered to play offline without it: if they take the offer and the game's own `group` can be read, the
+/// transfer is abandoned at once and `choice` is Play.
+Routine Follow(
+    std::unique_ptr<ContentDownload>& download, std::string_view group, std::shared_ptr<Choice> choice,
+    std::function<void()> eachFrame = [] {}) {
+  *choice = Choice::None;
+  const double offerAt = Time::RealNow() + ContentDownloader::kOfferOfflineAfter;
+  bool offered = false;
+  co_await EndOfFrame();
+  while (!ContentLibrary::IsDone(*download)) {
+    eachFrame();
+    if (!offered && Time::RealNow() >= offerAt) {
+      offered = true;
+      Bar().OfferPlayOffline([choice] { *choice = Choice::Play; });
+    }
+    if (*choice == Choice::Play) {
+      Bar().WithdrawOffer();
+      if (PlayOffline(group)) {
+        ReferenceManager::GetContentDownloader().Abandon(std::move(download));
+        co_return;
+      }
+      // Then only the download can bring what the game needs.
+      *choice = Choice::None;
+    }
+    co_await EndOfFrame();
+  }
+  // It came to its end first, and what it brought is used.
+  *choice = Choice::None;
+  if (offered) Bar().WithdrawOffer();
+}
+
 /// Throws if the version text is missing or malformed.
 bool IsVersionSupported() {
   const std::optional<Bytes> text = ContentLibrary::Load(ContentLibrary::kVersionInfoAddress);
@@ -89,16 +122,15 @@ Routine ContentDownloader::DownloadData() {
   const auto choice = std::make_shared<Choice>();
   while (!PerRun<OfflineChoice>().chosen || !PlayOffline(ContentLibrary::kLevelsGroup)) {
     Bar().SetMessage("Checking for updates");
-    const auto download = ContentLibrary::Download(ContentLibrary::kLevelsGroup);
-    co_await EndOfFrame();
-    while (!download->IsDone()) {
+    auto download = ContentLibrary::Download(ContentLibrary::kLevelsGroup);
+    co_await Follow(download, ContentLibrary::kLevelsGroup, choice, [&download] {
       // The total is known only once the manifest has come.
       if (const float totalMB = GetMBSize(download->TotalBytes()); totalMB > 0) {
         Bar().SetProgress(static_cast<float>(download->DownloadedBytes()) / static_cast<float>(download->TotalBytes()));
         Bar().SetMessage(fmt::format("Downloading ({} MB / {} MB)", GetMBSize(download->DownloadedBytes()), totalMB));
       }
-      co_await EndOfFrame();
-    }
+    });
+    if (*choice == Choice::Play) break;
     Console::Log(fmt::format("Download Status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kLevelsGroup)) break;
     Bar().SetProgress(0);
@@ -106,6 +138,11 @@ Routine ContentDownloader::DownloadData() {
     if (*choice == Choice::Play) break;
   }
   Bar().SetMessage("");
+}
+
+void ContentDownloader::Abandon(std::unique_ptr<ContentDownload> download) {
+  download->Abandon();
+  abandoned = std::move(download);
 }
 
 float ContentDownloader::GetMBSize(std::int64_t bytes) {
@@ -134,9 +171,9 @@ Routine VersionVerifier::Verify() {
 Routine VersionVerifier::DownloadVersionInfo() {
   const auto choice = std::make_shared<Choice>();
   while (true) {
-    const auto download = ContentLibrary::Download(ContentLibrary::kVersionGroup);
-    co_await EndOfFrame();
-    co_await WaitUntil([&download] { return download->IsDone(); });
+    auto download = ContentLibrary::Download(ContentLibrary::kVersionGroup);
+    co_await Follow(download, ContentLibrary::kVersionGroup, choice);
+    if (*choice == Choice::Play) break;
     Console::Log(fmt::format("Version Verify download status = {}", ToString(download->Status())));
     if (Conclude(*download, ContentLibrary::kVersionGroup)) break;
     co_await WaitForChoice(download->Fault(), ContentLibrary::kVersionGroup, choice);

@@ -1,5 +1,6 @@
 #include "app/loading/error_popup.h"
 
+#include "app/loading/progress_bar.h"
 #include "core/animation/animator_constants.h"
 #include "core/audio/sounds.h"
 #include "engine/animation/animator.h"
@@ -8,7 +9,6 @@
 #include "engine/run/application.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/keys.h"
-#include "ui/localization/localization_data.h"
 
 namespace tavrin::LoadingScene {
 
@@ -92,16 +92,15 @@ ErrorPopup& AddErrorPopup(Object& canvas) {
       "InternetError", "Trouble on the line", "loading/no_connection",
       Body(Words::Plain(std::string(InternetErrorText(DownloadFault::Connection)))).Into(config.internetErrorText),
       Column({PrimaryButton("Retry", "Retry").Into(config.retryButton),
-              SecondaryButton("Play", "Play offline").Into(config.playButton),
+              SecondaryButton("Play", StartUpWords(Keys::Popup_DataError_PlayOffline)).Into(config.playButton),
               SecondaryButton("Exit", "Exit").Into(config.exitButton)}));
-  const LocalizationData& english = LocalizationDatabase::BuiltIn().GetLanguage(GameLanguage::English)->Load();
-  const auto words = [&english](std::string_view key) { return Words::Plain(english.GetValue(key)); };
   config.updateGame = addPanel(
       "UpdateGame", "Update needed", "loading/update",
       Body("This version has reached the end of the line. Please update the game to carry on your journey."),
-      Column({Body(words(Keys::Popup_NewUpdate_CannotOpen)).Hidden().Into(config.cannotOpenNote),
-              PrimaryButton("Update", "Update").Into(config.updateGameButton),
-              SecondaryButton("Exit", words(Keys::Popup_NewUpdate_Exit)).Hidden().Into(config.updateExitButton)}));
+      Column(
+          {Body(StartUpWords(Keys::Popup_NewUpdate_CannotOpen)).Hidden().Into(config.cannotOpenNote),
+           PrimaryButton("Update", "Update").Into(config.updateGameButton),
+           SecondaryButton("Exit", StartUpWords(Keys::Popup_NewUpdate_Exit)).Hidden().Into(config.updateExitButton)}));
   const Clip hide = show.PoseAt(show.Length()).Alpha(panels.Add<CanvasGroup>(), {{0, 1}, {0.15f, 0}});
   config.animator = &root.Add<Animator>(
       AnimatorController().Switch(AnimatorConstants::Shown, {.off = Clip(), .turnOn = show, .turnOff = hide}));

@@ -80,7 +80,6 @@ SplashScreen& AddSplashScreen(Object& canvas) {
   // their pages come in one a frame behind the logos.
   PreloadAtlas("loading");
   PreloadAtlas("ui");
-  Object& bar = AddProgressBar(sheet).GetObject();
 
   Object& prompt = AddRect(sheet, "Prompt", Placement::At(Anchor::Bottom, {0, 185})).GetObject();
   Object& promptText =
@@ -88,6 +87,8 @@ SplashScreen& AddSplashScreen(Object& canvas) {
   Image& cover = AddImage(sheet, {}, Placement::Stretch(), Color::Hex(0xFFF7E6));
   Button& tapButton = AddRect(sheet, "Tap", Placement::Stretch()).GetObject().Add<Button>();
   tapButton.SetInteractable(false);
+  // Above the tap, which takes no touch until the game is ready, so that the bar's own button can be pressed.
+  Object& bar = AddProgressBar(sheet).GetObject();
 
   AudioSource& whistle = AddUiSound(root, "train/whistle");
   AudioSource& swoosh = AddUiSound(root, "ui/transition");

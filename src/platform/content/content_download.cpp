@@ -196,25 +196,34 @@ ContentDownload::ContentDownload(std::string url, Folder cacheFolder, std::strin
       group(std::move(group)),
       patience(patience) {
   worker = std::thread([this] {
+    DownloadStatus outcome = DownloadStatus::Failed;
     try {
       assets = Obtain();
-      status = DownloadStatus::Succeeded;
+      outcome = DownloadStatus::Succeeded;
     } catch (const Failure& failure) {
       error = failure.what();
       fault = failure.fault;
-      status = DownloadStatus::Failed;
     } catch (const std::exception& failure) {
       error = failure.what();
       fault = DownloadFault::Connection;
-      status = DownloadStatus::Failed;
     }
+    {
+      const std::lock_guard lock(doneMutex);
+      status = outcome;
+    }
+    done.notify_all();
     status.notify_all();
   });
 }
 
 ContentDownload::~ContentDownload() {
-  abandoned = true;
+  Abandon();
   worker.join();
+}
+
+bool ContentDownload::WaitFor(std::chrono::milliseconds time) const {
+  std::unique_lock lock(doneMutex);
+  return done.wait_for(lock, time, [this] { return IsDone(); });
 }
 
 PackedBlocks ContentDownload::Obtain() {

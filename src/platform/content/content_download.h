@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "platform/content/fetch.h"
@@ -36,12 +38,17 @@ class ContentDownload final {
  public:
   /// `url` is the folder that holds the manifest.
   ContentDownload(std::string url, Folder cacheFolder, std::string group, DownloadPatience patience = {});
-  /// Abandons a transfer that is under way.
+  /// Abandons a transfer that is under way, and waits for its thread to end.
   ~ContentDownload();
 
   DownloadStatus Status() const { return status; }
   bool IsDone() const { return status != DownloadStatus::None; }
   void WaitUntilDone() const { status.wait(DownloadStatus::None); }
+  /// Answers whether it is done.
+  bool WaitFor(std::chrono::milliseconds time) const;
+  /// Ends a transfer that is under way without waiting for it: it fails at its transfer's next progress report, and
+  /// leaves the cache as it was. One that is past its transfers goes on to its end.
+  void Abandon() { abandoned = true; }
 
   /// 0 until the manifest has come, and when nothing needs fetching.
   std::int64_t TotalBytes() const { return totalBytes; }
@@ -67,6 +74,8 @@ class ContentDownload final {
   DownloadFault fault = DownloadFault::None;
   std::vector<std::string> warnings;
   std::atomic<DownloadStatus> status = DownloadStatus::None;
+  mutable std::mutex doneMutex;
+  mutable std::condition_variable done;
   std::atomic<std::int64_t> totalBytes = 0;
   std::atomic<std::int64_t> downloadedBytes = 0;
   std::atomic<bool> abandoned = false;

@@ -4,6 +4,7 @@
 
 #include "engine/run/application.h"
 #include "engine/run/run.h"
+#include "engine/time/time.h"
 #include "platform/content/fetch.h"
 #include "platform/files/folders.h"
 
@@ -23,8 +24,16 @@ std::unique_ptr<ContentDownload> ContentLibrary::Download(std::string_view group
   const RunOptions& options = Run::Current().GetOptions();
   const std::string url = options.contentUrl.empty() ? FileUrl(BuiltInFolder()) : options.contentUrl;
   auto download = std::make_unique<ContentDownload>(url, Application::Data().In("content"), std::string(group));
-  if (options.virtualTime) download->WaitUntilDone();
+  if (options.virtualTime) download->WaitFor(kVirtualWait);
   return download;
+}
+
+bool ContentLibrary::IsDone(const ContentDownload& download) {
+  if (!download.IsDone() && Run::Current().GetOptions().virtualTime) {
+    download.WaitFor(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(Time::kFixedDelta)));
+  }
+  return download.IsDone();
 }
 
 void ContentLibrary::Mount(std::string_view group, PackedBlocks assets) {

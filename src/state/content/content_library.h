@@ -14,8 +14,17 @@ class ContentLibrary final {
   static constexpr std::string_view kLevelsGroup = "Levels";
   static constexpr std::string_view kVersionInfoAddress = "Data/VersionInfo/VersionInfo.txt";
 
-  /// Starts fetching a group from the run's content address. On a virtual clock it is done when this returns.
+  /// How long a virtual clock waits, within the frame that starts it, for a download: far longer than a server that is
+  /// well takes, so that the frames do not depend on how fast it served, and short enough that a slow one can be
+  /// watched.
+  static constexpr std::chrono::seconds kVirtualWait{2};
+
+  /// Starts fetching a group from the run's content address. On a virtual clock it is done when this returns, unless
+  /// it takes longer than `kVirtualWait`; then it goes on over the frames, as on a real clock.
   static std::unique_ptr<ContentDownload> Download(std::string_view group);
+  /// Whether it is done, asked once a frame. On a virtual clock the frame first waits for it up to a frame's length, so
+  /// that the frames never run ahead of a slow server.
+  static bool IsDone(const ContentDownload& download);
 
   /// Makes these the assets of `group`, in place of any that it had.
   static void Mount(std::string_view group, PackedBlocks assets);
