@@ -1,5 +1,6 @@
 #include "engine/canvas/placement.h"
 #include "engine/render/sprite.h"
+#include "gameplay/hud/board_overlay_placer.h"
 #include "gameplay/level/fix_camera_for_level.h"
 #include "gameplay/tutorial/board_elements.h"
 #include "state/levels/level_sources.h"
@@ -77,6 +78,16 @@ std::vector<ScreenBox> WordsPlaces() {
   return places;
 }
 
+/// An error notice's places, at each of its sizes, as its placer offers them.
+std::vector<ScreenBox> NoticePlaces() {
+  std::vector<ScreenBox> boxes;
+  for (const float scale : kNoticeScales) {
+    for (const BoardOverlayPlacer::Place& place : tavrin::NoticePlaces())
+      boxes.push_back({place.corner, place.offset, kNoticeSize * scale});
+  }
+  return boxes;
+}
+
 // Every shipped board, at every shape of window: nothing of the HUD stands on a cell, an exit or a lane, and all of
 // it lies on the screen.
 TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
@@ -119,6 +130,24 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
             }
             ++placedWords;
           }
+          // An error notice, which can come on any board, finds a place on each at every shape.
+          const std::map<const void*, std::vector<ScreenBox>> notice{{&tuning, NoticePlaces()}};
+          const auto warned = FixCameraForLevel::FitBoard(tuning, level, aspect, aspect >= 10.0f / 16, hud, notice);
+          const auto noticeAt = warned.overlayPlaces.find(&tuning);
+          if (noticeAt == warned.overlayPlaces.end()) {
+            ADD_FAILURE() << where << ": the notice finds no place";
+          } else {
+            const Seen warnedBoard = SeeBoard(level, warned.size, aspect);
+            // It may touch what it stands beside.
+            const Rect placed = NoticePlaces()[noticeAt->second].In({{}, warnedBoard.screen.max});
+            const Rect box{placed.min + 0.01f, placed.max - 0.01f};
+            for (const auto& [part, area] : warnedBoard.parts) {
+              EXPECT_FALSE(box.Overlaps(area)) << where << ": the notice stands on the " << part;
+            }
+            for (const auto& [button, area] : SeeHud(warned.places, warnedBoard.screen.max, hud.dots)) {
+              EXPECT_FALSE(box.Overlaps(area)) << where << ": the notice stands on the " << button;
+            }
+          }
           ++fits;
           // Every cell is on the screen.
           for (const auto& [part, area] : seen.parts) {
@@ -130,7 +159,8 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
     }
   }
   EXPECT_GT(boards, 300);
-  // Some boards leave no room for so much, even when they are shown small; most do.
+  // Some boards leave no room for so much, even when they are shown small; most do. Those are boards far past the
+  // lessons, where Pelko's words never come.
   EXPECT_GT(placedWords, fits * 9 / 10);
 }
 
