@@ -309,7 +309,6 @@ TEST_F(BoardGameTest, TheHintLessonsSpotlightFollowsTheBulbAtEveryShape) {
     const Rect pointer = ScreenRectOf(*arrow);
     EXPECT_NEAR(pointer.Center().x, bulb.Center().x, 2) << where << ": the arrow points beside the bulb";
     EXPECT_GT(pointer.min.y, bulb.max.y) << where;
-    Shot(fmt::format("hint_lesson_{}x{}", shape.x, shape.y));
   }
   EXPECT_GT(places.size(), 1) << "the fit moves the bulb between these shapes";
 }
@@ -386,6 +385,27 @@ TEST_F(BoardGameTest, NoticesAndLessonsStandOffTheBoardAndItsLanes) {
     }
     Hide(popup);
     Wait(1);
+  }
+
+  // A board whose lanes and progress dots take the notice's usual rows on a tall phone.
+  Screen::SetSize({1080, 2400});
+  Set("packIndex", 49);
+  Signal::Get<StartLevelSignal>().Dispatch({49, 2, LevelType::Normal});
+  Signal::Get<HideAllPopupSignal>().Dispatch();
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  Wait(1);
+  Show(PopupScreen::LevelError_WrongPath_Notice);
+  Wait(1.5);
+  Shot("over_board_notice_in_a_second_row");
+  const Object* notice = FindUnder(menu, [&](const Object& object) {
+    return object.Name() == "Explain" && object.IsActiveInHierarchy() &&
+           object.FindInParents<PopupBase>()->Type() == PopupScreen::LevelError_WrongPath_Notice;
+  });
+  ASSERT_NE(notice, nullptr);
+  const Rect box = ScreenRectOf(*notice);
+  for (const auto& [what, area] : SeenBoard()) EXPECT_FALSE(box.Overlaps(area)) << "the notice stands on " << what;
+  for (const char* part : {"Hint", "Restart", "Dots"}) {
+    EXPECT_FALSE(box.Overlaps(ScreenRectOf(*hud.FindChild(part)))) << "the notice stands on " << part;
   }
 }
 
