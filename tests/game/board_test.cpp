@@ -1,4 +1,6 @@
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
@@ -14,6 +16,7 @@
 #include "state/levels/level_sources.h"
 #include "state/progress/level_pack_manager.h"
 #include "state/progress/progress_settings.h"
+#include "state/progress/unlockable_items_list.h"
 #include "support/board_game_test.h"
 #include "ui/popups/popup_base.h"
 
@@ -271,6 +274,45 @@ TEST_F(BoardGameTest, APacksLevelIsLoadedMarkedAndReleased) {
   EXPECT_TRUE(Do("state")["board"].is_null());
 }
 
+// The hint lesson's spotlight rings the bulb and its arrow points at it wherever the board's fit puts the bulb, also
+// when the window changes shape while the lesson is up.
+TEST_F(BoardGameTest, TheHintLessonsSpotlightFollowsTheBulbAtEveryShape) {
+  LaunchPastSplash();
+  const int pack = Unlockables().GetLevelForUnlock(UnlockableItem::Powerup1) - 1;
+  Set("packIndex", pack);
+  Signal::Get<StartLevelSignal>().Dispatch({pack, 0, LevelType::Normal});
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  AwaitPopup(PopupScreen::FTUE_4_1_Popup);
+  const Object& menu = Scenes::Find("MainMenu")->Root();
+  const auto part = [&](const char* name) {
+    return FindUnder(menu, [&](const Object& object) {
+      return object.Name() == name && object.IsActiveInHierarchy() &&
+             object.FindInParents<PopupBase>()->Type() == PopupScreen::FTUE_4_1_Popup;
+    });
+  };
+  const Object* spotlight = part("Spotlight");
+  const Object* arrow = part("Arrow");
+  ASSERT_TRUE(spotlight != nullptr && arrow != nullptr);
+  const Object& hint = *References::InGameUI().GetObject().FindChild("Hint");
+  std::set<int> places;
+  for (const Vector2Int& shape : {Vector2Int(1080, 2400), Vector2Int(1536, 2048), Vector2Int(400, 900),
+                                  Vector2Int(2400, 1080), Vector2Int(1080, 2520), Vector2Int(540, 960)}) {
+    Screen::SetSize(shape);
+    Wait(1);
+    const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+    const Rect bulb = ScreenRectOf(hint);
+    const Rect ring = ScreenRectOf(*spotlight);
+    places.insert(static_cast<int>(std::round(bulb.Center().x / static_cast<float>(shape.x) * 100)));
+    EXPECT_EQ(ring.Intersection(bulb), bulb) << where << ": the spotlight does not frame the bulb";
+    EXPECT_NEAR(ring.Center().x, bulb.Center().x, 2) << where;
+    EXPECT_NEAR(ring.Center().y, bulb.Center().y, ring.Height() * 0.1f) << where;
+    const Rect pointer = ScreenRectOf(*arrow);
+    EXPECT_NEAR(pointer.Center().x, bulb.Center().x, 2) << where << ": the arrow points beside the bulb";
+    EXPECT_GT(pointer.min.y, bulb.max.y) << where;
+  }
+  EXPECT_GT(places.size(), 1) << "the fit moves the bulb between these shapes";
+}
+
 }  // namespace
 }  // namespace tavrin
 
@@ -343,6 +385,27 @@ TEST_F(BoardGameTest, NoticesAndLessonsStandOffTheBoardAndItsLanes) {
     }
     Hide(popup);
     Wait(1);
+  }
+
+  // A board whose lanes and progress dots take the notice's usual rows on a tall phone.
+  Screen::SetSize({1080, 2400});
+  Set("packIndex", 49);
+  Signal::Get<StartLevelSignal>().Dispatch({49, 2, LevelType::Normal});
+  Signal::Get<HideAllPopupSignal>().Dispatch();
+  Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
+  Wait(1);
+  Show(PopupScreen::LevelError_WrongPath_Notice);
+  Wait(1.5);
+  Shot("over_board_notice_in_a_second_row");
+  const Object* notice = FindUnder(menu, [&](const Object& object) {
+    return object.Name() == "Explain" && object.IsActiveInHierarchy() &&
+           object.FindInParents<PopupBase>()->Type() == PopupScreen::LevelError_WrongPath_Notice;
+  });
+  ASSERT_NE(notice, nullptr);
+  const Rect box = ScreenRectOf(*notice);
+  for (const auto& [what, area] : SeenBoard()) EXPECT_FALSE(box.Overlaps(area)) << "the notice stands on " << what;
+  for (const char* part : {"Hint", "Restart", "Dots"}) {
+    EXPECT_FALSE(box.Overlaps(ScreenRectOf(*hud.FindChild(part)))) << "the notice stands on " << part;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/canvas/placement.h"
+#include "engine/render/sprite.h"
+#include "gameplay/hud/board_overlay_placer.h"
 #include "gameplay/level/fix_camera_for_level.h"
+#include "gameplay/tutorial/board_elements.h"
 #include "state/levels/level_sources.h"
 #include "support/run_test.h"
 
@@ -75,6 +78,16 @@ std::vector<ScreenBox> WordsPlaces() {
   return places;
 }
 
+/// An error notice's places, at each of its sizes, as its placer offers them.
+std::vector<ScreenBox> NoticePlaces() {
+  std::vector<ScreenBox> boxes;
+  for (const float scale : kNoticeScales) {
+    for (const BoardOverlayPlacer::Place& place : tavrin::NoticePlaces())
+      boxes.push_back({place.corner, place.offset, kNoticeSize * scale});
+  }
+  return boxes;
+}
+
 // Every shipped board, at every shape of window: nothing of the HUD stands on a cell, an exit or a lane, and all of
 // it lies on the screen.
 TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
@@ -117,6 +130,24 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
             }
             ++placedWords;
           }
+          // An error notice, which can come on any board, finds a place on each at every shape.
+          const std::map<const void*, std::vector<ScreenBox>> notice{{&tuning, NoticePlaces()}};
+          const auto warned = FixCameraForLevel::FitBoard(tuning, level, aspect, aspect >= 10.0f / 16, hud, notice);
+          const auto noticeAt = warned.overlayPlaces.find(&tuning);
+          if (noticeAt == warned.overlayPlaces.end()) {
+            ADD_FAILURE() << where << ": the notice finds no place";
+          } else {
+            const Seen warnedBoard = SeeBoard(level, warned.size, aspect);
+            // It may touch what it stands beside.
+            const Rect placed = NoticePlaces()[noticeAt->second].In({{}, warnedBoard.screen.max});
+            const Rect box{placed.min + 0.01f, placed.max - 0.01f};
+            for (const auto& [part, area] : warnedBoard.parts) {
+              EXPECT_FALSE(box.Overlaps(area)) << where << ": the notice stands on the " << part;
+            }
+            for (const auto& [button, area] : SeeHud(warned.places, warnedBoard.screen.max, hud.dots)) {
+              EXPECT_FALSE(box.Overlaps(area)) << where << ": the notice stands on the " << button;
+            }
+          }
           ++fits;
           // Every cell is on the screen.
           for (const auto& [part, area] : seen.parts) {
@@ -128,8 +159,80 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
     }
   }
   EXPECT_GT(boards, 300);
-  // Some boards leave no room for so much, even when they are shown small; most do.
+  // Some boards leave no room for so much, even when they are shown small; most do. Those are boards far past the
+  // lessons, where Pelko's words never come.
   EXPECT_GT(placedWords, fits * 9 / 10);
+}
+
+// The boards whose lessons point with a finger, at every shape of window, with and without the HUD and the lesson's
+// words: the whole hand stays in the window wherever its fingertip goes, coming from the other side where it must.
+TEST_F(BoardFitTest, TheLessonsFingerStaysInTheWindowAtEveryShape) {
+  const FixCameraForLevel::Tuning tuning = FixCameraForLevel::Tuning::Load();
+  const std::vector<LevelSourceFile> packs = ReadLevelSources(TAVRIN_LEVEL_SOURCES, "campaign/packs");
+  ASSERT_FALSE(packs.empty());
+  struct Lesson {
+    std::string name;
+    Level level;
+    /// It traces the first track's whole way to its exit, or taps its start.
+    bool tracesTheWay;
+  };
+  const Lesson lessons[] = {{"the first mission's first board", packs.front().levels.at(0).level, true},
+                            {"the first mission's third board", packs.front().levels.at(2).level, false}};
+  const Rect hand = FingerStaysOnScreen::HandOf(Sprite("board/guide/finger"), 1.25f);
+  ASSERT_FALSE(hand.IsEmpty());
+  for (const auto& [name, level, tracesTheWay] : lessons) {
+    const RibbonSaveClass& first = level.ribbons.front();
+    std::vector<Vector2> tips{Vector2(first.Points().front())};
+    if (tracesTheWay) {
+      for (const Vector2Int& cell : first.Points()) tips.emplace_back(cell);
+      tips.emplace_back(first.ExitCell());
+    }
+    Rect way{tips.front(), tips.front()};
+    for (const Vector2& tip : tips) way = way.Including(tip);
+    Level board = level;
+    const Vector2 center = FixCameraForLevel::GetLevelBound(board).Center();
+    for (const auto& [width, height] : kShapes) {
+      const float aspect = static_cast<float>(width) / static_cast<float>(height);
+      for (const auto& hud : {FixCameraForLevel::Hud{}, FixCameraForLevel::Hud{.dots = 5, .hint = true}}) {
+        for (const bool speaking : {false, true}) {
+          std::map<const void*, std::vector<ScreenBox>> words;
+          if (speaking) words[&tuning] = WordsPlaces();
+          const auto fit = FixCameraForLevel::FitBoard(tuning, board, aspect, aspect >= 10.0f / 16, hud, words);
+          const Rect view = Rect::Around(center, {2 * fit.size * aspect, 2 * fit.size});
+          const auto [across, up] = FingerStaysOnScreen::Sides(hand, way, view);
+          for (const Vector2& tip : tips) {
+            const Rect box{tip + Vector2(across ? -hand.max.x : hand.min.x, up ? -hand.max.y : hand.min.y),
+                           tip + Vector2(across ? -hand.min.x : hand.max.x, up ? -hand.min.y : hand.max.y)};
+            EXPECT_EQ(view.Intersection(box), box)
+                << name << " at " << width << "x" << height << (speaking ? " with words" : "") << ": the finger at "
+                << tip.x << "," << tip.y << " leaves the window";
+          }
+        }
+      }
+    }
+  }
+}
+
+// The hand's side, by where its fingertip goes on a screen from 0 to 10: a hand that reaches 1 to the left of its tip
+// and 3 to the right.
+TEST(FingerSideTest, TheHandComesFromTheSideThatKeepsMoreOfItOnTheScreen) {
+  const Rect screen{{0, 0}, {10, 10}};
+  const Rect hand{{-1, -3}, {3, 0}};
+  struct Case {
+    Rect tips;
+    bool across;
+    bool up;
+  };
+  for (const auto& [tips, across, up] : {Case{{{5, 5}, {5, 5}}, false, false},
+                                         // Near the right edge, and near the bottom, it would leave.
+                                         Case{{{8, 5}, {8, 5}}, true, false}, Case{{{5, 2}, {5, 2}}, false, true},
+                                         // Along a way that ends near the edge, for the whole way.
+                                         Case{{{3, 5}, {8, 5}}, true, false},
+                                         // Where it leaves from both sides, the side where less of it leaves.
+                                         Case{{{1.5f, 5}, {9.8f, 5}}, true, false}}) {
+    EXPECT_EQ(FingerStaysOnScreen::Sides(hand, tips, screen), std::pair(across, up))
+        << "tips " << tips.min.x << "," << tips.min.y << " to " << tips.max.x << "," << tips.max.y;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,35 @@
 #include "gameplay/hud/board_overlay_placer.h"
 
+#include "engine/canvas/placement.h"
 #include "engine/canvas/ui_rect.h"
+#include "gameplay/hud/hud_layout.h"
 
 namespace tavrin {
+namespace {
+
+/// Where the notice stands under the top bar, from the middle of the top edge, and over the buttons, from the middle
+/// of the bottom edge.
+constexpr float kNoticeUnderTopBar = kTopBarHeight + 26;
+constexpr float kNoticeOverBottomBar = 300;
+/// The notice's way aside from the middle, in steps, and the step of its second row further in.
+constexpr float kNoticeFarthestAside = 600;
+constexpr float kNoticeStep = 30;
+constexpr float kNoticeRowStep = 80;
+
+}  // namespace
+
+std::vector<BoardOverlayPlacer::Place> NoticePlaces() {
+  std::vector<BoardOverlayPlacer::Place> places;
+  for (const float inward : {0.0f, kNoticeRowStep}) {
+    for (float across = 0; across <= kNoticeFarthestAside; across += kNoticeStep) {
+      for (const float side : {across, -across}) {
+        places.push_back({Anchor::Top, {side, -kNoticeUnderTopBar - inward}});
+        places.push_back({Anchor::Bottom, {side, kNoticeOverBottomBar + inward}});
+      }
+    }
+  }
+  return places;
+}
 
 void BoardOverlayPlacer::OnLateUpdate() {
   if (!asked) {

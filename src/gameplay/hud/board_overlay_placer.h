@@ -38,4 +38,12 @@ class BoardOverlayPlacer final : public Component {
   std::size_t shown = 0;
 };
 
+/// Where an error notice may stand, in the order that it tries them: under the top bar or over the hint and restart
+/// buttons, and further aside step by step; then a row further in, below where the progress dots may have moved to, or
+/// above the buttons' badges.
+std::vector<BoardOverlayPlacer::Place> NoticePlaces();
+/// The notice's size at its largest, and the shares of it that it may shrink to where none of its places is free.
+inline const Vector2 kNoticeSize{800, 126};
+inline constexpr float kNoticeScales[] = {1.0f, 0.75f, 0.55f, 0.45f};
+
 }  // namespace tavrin

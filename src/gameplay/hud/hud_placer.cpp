@@ -19,4 +19,10 @@ void HudPlacer::Place() {
   config.dots->SetAnchoredPosition(Vector2(placed.dotsX, 0) + kDotsBelowBar);
 }
 
+void FollowsHintButton::OnLateUpdate() {
+  if (placedX == CurrentHudPlaces().hintX) return;
+  placedX = CurrentHudPlaces().hintX;
+  rect.SetAnchoredPosition(kHintButtonPosition + Vector2(CurrentHudPlaces().hintX, 0) + offset);
+}
+
 }  // namespace tavrin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "gameplay/hud/hud_layout.h"
 
@@ -25,6 +27,22 @@ class HudPlacer final : public Component {
 
   Config config;
   HudPlaces placed;
+};
+
+/// Keeps what points at the hint button, such as a lesson's spotlight, `offset` from its middle wherever the board's
+/// fit puts the button, also when the fit changes while it is shown. It sits on an object anchored at the bottom
+/// middle.
+class FollowsHintButton final : public Component {
+ public:
+  FollowsHintButton(UIRect& rect, Vector2 offset) : rect(rect), offset(offset) {}
+
+ private:
+  void OnLateUpdate() override;
+
+  UIRect& rect;
+  Vector2 offset;
+  /// Where it last put it, which it leaves to the rect's own motion until the button moves.
+  std::optional<float> placedX;
 };
 
 }  // namespace tavrin

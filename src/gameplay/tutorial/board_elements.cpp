@@ -2,6 +2,7 @@
 
 #include "core/animation/animator_constants.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/board/board_signals.h"
 #include "gameplay/level/in_game_reference_manager.h"
@@ -12,6 +13,7 @@
 #include "gameplay/train/train.h"
 #include "gameplay/train/train_registry.h"
 #include "state/progress/progress_settings.h"
+#include "ui/effects/mirror_to_stay_on_screen.h"
 
 namespace tavrin {
 namespace {
@@ -140,7 +142,9 @@ void IncorrectPathEventSender::ResetObject() {
 }
 
 void ResetRibbonTutorial::Init() {
-  animator.GetObject().SetLocalPosition(Vector2(FirstRibbon().Points().front()));
+  const Vector2 start(FirstRibbon().Points().front());
+  animator.GetObject().SetLocalPosition(start);
+  if (auto* stay = animator.GetObject().FindInChildren<FingerStaysOnScreen>()) stay->Covers({{}, {}});
   animator.SetBool(AnimatorConstants::Shown, true);
   Signal::Get<RibbonPositionChangedSignal>().AddListener(this, [this](IRibbon& ribbon) {
     if (ribbon.Points().Count() == 1) Dismiss();
@@ -155,8 +159,33 @@ void ResetRibbonTutorial::ResetObject() {
 
 void ResetRibbonTutorial::Dismiss() { animator.SetBool(AnimatorConstants::Shown, false); }
 
+Rect FingerStaysOnScreen::HandOf(Sprite finger, float scale) {
+  const Rect bounds = finger.Bounds();
+  return {bounds.min * scale, bounds.max * scale};
+}
+
+std::pair<bool, bool> FingerStaysOnScreen::Sides(const Rect& hand, const Rect& tips, const Rect& view) {
+  return {ComesFromTheOtherSide(hand, tips, view, 0), ComesFromTheOtherSide(hand, tips, view, 1)};
+}
+
+void FingerStaysOnScreen::OnLateUpdate() {
+  const Object* parent = GetObject().Parent();
+  if (!tips || parent == nullptr) return;
+  const Rect world = Rect{parent->TransformPoint(tips->min), parent->TransformPoint(tips->min)}.Including(
+      parent->TransformPoint(tips->max));
+  const auto [across, up] =
+      Sides(HandOf(finger.GetSprite(), largestScale), world, InGameReferenceManager::MainCamera().View());
+  finger.SetFlipX(across);
+  finger.SetFlipY(up);
+}
+
 void Tutorial_1_FingerAnimation::Init() {
   startPoint = FirstRibbon().Points().front();
+  if (auto* stay = finger.Find<FingerStaysOnScreen>()) {
+    Rect way{Vector2(startPoint), Vector2(startPoint)};
+    for (const Vector2Int& cell : FirstRibbon().Points()) way = way.Including(Vector2(cell));
+    stay->Covers(way.Including(Vector2(FirstRibbon().ExitCell())));
+  }
   animator.SetController(AnimatorController().Switch(
       AnimatorConstants::Show, {.off = Clip().Scale(finger, 0), .on = TraceClip(finger, FirstRibbon()), .fade = 0}));
   animator.SetBool(AnimatorConstants::Show, true);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/animation/tween_param_set.h"
 #include "core/events/game_event.h"
+#include "engine/math/rect.h"
 #include "engine/time/tween.h"
 #include "gameplay/level/setup/setup_level.h"
 #include "gameplay/tutorial/tutorial_screen.h"
@@ -12,6 +15,7 @@
 namespace tavrin {
 
 class Animator;
+class Sprite;
 class SpriteRenderer;
 
 // The tutorial elements that watch the board or draw on it.
@@ -132,6 +136,30 @@ class ResetRibbonTutorial final : public BaseTutorialElement {
   void Dismiss();
 
   Animator& animator;
+};
+
+/// Keeps a lesson's pointing finger, whose fingertip is its sprite's pivot, wholly on the screen: it comes from the
+/// other side, across or up and down, where from its usual side its hand would leave what the camera sees somewhere
+/// along its motion. It sits on the finger's object.
+class FingerStaysOnScreen final : public Component {
+ public:
+  /// In its motion the finger grows to `largestScale`.
+  FingerStaysOnScreen(SpriteRenderer& finger, float largestScale) : finger(finger), largestScale(largestScale) {}
+
+  /// Where the fingertip goes, in the space of the finger's parent.
+  void Covers(Rect tips) { this->tips = tips; }
+
+  /// Where the hand lies from its usual side, from its fingertip, at that scale.
+  static Rect HandOf(Sprite finger, float scale);
+  /// Whether to mirror it across and up, so that it stays in `view` as its fingertip goes over `tips`.
+  static std::pair<bool, bool> Sides(const Rect& hand, const Rect& tips, const Rect& view);
+
+ private:
+  void OnLateUpdate() override;
+
+  SpriteRenderer& finger;
+  float largestScale;
+  std::optional<Rect> tips;
 };
 
 /// A finger that traces the first ribbon's way, for as long as that ribbon lies at its start.

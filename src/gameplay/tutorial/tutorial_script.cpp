@@ -19,8 +19,14 @@ using enum PopupScreen;
 /// One more than a new player owns, so that the lesson's hint is a present.
 constexpr int kHintsForLesson = 4;
 
+/// The largest that the lessons' fingers grow as they press, with the overshoot of the pop that brings them in.
+constexpr float kFingerLargestScale = 1.25f;
+
 SpriteRenderer& AddFinger(Object& parent) {
-  return AddSprite(parent, "board/guide/finger", {.order = 500, .sortingLayer = SortingLayers::kEffects});
+  SpriteRenderer& finger =
+      AddSprite(parent, "board/guide/finger", {.order = 500, .sortingLayer = SortingLayers::kEffects});
+  finger.GetObject().Add<FingerStaysOnScreen>(finger, kFingerLargestScale);
+  return finger;
 }
 
 /// The board waits under a veil, without its train, until Pelko has had his say.

@@ -3,6 +3,7 @@
 #include "engine/canvas/text_label.h"
 #include "gameplay/hud/board_overlay_placer.h"
 #include "gameplay/hud/hud_layout.h"
+#include "gameplay/hud/hud_placer.h"
 #include "gameplay/level/board_clearance.h"
 #include "menu/popups/lessons/ftue_popups.h"
 #include "ui/kit/kit.h"
@@ -254,21 +255,23 @@ Piece Spotlight(Vector2 position, float size) {
   return Layers({size, size},
                 {Backdrop("ui/shape/spotlight", shade).Stretched(), side({0, 1}, {2 * kFar, kFar}),
                  side({0, -1}, {2 * kFar, kFar}), side({1, 0}, {kFar, size}), side({-1, 0}, {kFar, size})})
+      .Named("Spotlight")
       .At(Anchor::Bottom, position);
 }
 
 PopupBase& BuildHintLesson(Object& root) {
   UIRect* spotlight = nullptr;
   UIRect* arrow = nullptr;
-  Speech speech(root, Anchor::Bottom, {0, 500},
-                {Spotlight(kHintButtonPosition, 360).Into(spotlight),
-                 Picture("ui/arrow").At(Anchor::Bottom, kHintButtonPosition + kArrowRise).Animated(Bob).Into(arrow)});
-  // The button stands wherever the board left room for it.
-  speech.view.show.At(0, [spotlight, arrow] {
-    const Vector2 hint = kHintButtonPosition + Vector2(CurrentHudPlaces().hintX, 0);
-    spotlight->SetAnchoredPosition(hint);
-    arrow->SetAnchoredPosition(hint + kArrowRise);
-  });
+  Speech speech(
+      root, Anchor::Bottom, {0, 500},
+      {Spotlight(kHintButtonPosition, 360).Into(spotlight), Picture("ui/arrow")
+                                                                .Named("Arrow")
+                                                                .At(Anchor::Bottom, kHintButtonPosition + kArrowRise)
+                                                                .Animated(Bob)
+                                                                .Into(arrow)});
+  // The button stands wherever the board leaves room for it, and moves when the words or the window change the fit.
+  spotlight->GetObject().Add<FollowsHintButton>(*spotlight, Vector2());
+  arrow->GetObject().Add<FollowsHintButton>(*arrow, kArrowRise);
   speech.view.show.With(speech.Say(Keys::Popup_FTUE7_Hint, PelkoMood::PointDown));
   return root.Add<FTUE_Powerup>(speech.view.Parts(PopupScreen::FTUE_4_1_Popup));
 }

@@ -9,15 +9,6 @@
 #include "ui/kit/kit.h"
 
 namespace tavrin {
-namespace {
-
-/// Above the hint and restart buttons.
-constexpr float kNoticeOverBottomBar = 300;
-/// The notice's way aside from the middle, in steps.
-constexpr float kNoticeFarthestAside = 600;
-constexpr float kNoticeStep = 30;
-
-}  // namespace
 
 using namespace kit;
 
@@ -76,17 +67,9 @@ Template<LevelErrorNoticePopup> LevelErrorNoticePopupTemplate(PopupScreen id) {
                                                                           : Keys::Popup_LevelError_WrongPath_Notice;
         const Piece line = Row({Icon("ui/icon/warning", 68), Number(words, 48), Icon("ui/glyph/question", 52)}, 18);
         Button* button = nullptr;
-        // Under the top bar, or over the bottom one, wherever it covers none of the board; smaller if need be.
-        std::vector<BoardOverlayPlacer::Place> places;
-        for (float across = 0; across <= kNoticeFarthestAside; across += kNoticeStep) {
-          for (const float side : {across, -across}) {
-            places.push_back({Anchor::Top, {side, -kTopBarHeight - 26}});
-            places.push_back({Anchor::Bottom, {side, kNoticeOverBottomBar}});
-          }
-        }
         UIRect* face = nullptr;
         const Piece notice =
-            ToneButton("Explain", Tone::Red, {800, 126}, line).Inside(Anchor::Top).Into(button).Into(face);
+            ToneButton("Explain", Tone::Red, kNoticeSize, line).Inside(Anchor::Top).Into(button).Into(face);
         Object* point = nullptr;
         PopupView view = Overlay(
             root,
@@ -95,7 +78,9 @@ Template<LevelErrorNoticePopup> LevelErrorNoticePopupTemplate(PopupScreen id) {
              .dim = 0,
              .blocks = false,
              .sound = "board/notice"});
-        point->Add<BoardOverlayPlacer>(*face, places, std::vector{1.0f, 0.75f, 0.55f, 0.45f});
+        // Wherever it covers none of the board; smaller if need be.
+        point->Add<BoardOverlayPlacer>(*face, NoticePlaces(),
+                                       std::vector<float>(std::begin(kNoticeScales), std::end(kNoticeScales)));
         view.show.With(PopIn(button->GetObject())).With(Wiggle(button->GetObject()), 0.2f);
         return root.Add<LevelErrorNoticePopup>(view.Parts(id), *button);
       }};
