@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tavrin {
 namespace {
@@ -185,6 +186,8 @@ Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
   }
 
   if (index == batchCount) {
+    if (batchCount == kMostBatches)
+      throw std::length_error("A target's drawing takes more batches than can be numbered");
     if (batchCount++ == batches.size()) batches.emplace_back();
     batches[index].texture = texture;
     batches[index].vertices.clear();

@@ -34,6 +34,14 @@ struct Batch {
   std::vector<int> indices;
   /// In the order they are drawn in.
   std::vector<ShapeStart> shapes;
+
+  /// Where shape `s` begins; for `s` one past the last, the ends of the vertices and indices.
+  ShapeStart StartOf(std::size_t s) const {
+    return s < shapes.size() ? shapes[s]
+                             : ShapeStart{static_cast<int>(vertices.size()), static_cast<int>(indices.size())};
+  }
+  /// Where shape `s` ends: where the next one begins.
+  ShapeStart EndOf(std::size_t s) const { return StartOf(s + 1); }
 };
 
 /// Collects what is drawn on one target, back to front, into as few batches as give the same picture: a shape joins an
@@ -48,6 +56,8 @@ class DrawList final {
  public:
   static constexpr float kSlightMove = 1.0f / 3;
   static constexpr int kMostHeldFrames = 5;
+  /// Batches are numbered in 16 bits on the grid that finds the batch a shape joins.
+  static constexpr std::size_t kMostBatches = UINT16_MAX;
 
   /// Empties it, for a target of that many pixels. Until a view is set, the world is those pixels. Only a list that
   /// `follows` the one drawn in the frame before, on the same target, draws a transform where it was then.
