@@ -99,9 +99,21 @@ void FrameBuilder::DrawStack(const Camera& base, DrawList& list) {
 void FrameBuilder::DrawView(const Camera& camera, DrawList& list) {
   const Affine view = camera.WorldToScreen();
   list.SetView(view);
+  // Renderers in a row are often of one parent.
+  const Object* lastParent = nullptr;
+  const Object* root = nullptr;
   for (Renderer* renderer : renderers) {
     if (!renderer->IsSeenBy(camera)) continue;
-    list.BeginOwner(renderer, &RootOf(renderer->GetObject()));
+    const Object& object = renderer->GetObject();
+    const Object* parent = object.Parent();
+    if (!parent) {
+      root = &object;
+      lastParent = nullptr;
+    } else if (parent != lastParent) {
+      root = &RootOf(*parent);
+      lastParent = parent;
+    }
+    list.BeginOwner(renderer, root);
     list.SetTransform(renderer->GetObject().ToWorld());
     // One that failed may have left a clip behind.
     if (!Guarded([&] { renderer->Draw(list); })) list.SetView(view);

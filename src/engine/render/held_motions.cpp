@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 namespace tavrin {
 namespace {
@@ -28,26 +27,22 @@ void HeldMotions::Begin(bool follows, bool again) {
   stretches.clear();
   refused.clear();
   if (!follows) lastStretches.clear();
-  sortedByKey = false;
 }
 
 const HeldMotions::Stretch* HeldMotions::Last(const Key& key) {
+  // As far as a few pieces that came or went before it may have moved it, nearest first.
+  constexpr std::ptrdiff_t kReach = 16;
   if (stretches.size() == 1) cursor = 0;
-  if (cursor < lastStretches.size() && lastStretches[cursor].key == key) return &lastStretches[cursor++];
-  if (!sortedByKey) {
-    lastByKey.resize(lastStretches.size());
-    for (std::uint32_t i = 0; i < lastByKey.size(); ++i) lastByKey[i] = i;
-    // By key, and among those of one key in their order; `sort` allocates nothing.
-    std::ranges::sort(lastByKey, [&](std::uint32_t a, std::uint32_t b) {
-      return std::tie(lastStretches[a].key, a) < std::tie(lastStretches[b].key, b);
-    });
-    sortedByKey = true;
+  const auto next = static_cast<std::ptrdiff_t>(cursor);
+  for (std::ptrdiff_t step = 0; step < kReach; ++step) {
+    for (const std::ptrdiff_t at : {next + step, next - step - 1}) {
+      if (at >= 0 && at < std::ssize(lastStretches) && lastStretches[at].key == key) {
+        cursor = static_cast<std::size_t>(at) + 1;
+        return &lastStretches[at];
+      }
+    }
   }
-  const auto found =
-      std::ranges::lower_bound(lastByKey, key, {}, [&](std::uint32_t i) { return lastStretches[i].key; });
-  if (found == lastByKey.end() || lastStretches[*found].key != key) return nullptr;
-  cursor = *found + 1;
-  return &lastStretches[*found];
+  return nullptr;
 }
 
 bool HeldMotions::IsSlight(const Affine& move, const Rect& around) {
@@ -68,15 +63,17 @@ bool HeldMotions::IsSame(const Affine& a, const Affine& b, const Rect& around) {
 }
 
 const Affine& HeldMotions::Follow(const Key& key, const Affine& wanted) {
-  stretches.push_back(Stretch{.key = key, .wanted = wanted, .shown = wanted});
+  stretches.push_back(Stretch{.key = key, .shown = wanted});
   const Stretch* last = Last(key);
   Stretch& stretch = stretches.back();
   // Where nothing was drawn, nothing tells how far what is drawn now would move.
   if (!last || !last->bounds) return stretch.shown;
+  // What the group that it moved with drew, as far as that is known.
+  const Rect& around = last->extent ? *last->extent : *last->bounds;
   stretch.lastBounds = last->bounds;
   if (last->shown == wanted) return stretch.shown;
   stretch.move = wanted * last->shown.Inverse();
-  if (last->held < kMostHeldFrames && IsSlight(*stretch.move, *last->bounds) &&
+  if (last->held < kMostHeldFrames && IsSlight(*stretch.move, around) &&
       std::ranges::find(refused, key) == refused.end()) {
     stretch.shown = last->shown;
     stretch.held = last->held + 1;
@@ -91,31 +88,36 @@ void HeldMotions::Grow(const Rect& pixels) {
 
 bool HeldMotions::Settle() {
   // The transforms of a root that moved by one map, as one: held only if all of them are, and the move is slight over
-  // all that they drew in both frames.
+  // all that they drew in both frames. Each keeps, for the next frame, what the group drew in this one.
+  // One that moved with no other keeps its own bounds, which it takes for the extent where it has none.
   grouped.assign(stretches.size(), 0);
   const std::size_t refusedBefore = refused.size();
   for (std::size_t i = 0; i < stretches.size(); ++i) {
-    if (!stretches[i].move || grouped[i]) continue;
+    const Stretch& seed = stretches[i];
+    // Only a move slight over what its own transform drew could be held at all.
+    if (!seed.move || grouped[i] || !IsSlight(*seed.move, *seed.lastBounds)) continue;
+    grouped[i] = 1;
     group.assign(1, i);
-    const Stretch& first = stretches[i];
-    for (std::size_t j = i + 1; j < stretches.size(); ++j) {
+    const Rect seedBounds = *Joined(seed.lastBounds, seed.bounds);
+    for (std::size_t j = 0; j < stretches.size(); ++j) {
       const Stretch& other = stretches[j];
-      if (!other.move || grouped[j] || other.key.root != first.key.root) continue;
-      const std::optional<Rect> both =
-          Joined(Joined(first.lastBounds, first.bounds), Joined(other.lastBounds, other.bounds));
-      if (IsSame(*first.move, *other.move, *both)) {
+      if (grouped[j] || !other.move || other.key.root != seed.key.root) continue;
+      if (IsSame(*seed.move, *other.move, *Joined(seedBounds, Joined(other.lastBounds, other.bounds)))) {
         grouped[j] = 1;
         group.push_back(j);
       }
     }
     std::optional<Rect> extent;
+    std::optional<Rect> drawn;
     bool anyHeld = false;
     bool allHeld = true;
     for (const std::size_t g : group) {
       extent = Joined(extent, Joined(stretches[g].lastBounds, stretches[g].bounds));
+      drawn = Joined(drawn, stretches[g].bounds);
       anyHeld |= stretches[g].held > 0;
       allHeld &= stretches[g].held > 0;
     }
+    for (const std::size_t g : group) stretches[g].extent = drawn;
     if (!anyHeld) continue;
     const bool slight =
         std::ranges::all_of(group, [&](std::size_t g) { return IsSlight(*stretches[g].move, *extent); });

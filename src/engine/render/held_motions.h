@@ -17,7 +17,7 @@ namespace tavrin {
 ///
 /// A transform is known by what drew it: the owner that a renderer or a canvas element names, the transform root
 /// above it, and its place among that owner's transforms, so a piece that comes or goes changes nothing for the rest.
-/// Each is first held on what it drew in the frame before; once the frame is drawn, the transforms of one root that
+/// Each is first held on what its group drew the frame before; once the frame is drawn, the transforms of one root that
 /// moved by the same map are checked together, over all that they drew in both frames: where any of them was drawn
 /// where it is, or what they drew now reaches so far that the move there is no longer slight, none of them may be held,
 /// and the frame must be drawn again. So pieces that meet stay met, and nothing is ever drawn further than the bound
@@ -53,12 +53,13 @@ class HeldMotions final {
  private:
   struct Stretch {
     Key key;
-    Affine wanted;
     /// As it is drawn.
     Affine shown;
     /// Around what it drew, in pixels, this frame and in the last.
     std::optional<Rect> bounds;
     std::optional<Rect> lastBounds;
+    /// Around what all that moved with it by the same map drew this frame.
+    std::optional<Rect> extent;
     /// The frames in a row for which it has been drawn where it was.
     int held = 0;
     /// From where it was drawn in the last frame to where it is wanted now; none if it was not drawn then.
@@ -72,12 +73,10 @@ class HeldMotions final {
   const Stretch* Last(const Key& key);
 
   std::vector<Stretch> stretches;
-  /// In the order they were drawn in. Most frames draw in the order of the last, so each is looked for first after
-  /// the one found before it, and only then among them by key.
+  /// In the order they were drawn in. Frames draw in the order of the last but for what comes and goes, so each is
+  /// looked for near after the one found before it; one that moved further in the order is taken as new.
   std::vector<Stretch> lastStretches;
   std::size_t cursor = 0;
-  std::vector<std::uint32_t> lastByKey;
-  bool sortedByKey = false;
   /// Those that may not be held in this frame.
   std::vector<Key> refused;
   std::vector<std::size_t> group;
