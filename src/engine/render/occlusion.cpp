@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
 
 #include "engine/render/opaque_quad.h"
 
@@ -108,96 +107,96 @@ std::uint64_t Blocks(std::uint8_t columns, std::uint8_t rows) {
   return columns * std::uint64_t{0x0101010101010101} & kRows[rows];
 }
 
-/// Of a rectangle of cells, which blocks of the cell at `at` along the axis: those of its ends there, all in between.
-std::uint8_t Along(int at, glm::ivec2 from, glm::ivec2 to, const std::array<std::array<std::uint8_t, 2>, 2>& ends,
-                   int axis) {
-  return at == from[axis] ? ends[axis][0] : at == to[axis] - 1 ? ends[axis][1] : 0xFF;
+}  // namespace
+
+Occlusion::CellSpan Occlusion::SpanOf(const PixelRect& rect, bool inside) const {
+  CellSpan span{rect.min / grid.side, (rect.max + grid.side - 1) / grid.side, {}};
+  for (int axis = 0; axis < 2; ++axis) {
+    span.ends[axis] = {BlocksOf(span.from[axis], rect.min[axis], rect.max[axis], inside),
+                       BlocksOf(span.to[axis] - 1, rect.min[axis], rect.max[axis], inside)};
+  }
+  return span;
 }
 
-}  // namespace
+PixelRect Occlusion::ShownCells(const PixelRect& part) const {
+  const CellSpan span = SpanOf(part, false);
+  const glm::ivec2 from = span.from;
+  const glm::ivec2 to = span.to;
+  const auto shows = [&](int x, int y, std::uint8_t rows) {
+    return (Blocks(span.Along(x, 0), rows) & ~hidden[grid.Index(x, y)]) != 0;
+  };
+  const auto lineShows = [&](int y) {
+    const std::uint8_t rows = span.Along(y, 1);
+    for (int x = from.x; x < to.x; ++x) {
+      if (shows(x, y, rows)) return true;
+    }
+    return false;
+  };
+  // Most shapes show in the first cells looked at from each side, so each line is looked along only from its ends, and
+  // only as far as can still widen the rectangle.
+  int top = from.y;
+  while (top < to.y && !lineShows(top)) ++top;
+  if (top == to.y) return {};
+  int bottom = to.y - 1;
+  while (bottom > top && !lineShows(bottom)) --bottom;
+  glm::ivec2 low(to.x, top);
+  glm::ivec2 high(from.x, bottom + 1);
+  for (int y = top; y <= bottom; ++y) {
+    const std::uint8_t rows = span.Along(y, 1);
+    for (int x = from.x; x < low.x; ++x) {
+      if (shows(x, y, rows)) {
+        low.x = x;
+        break;
+      }
+    }
+    for (int x = to.x - 1; x >= high.x; --x) {
+      if (shows(x, y, rows)) {
+        high.x = x + 1;
+        break;
+      }
+    }
+  }
+  return low.x < high.x ? PixelRect{low, high} : PixelRect{};
+}
+
+void Occlusion::Hide(const PixelRect& solid) {
+  const CellSpan span = SpanOf(solid, true);
+  const glm::ivec2 from = span.from;
+  const glm::ivec2 to = span.to;
+  for (int y = from.y; y < to.y; ++y) {
+    const std::uint8_t rows = span.Along(y, 1);
+    std::uint64_t* line = hidden.data() + grid.Index(0, y);
+    // Between its first and last cells, a line inside the part hides whole cells.
+    const int inner = rows == 0xFF ? from.x + 1 : to.x;
+    const int innerEnd = rows == 0xFF ? std::max(inner, to.x - 1) : to.x;
+    for (int x = from.x; x < std::min(inner, to.x); ++x) line[x] |= Blocks(span.Along(x, 0), rows);
+    std::fill(line + inner, line + innerEnd, ~std::uint64_t{0});
+    for (int x = innerEnd; x < to.x; ++x) line[x] |= Blocks(span.Along(x, 0), rows);
+  }
+}
 
 void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, std::uint32_t which) {
   if (rects.size() > kMostRects) throw std::length_error("Occlusion is measured in more rectangles than it can mark");
-  // For the first and last cells along each axis, which of their blocks; all of them in between.
-  const auto edges = [&](const PixelRect& rect, bool inside) {
-    const glm::ivec2 from = rect.min / grid.side;
-    const glm::ivec2 to = (rect.max + grid.side - 1) / grid.side;
-    std::array<std::array<std::uint8_t, 2>, 2> ends{};
-    for (int axis = 0; axis < 2; ++axis) {
-      ends[axis] = {BlocksOf(from[axis], rect.min[axis], rect.max[axis], inside),
-                    BlocksOf(to[axis] - 1, rect.min[axis], rect.max[axis], inside)};
-    }
-    return std::tuple(from, to, ends);
-  };
-
   shapeCount = shapes.size();
   showsIn.resize(shapes.size());
   seen.resize(rects.size() * shapes.size());
+  // From the front back, so that what a shape hides is known before the shapes under it are looked at.
   for (std::size_t i = shapes.size(); i-- > 0;) {
-    const ComparedShape& shape = shapes[i];
     showsIn[i] &= ~which;
     for (std::size_t r = 0; r < rects.size(); ++r) {
       if ((which >> r & 1) == 0) continue;
-      const PixelRect part = shape.bounds.Intersection(rects[r]);
+      const PixelRect part = shapes[i].bounds.Intersection(rects[r]);
       if (part.IsEmpty()) continue;
-      const auto [from, to, ends] = edges(part, false);
-      // The rectangle around the cells where it shows. Most shapes show in the first cells looked at from each side,
-      // so each line is looked along only from its ends, and only as far as can still widen the rectangle.
-      const auto shows = [&](int x, int y, std::uint8_t rows) {
-        return (Blocks(Along(x, from, to, ends, 0), rows) & ~hidden[grid.Index(x, y)]) != 0;
-      };
-      const auto lineShows = [&](int y) {
-        const std::uint8_t rows = Along(y, from, to, ends, 1);
-        for (int x = from.x; x < to.x; ++x) {
-          if (shows(x, y, rows)) return true;
-        }
-        return false;
-      };
-      glm::ivec2 low = to;
-      glm::ivec2 high = from;
-      int top = from.y;
-      while (top < to.y && !lineShows(top)) ++top;
-      if (top < to.y) {
-        int bottom = to.y - 1;
-        while (bottom > top && !lineShows(bottom)) --bottom;
-        low.y = top;
-        high.y = bottom + 1;
-        for (int y = top; y <= bottom; ++y) {
-          const std::uint8_t rows = Along(y, from, to, ends, 1);
-          for (int x = from.x; x < low.x; ++x) {
-            if (shows(x, y, rows)) {
-              low.x = x;
-              break;
-            }
-          }
-          for (int x = to.x - 1; x >= high.x; --x) {
-            if (shows(x, y, rows)) {
-              high.x = x + 1;
-              break;
-            }
-          }
-        }
-      }
-      seen[r * shapes.size() + i] = low.x < high.x ? PixelRect{low, high} : PixelRect{};
-      if (low.x < high.x) showsIn[i] |= 1u << r;
+      const PixelRect shown = ShownCells(part);
+      seen[r * shapes.size() + i] = shown;
+      if (!shown.IsEmpty()) showsIn[i] |= 1u << r;
     }
     // Only what is in the rectangles is ever asked about.
     for (const PixelRect& solidPart : SolidsOf(i)) {
       for (std::size_t r = 0; r < rects.size(); ++r) {
         if ((which >> r & 1) == 0) continue;
         const PixelRect solid = solidPart.Intersection(rects[r]);
-        if (solid.IsEmpty()) continue;
-        const auto [from, to, ends] = edges(solid, true);
-        for (int y = from.y; y < to.y; ++y) {
-          const std::uint8_t rows = Along(y, from, to, ends, 1);
-          std::uint64_t* line = hidden.data() + grid.Index(0, y);
-          // Between its first and last cells, a line inside the part hides whole cells.
-          const int inner = rows == 0xFF ? from.x + 1 : to.x;
-          const int innerEnd = rows == 0xFF ? std::max(inner, to.x - 1) : to.x;
-          for (int x = from.x; x < std::min(inner, to.x); ++x) line[x] |= Blocks(Along(x, from, to, ends, 0), rows);
-          std::fill(line + inner, line + innerEnd, ~std::uint64_t{0});
-          for (int x = innerEnd; x < to.x; ++x) line[x] |= Blocks(Along(x, from, to, ends, 0), rows);
-        }
+        if (!solid.IsEmpty()) Hide(solid);
       }
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -62,8 +63,27 @@ class Occlusion final {
     std::uint32_t count = 0;
   };
 
+  /// The cells of a rectangle of pixels, and of its first and last cells along each axis, the blocks inside it, or
+  /// else those that it touches; all of them in between.
+  struct CellSpan {
+    glm::ivec2 from;
+    glm::ivec2 to;
+    std::array<std::array<std::uint8_t, 2>, 2> ends;
+
+    /// Of the cell at `at` along the axis, those blocks.
+    std::uint8_t Along(int at, int axis) const {
+      return at == from[axis] ? ends[axis][0] : at == to[axis] - 1 ? ends[axis][1] : 0xFF;
+    }
+  };
+
   /// Of the cell, along one axis, the blocks inside the pixels from `from` up to `to`, or else those that they touch.
   std::uint8_t BlocksOf(int cell, int from, int to, bool inside) const;
+  CellSpan SpanOf(const PixelRect& rect, bool inside) const;
+  /// The rectangle of cells around where `part`, of a shape, shows: where it touches a block not yet hidden. Empty
+  /// where it shows nowhere.
+  PixelRect ShownCells(const PixelRect& part) const;
+  /// Hides the blocks that `solid` covers whole.
+  void Hide(const PixelRect& solid);
 
   CellGrid grid;
   std::size_t shapeCount = 0;
