@@ -163,6 +163,56 @@ TEST_F(RenderTest, WhatMovesTooLittleToSeeIsDrawnWhereItWasForAFewFrames) {
   EXPECT_EQ(frame(at(0.1f), false), corner(at(0.1f)));
 }
 
+TEST_F(RenderTest, PiecesOfARootThatMoveAlikeAreHeldTogetherAndNeverPastTheBound) {
+  // Each frame draws the pieces, each a square of its size under an owner of its own, all moved by the same map; a
+  // frame that may not stand is drawn once more, as the frame builder does. Gives where each piece's far corner went.
+  const int root = 0;
+  const std::array<int, 3> owners{};
+  struct Piece {
+    int owner;
+    float size;
+  };
+  const auto frame = [&](const Affine& map, const std::vector<Piece>& pieces) {
+    for (bool again = false;; again = true) {
+      list.Begin({1000, 1000}, true, again);
+      for (const Piece& piece : pieces) {
+        list.BeginOwner(&owners.at(piece.owner), &root);
+        list.SetTransform(map);
+        list.AddRect({{0, 0}, {piece.size, piece.size}}, {});
+      }
+      if (list.Settle() || again) break;
+    }
+    std::vector<Vector2> corners;
+    for (const Batch& batch : list.Batches()) {
+      for (const ShapeStart& shape : batch.shapes) corners.push_back(batch.vertices[shape.vertex + 2].position);
+    }
+    return corners;
+  };
+  const auto at = [](float scale) { return Affine{{scale, 0}, {0, scale}, {}}; };
+  // Pixels run down from the top.
+  const auto corner = [](float scale, float size) { return Vector2(size * scale, 1000 - size * scale); };
+
+  // A swell by a thousandth moves the small piece's corner by a tenth of a pixel and the large one's by most of one:
+  // the small one alone would be held, and the two would part.
+  frame(at(1), {{0, 100}, {1, 900}});
+  EXPECT_THAT(frame(at(1.001f), {{0, 100}, {1, 900}}), ElementsAre(corner(1.001f, 100), corner(1.001f, 900)));
+  // Both small: held together.
+  frame(at(1), {{0, 100}, {1, 200}});
+  frame(at(1), {{0, 100}, {1, 200}});
+  EXPECT_THAT(frame(at(1.001f), {{0, 100}, {1, 200}}), ElementsAre(corner(1, 100), corner(1, 200)));
+
+  // What it draws now reaches far beyond what it drew: the move there is not slight, so it is drawn where it is.
+  frame(at(1), {{0, 100}});
+  frame(at(1), {{0, 100}});
+  EXPECT_THAT(frame(at(1.001f), {{0, 900}}), ElementsAre(corner(1.001f, 900)));
+
+  // A piece that comes before the others leaves them held, as they are known by what drew them.
+  frame(at(1), {{0, 100}, {1, 200}});
+  frame(at(1), {{0, 100}, {1, 200}});
+  EXPECT_THAT(frame(at(1.001f), {{2, 50}, {0, 100}, {1, 200}}),
+              ElementsAre(corner(1.001f, 50), corner(1, 100), corner(1, 200)));
+}
+
 TEST_F(RenderTest, ShapesThatPackFullyTransparentAreLeftOut) {
   const Rect rect{{0, 0}, {100, 100}};
   const auto corners = [&](float firstAlpha, float otherAlpha) {

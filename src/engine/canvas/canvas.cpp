@@ -60,6 +60,8 @@ void Canvas::Draw(DrawList& list) {
   ForEachRect([&list](const UIRect& rect, const CanvasState& state) {
     Graphic* graphic = rect.GetGraphic();
     if (!graphic || !graphic->IsEnabled() || state.alpha <= 0) return;
+    // Each element's transforms are its own, whatever comes and goes before it.
+    list.SetOwner(&rect);
     if (state.clip) {
       if (state.clip->IsEmpty()) return;
       list.SetTransform({});

@@ -5,16 +5,13 @@
 #include <utility>
 
 #include "engine/render/atlas_index.h"
+#include "engine/render/opaque_quad.h"
 #include "engine/render/screen.h"
 #include "engine/run/run.h"
 #include "engine/text/glyph_cache.h"
 
 namespace tavrin {
 namespace {
-
-/// Of the screen's pixels, the most that one frame draws on the still picture to move its end: a few milliseconds on
-/// software GL. A larger move is made over the next frames, so that none of them is late for it.
-constexpr double kMostMovedShare = 0.5;
 
 /// How far down its atlas page, as a share from the top, the batch samples.
 float Reach(const Batch& batch) {
@@ -28,30 +25,14 @@ float Reach(const Batch& batch) {
 /// clearing the screen to that colour gives the same pixels as drawing it.
 std::optional<Rgba> CoveringColor(std::span<const Batch> batches, Vector2Int screen) {
   if (batches.empty() || batches.front().texture != TextureId() || batches.front().shapes.empty()) return std::nullopt;
-  const Batch& batch = batches.front();
-  const int from = batch.shapes[0].vertex;
-  const int end = batch.shapes.size() > 1 ? batch.shapes[1].vertex : static_cast<int>(batch.vertices.size());
-  if (end - from != 4) return std::nullopt;
-  const std::span<const PixelVertex> corners = std::span(batch.vertices).subspan(from, 4);
-  const Rgba color = corners[0].color;
-  glm::vec2 low = corners[0].position;
-  glm::vec2 high = low;
-  for (const PixelVertex& corner : corners) {
-    if (corner.color != color) return std::nullopt;
-    low = glm::min(low, corner.position);
-    high = glm::max(high, corner.position);
-  }
-  const auto isCorner = [&](glm::vec2 point) {
-    return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
-  };
-  const auto opposite = [](glm::vec2 a, glm::vec2 b) { return a.x != b.x && a.y != b.y; };
-  // Then the fan's two triangles fill the rectangle.
-  const bool rectangle = std::ranges::all_of(corners, isCorner, &PixelVertex::position) &&
-                         opposite(corners[0].position, corners[2].position) &&
-                         opposite(corners[1].position, corners[3].position);
-  const bool covers =
-      low.x <= 0 && low.y <= 0 && high.x >= static_cast<float>(screen.x) && high.y >= static_cast<float>(screen.y);
-  if (color[3] != 255 || !rectangle || !covers) return std::nullopt;
+  const std::optional<OpaqueQuad> quad = OpaqueQuad::Of(batches.front(), 0);
+  if (!quad) return std::nullopt;
+  const Rgba color = quad->corners[0]->color;
+  const bool oneColor =
+      std::ranges::all_of(quad->corners, [&](const PixelVertex* corner) { return corner->color == color; });
+  const bool covers = quad->low.x <= 0 && quad->low.y <= 0 && quad->high.x >= static_cast<float>(screen.x) &&
+                      quad->high.y >= static_cast<float>(screen.y);
+  if (!oneColor || !covers) return std::nullopt;
   return color;
 }
 
@@ -158,15 +139,15 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   // Each batch is drawn again in each rectangle where it shows, which costs a draw call, after one that clears them or
   // copies the still shapes in, and one more that clears what lies beside those. The still shapes take their own draw
   // calls first.
-  constexpr int kMostDrawCalls = 28;
+  const DrawCosts& costs = window->Costs();
   const int callsBefore = window->DrawCalls();
   // A window of another size takes another still picture, once one has paid for a while again.
   if (still && still->Size() != window->PixelSize()) still.reset();
   const std::size_t copied = fresh ? 0 : StillShapes();
   if (copied > 0) PaintStill(batches, viewport, background);
   damage.Compare(batches, versions, covers, viewport.size, kept,
-                 copied > 0 ? kMostDrawCalls - (window->DrawCalls() - callsBefore) : kMostDrawCalls,
-                 {.drawnFrom = copied});
+                 costs.screenDrawCalls - (copied > 0 ? window->DrawCalls() - callsBefore : 0), {.drawnFrom = copied},
+                 costs);
   if (!fresh && window->KeepsPicture() && !stillFailed) MoveStillEnd();
 
   if (fresh) {
@@ -193,17 +174,18 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
 
 void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
   // Fewer than the screen's, which come after these.
-  constexpr int kMostDrawCalls = 8;
+  const DrawCosts& costs = window->Costs();
+  const int mostDrawCalls = costs.stillDrawCalls;
   const bool kept = std::exchange(stillKept, true);
   // A few shapes added after those the picture holds are drawn over it as they are, once it is up to date, rather
   // than with all that lies under them again. Many are drawn again with the rest, leaving out what they hide of each
   // other.
   const bool adding = kept && stillEnd > stillDrawnEnd &&
                       damage.AreaBetween(stillDrawnEnd, stillEnd) <=
-                          static_cast<long long>(kMostMovedShare * viewport.size.x * viewport.size.y);
+                          static_cast<long long>(costs.mostMovedShare * viewport.size.x * viewport.size.y);
   const int callsBefore = window->DrawCalls();
-  stillDamage.Compare(batches, versions, covers, viewport.size, kept, kMostDrawCalls,
-                      {.end = adding ? stillDrawnEnd : stillEnd});
+  stillDamage.Compare(batches, versions, covers, viewport.size, kept, mostDrawCalls,
+                      {.end = adding ? stillDrawnEnd : stillEnd}, costs);
   if (!stillDamage.Rects().empty()) {
     if (stillDamage.IsWhole()) {
       window->BeginScreen(viewport, background, &*still);
@@ -214,11 +196,11 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   }
   if (adding) {
     window->BeginScreen(viewport, background, {}, &*still);
-    if (AddToStill(batches, kMostDrawCalls - (window->DrawCalls() - callsBefore))) {
+    if (AddToStill(batches, mostDrawCalls - (window->DrawCalls() - callsBefore))) {
       stillDamage.Adopt(batches, versions, stillEnd);
     } else {
       // Too scattered over the batches: the picture is drawn again with them.
-      stillDamage.Compare(batches, versions, covers, viewport.size, false, kMostDrawCalls, {.end = stillEnd});
+      stillDamage.Compare(batches, versions, covers, viewport.size, false, mostDrawCalls, {.end = stillEnd}, costs);
       window->BeginScreen(viewport, background, &*still);
       DrawRects(stillDamage, batches);
     }
@@ -244,10 +226,7 @@ bool Display::AddToStill(std::span<const Batch> batches, int drawCalls) {
     const std::size_t to = std::min(end, stillEnd);
     if (from < to && drawn[b]) {
       if (runCount == runs.size() || std::cmp_greater_equal(runCount, drawCalls)) return false;
-      const auto indexAt = [&](std::size_t shape) {
-        return shape < end ? batch.shapes[shape - first].index : static_cast<int>(batch.indices.size());
-      };
-      runs[runCount++] = {b, indexAt(from), indexAt(to)};
+      runs[runCount++] = {b, batch.StartOf(from - first).index, batch.StartOf(to - first).index};
     }
     first = end;
   }
@@ -267,11 +246,10 @@ void Display::DrawRects(const Damage& rects, std::span<const Batch> batches, boo
       std::span<const int> indices = rects.InRect(r, b);
       // The first shape's triangles come first where it shows, and only they use its corners.
       if (clearedFirst && b == 0 && !indices.empty()) {
-        const Batch& batch = batches[0];
-        const bool alone = batch.shapes.size() == 1;
-        const int endVertex = alone ? static_cast<int>(batch.vertices.size()) : batch.shapes[1].vertex;
-        const std::size_t count = alone ? indices.size() : static_cast<std::size_t>(batch.shapes[1].index);
-        if (indices.front() < endVertex) indices = indices.subspan(std::min(indices.size(), count));
+        const ShapeStart end = batches[0].EndOf(0);
+        const bool alone = batches[0].shapes.size() == 1;
+        const std::size_t count = alone ? indices.size() : static_cast<std::size_t>(end.index);
+        if (indices.front() < end.vertex) indices = indices.subspan(std::min(indices.size(), count));
       }
       if (drawn[b] && !indices.empty()) window->DrawTriangles(shownTextures[b], batches[b].vertices, indices);
     }
@@ -307,7 +285,7 @@ void Display::MoveStillEnd() {
   }
   framesSinceMove = 0;
   const Vector2Int size = GetViewport().size;
-  const auto most = static_cast<long long>(kMostMovedShare * size.x * size.y);
+  const auto most = static_cast<long long>(window->Costs().mostMovedShare * size.x * size.y);
   // Shapes that join the picture can be drawn over it a few at a time, but where shapes leave it, all under them is
   // drawn again at once.
   stillEnd = split.moveCost <= most ? split.best : damage.Toward(current, split.best, most);

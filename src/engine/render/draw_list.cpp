@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tavrin {
 namespace {
@@ -47,53 +48,41 @@ Rgba ToRgba(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void DrawList::Begin(Vector2Int targetSize, bool follows) {
-  std::swap(stretches, lastStretches);
-  stretches.clear();
-  if (!follows || targetSize != size) lastStretches.clear();
+void DrawList::Begin(Vector2Int targetSize, bool follows, bool again) {
+  held.Begin(follows && targetSize == size, again);
   size = targetSize;
   cellsPerPixel = Vector2(kColumns, kRows) / Vector2(size);
   batchCount = 0;
   topBatches = {};
+  key = {};
   SetView({});
 }
 
 void DrawList::SetView(const Affine& worldToScreen) {
   view = Affine{{1, 0}, {0, -1}, Vector2(0, size.y)} * worldToScreen;
+  key = {.view = key.view + 1};
   Follow(view);
   opacity = 1;
   clip = {{}, Vector2(size)};
   outerClips.clear();
 }
 
-void DrawList::Follow(const Affine& wanted) {
-  Stretch& stretch = stretches.emplace_back(Stretch{.shown = wanted});
-  const std::size_t place = stretches.size() - 1;
-  if (place < lastStretches.size()) {
-    const Stretch& last = lastStretches[place];
-    // Where nothing was drawn, nothing tells how far what is drawn now would move.
-    if (last.shown != wanted && last.held < kMostHeldFrames && last.bounds) {
-      const Affine move = wanted * last.shown.Inverse();
-      const Rect& around = *last.bounds;
-      const auto slight = [&](Vector2 corner) {
-        const Vector2 step = glm::abs(move.Point(corner) - corner);
-        return step.x < kSlightMove && step.y < kSlightMove;
-      };
-      // A map moves the corners of a rectangle furthest of its points.
-      if (slight(around.min) && slight(around.max) && slight({around.min.x, around.max.y}) &&
-          slight({around.max.x, around.min.y})) {
-        stretch.shown = last.shown;
-        stretch.held = last.held + 1;
-      }
-    }
-  }
-  toPixels = stretch.shown;
+void DrawList::BeginOwner(const void* owner, const void* root) {
+  key.root = reinterpret_cast<std::uintptr_t>(root);
+  SetOwner(owner);
 }
 
-void DrawList::Grow(const Rect& bounds) {
-  std::optional<Rect>& around = stretches.back().bounds;
-  around = around ? around->Including(bounds.min).Including(bounds.max) : bounds;
+void DrawList::SetOwner(const void* owner) {
+  key.owner = reinterpret_cast<std::uintptr_t>(owner);
+  key.place = 0;
 }
+
+void DrawList::Follow(const Affine& wanted) {
+  toPixels = held.Follow(key, wanted);
+  ++key.place;
+}
+
+void DrawList::Grow(const Rect& bounds) { held.Grow(bounds); }
 
 void DrawList::PushClip(const Rect& rect) {
   outerClips.push_back(clip);
@@ -185,6 +174,8 @@ Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
   }
 
   if (index == batchCount) {
+    if (batchCount == kMostBatches)
+      throw std::length_error("A target's drawing takes more batches than can be numbered");
     if (batchCount++ == batches.size()) batches.emplace_back();
     batches[index].texture = texture;
     batches[index].vertices.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/affine.h"
+#include "engine/render/held_motions.h"
 #include "engine/render/polygon.h"
 #include "engine/render/texture.h"
 #include "platform/window/triangles.h"
@@ -34,28 +35,43 @@ struct Batch {
   std::vector<int> indices;
   /// In the order they are drawn in.
   std::vector<ShapeStart> shapes;
+
+  /// Where shape `s` begins; for `s` one past the last, the ends of the vertices and indices.
+  ShapeStart StartOf(std::size_t s) const {
+    return s < shapes.size() ? shapes[s]
+                             : ShapeStart{static_cast<int>(vertices.size()), static_cast<int>(indices.size())};
+  }
+  /// Where shape `s` ends: where the next one begins.
+  ShapeStart EndOf(std::size_t s) const { return StartOf(s + 1); }
 };
 
 /// Collects what is drawn on one target, back to front, into as few batches as give the same picture: a shape joins an
 /// earlier batch of its texture when nothing drawn since lies where it does. Clipping cuts the shapes themselves, so it
 /// costs no draw call. The list keeps its memory from frame to frame.
 ///
-/// What is drawn under a transform that has moved so slightly since the frame before that nothing of it would move by
-/// `kSlightMove` of a pixel is drawn where it was then, for up to `kMostHeldFrames` frames in a row. No eye sees a step
-/// that small, and a slow swell or drift then changes the picture a few times a second, not at every frame, with all
-/// that is drawn over it; once a transform stops, it is drawn where it is within those frames.
+/// What is drawn under a transform that has moved too slightly since the frame before to see is drawn where it was
+/// then, for a few frames, as `HeldMotions` decides.
 class DrawList final {
  public:
-  static constexpr float kSlightMove = 1.0f / 3;
-  static constexpr int kMostHeldFrames = 5;
+  static constexpr float kSlightMove = HeldMotions::kSlightMove;
+  static constexpr int kMostHeldFrames = HeldMotions::kMostHeldFrames;
+  /// Batches are numbered in 16 bits on the grid that finds the batch a shape joins.
+  static constexpr std::size_t kMostBatches = UINT16_MAX;
 
   /// Empties it, for a target of that many pixels. Until a view is set, the world is those pixels. Only a list that
-  /// `follows` the one drawn in the frame before, on the same target, draws a transform where it was then.
-  void Begin(Vector2Int targetSize, bool follows = false);
+  /// `follows` the one drawn in the frame before, on the same target, draws a transform where it was then. `again`
+  /// draws the same frame once more, after `Settle` found that it must be.
+  void Begin(Vector2Int targetSize, bool follows = false, bool again = false);
   /// From the world to pixels from the target's bottom left. Drops the transform and any clip.
   void SetView(const Affine& worldToScreen);
+  /// What draws all that follows, and its transform root: a renderer, on its object's topmost parent.
+  void BeginOwner(const void* owner, const void* root);
+  /// A part of the owner's drawing that comes and goes on its own, as a canvas element does, under the same root.
+  void SetOwner(const void* owner);
   /// The space of all that follows. A renderer starts in its own object's.
   void SetTransform(const Affine& localToWorld) { Follow(view * localToWorld); }
+  /// Whether what it drew may stand as it is; if not, the frame must be drawn again (see `HeldMotions`).
+  bool Settle() { return held.Settle(); }
   /// Multiplies the alpha of all that follows, until the view is set.
   void SetOpacity(float value) { opacity = value; }
   /// From that space to pixels from the target's top left.
@@ -85,16 +101,6 @@ class DrawList final {
   static constexpr int kColumns = 24;
   static constexpr int kRows = 48;
 
-  /// What is drawn under one transform, from one setting of it to the next, in the order they were set.
-  struct Stretch {
-    /// To pixels, as it is drawn.
-    Affine shown;
-    /// Around what it drew, in pixels.
-    std::optional<Rect> bounds;
-    /// The frames in a row for which it has been drawn where it was.
-    int held = 0;
-  };
-
   /// Draws what follows by that map to pixels, or where the frame before drew it.
   void Follow(const Affine& wanted);
   void Grow(const Rect& bounds);
@@ -113,8 +119,8 @@ class DrawList final {
   std::vector<Rect> outerClips;
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
-  std::vector<Stretch> stretches;
-  std::vector<Stretch> lastStretches;
+  HeldMotions held;
+  HeldMotions::Key key;
   /// For each cell of a coarse grid over the target, the last batch that draws in it.
   std::array<std::array<std::uint16_t, kColumns>, kRows> topBatches{};
 };

@@ -8,13 +8,35 @@
 
 namespace tavrin {
 
+namespace {
+
+/// The topmost parent of the object, or itself.
+const Object& RootOf(const Object& object) {
+  const Object* root = &object;
+  while (const Object* parent = root->Parent()) root = parent;
+  return *root;
+}
+
+}  // namespace
+
 std::span<const FrameBuilder::Pass> FrameBuilder::Build() {
-  passCount = 0;
   const std::int64_t frame = Time::FrameCount();
   follows = frame == lastFrame + 1;
   lastFrame = frame;
   renderers = order.Sort();
   ChooseCameras();
+  // A frame in which a held transform may not stay held is drawn once more, with it where it is; that one holds only
+  // what the first did, so it stands.
+  BuildPasses(false);
+  bool settled = true;
+  for (std::size_t i = 0; i < passCount; ++i) settled &= passes[i].list.Settle();
+  if (!settled) BuildPasses(true);
+  return {passes.data(), passCount};
+}
+
+void FrameBuilder::BuildPasses(bool again) {
+  passCount = 0;
+  drawingAgain = again;
 
   std::size_t firstShown = 0;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -37,7 +59,6 @@ std::span<const FrameBuilder::Pass> FrameBuilder::Build() {
     }
     DrawStack(*camera, list);
   }
-  return {passes.data(), passCount};
 }
 
 int FrameBuilder::DrawCallCount() const {
@@ -64,7 +85,7 @@ DrawList& FrameBuilder::BeginPass(TextureId target, Vector2Int size, Color backg
   const bool sameTarget = pass.target == target;
   pass.target = target;
   pass.background = background;
-  pass.list.Begin(size, follows && sameTarget);
+  pass.list.Begin(size, follows && sameTarget, drawingAgain);
   return pass.list;
 }
 
@@ -78,8 +99,21 @@ void FrameBuilder::DrawStack(const Camera& base, DrawList& list) {
 void FrameBuilder::DrawView(const Camera& camera, DrawList& list) {
   const Affine view = camera.WorldToScreen();
   list.SetView(view);
+  // Renderers in a row are often of one parent.
+  const Object* lastParent = nullptr;
+  const Object* root = nullptr;
   for (Renderer* renderer : renderers) {
     if (!renderer->IsSeenBy(camera)) continue;
+    const Object& object = renderer->GetObject();
+    const Object* parent = object.Parent();
+    if (!parent) {
+      root = &object;
+      lastParent = nullptr;
+    } else if (parent != lastParent) {
+      root = &RootOf(*parent);
+      lastParent = parent;
+    }
+    list.BeginOwner(renderer, root);
     list.SetTransform(renderer->GetObject().ToWorld());
     // One that failed may have left a clip behind.
     if (!Guarded([&] { renderer->Draw(list); })) list.SetView(view);

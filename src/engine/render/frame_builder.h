@@ -26,6 +26,8 @@ class FrameBuilder final {
 
  private:
   void ChooseCameras();
+  /// The passes of the frame; `again` once more, after the first found that a held transform may not stay so.
+  void BuildPasses(bool again);
   DrawList& BeginPass(TextureId target, Vector2Int size, Color background);
   void DrawStack(const Camera& base, DrawList& list);
   void DrawView(const Camera& camera, DrawList& list);
@@ -39,6 +41,7 @@ class FrameBuilder final {
   /// Whether this frame's lists come right after the last ones, which they may then draw some shapes as.
   bool follows = false;
   std::int64_t lastFrame = -1;
+  bool drawingAgain = false;
 };
 
 }  // namespace tavrin

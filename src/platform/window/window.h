@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/draw_costs.h"
 #include "platform/window/gpu_texture.h"
 #include "platform/window/viewport.h"
 
@@ -51,6 +52,8 @@ class Window final {
   /// picture of its own that each frame copies onto the screen, as a graphics driver without a graphics card does, or
   /// where there is no screen.
   bool KeepsPicture() const { return keepsPicture; }
+  /// What drawing costs in it, for the choices of what to draw again.
+  const DrawCosts& Costs() const { return costs; }
   /// Clears the window, or a copy of it, and draws on it in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background, GpuTexture* copy = nullptr);
   /// Clears only `parts` of the window, or of a copy of it, in pixels of the viewport from its top left, in one draw
@@ -97,6 +100,7 @@ class Window final {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool keepsPicture = false;
+  DrawCosts costs;
   std::vector<PixelVertex> clearVertices;
   std::vector<int> clearIndices;
   /// Texture coordinates moved for a texture that holds only the top of its picture.

@@ -1,0 +1,188 @@
+#include "engine/render/damaged_region.h"
+
+#include <algorithm>
+
+#include "engine/render/pixel_rects.h"
+
+namespace tavrin {
+namespace {
+
+/// Two rectangles whose joint rectangle covers at most this many pixels more than they do become one.
+constexpr int kCheapMerge = 32 * 32;
+
+}  // namespace
+
+bool DamagedRegion::Find(const ShapeComparison& compared, std::span<const Batch> batches,
+                         std::span<const BatchCover> covers, Vector2Int pictureSize) {
+  SetWhole(pictureSize);
+  rects.clear();
+  // A shape that changed under a solid one that stands still, drawn after it in both frames, changes no pixel there.
+  FindStillCovers(compared, batches, covers);
+  const std::span<const ComparedShape> shapes = compared.Shapes();
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (!compared.Unchanged(i)) Mark(shapes[i].bounds, static_cast<std::int32_t>(i), -1);
+  }
+  const std::span<const ComparedShape> lastShapes = compared.LastShapes();
+  for (std::size_t i = 0; i < lastShapes.size(); ++i) {
+    if (compared.Gone(i)) Mark(lastShapes[i].bounds, -1, static_cast<std::int32_t>(i));
+  }
+  if (!GatherGroups()) return false;
+  MergeCheap();
+  return true;
+}
+
+void DamagedRegion::SetWhole(Vector2Int pictureSize) {
+  size = pictureSize;
+  grid = CellGrid::Over(size);
+  marks.assign(grid.CellCount(), 0);
+  rects.assign(1, PixelRect{{}, size});
+}
+
+void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace) {
+  const glm::ivec2 cells = grid.count;
+  const glm::ivec2 from = glm::clamp(bounds.min / grid.side, glm::ivec2(0), cells - 1);
+  const glm::ivec2 to = glm::clamp((bounds.max - 1) / grid.side, glm::ivec2(0), cells - 1);
+  if (bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x || bounds.min.y >= size.y) return;
+  const auto covering = [&](const StillCover& cover) {
+    return (place >= 0 && cover.place > place) || (lastPlace >= 0 && cover.lastPlace > lastPlace);
+  };
+  const bool anyCover = std::ranges::any_of(stillCovers, [&](const StillCover& cover) {
+    return covering(cover) && cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y &&
+           from.y < cover.to.y;
+  });
+  if (anyCover && coverPlaces.empty()) FindCoverPlaces();
+  for (int y = from.y; y <= to.y; ++y) {
+    if (!anyCover) {
+      std::fill_n(marks.begin() + grid.Index(from.x, y), to.x - from.x + 1, 1);
+      continue;
+    }
+    for (int x = from.x; x <= to.x; ++x) {
+      const std::size_t cell = grid.Index(x, y);
+      const bool hidden =
+          (place >= 0 && coverPlaces[cell] > place) || (lastPlace >= 0 && coverLastPlaces[cell] > lastPlace);
+      if (!hidden) marks[cell] = 1;
+    }
+  }
+}
+
+void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<const Batch> batches,
+                                    std::span<const BatchCover> covers) {
+  // Only a large one hides enough to be worth the asking.
+  constexpr int kLeastCover = 64 * 64;
+  stillCovers.clear();
+  solids.clear();
+  const std::span<const ComparedShape> shapes = compared.Shapes();
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const ComparedShape& shape = shapes[i];
+    if (!compared.Unchanged(i) || shape.bounds.Area() < kLeastCover || shape.batch >= covers.size()) continue;
+    AddSolidParts(batches[shape.batch], shape.place, covers[shape.batch], solids);
+    for (const PixelRect& solid : solids) {
+      // The cells inside it; those at the picture's far edges end there.
+      const glm::ivec2 from = (solid.min + grid.side - 1) / grid.side;
+      glm::ivec2 to = solid.max / grid.side;
+      for (int axis = 0; axis < 2; ++axis) {
+        if (solid.max[axis] >= size[axis]) to[axis] = grid.count[axis];
+      }
+      if (solid.Area() >= kLeastCover && from.x < to.x && from.y < to.y)
+        stillCovers.push_back({from, to, static_cast<std::int32_t>(i), compared.PartnerOf(i)});
+    }
+    solids.clear();
+  }
+  coverPlaces.clear();
+}
+
+void DamagedRegion::FindCoverPlaces() {
+  // A cell is hidden from a shape by a cover drawn after it, so only the latest place of those over each cell counts.
+  coverPlaces.assign(marks.size(), -1);
+  coverLastPlaces.assign(marks.size(), -1);
+  for (const StillCover& cover : stillCovers) {
+    // A solid part may reach beyond the picture.
+    const glm::ivec2 from = glm::max(cover.from, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(cover.to, grid.count);
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        const std::size_t cell = grid.Index(x, y);
+        coverPlaces[cell] = std::max(coverPlaces[cell], cover.place);
+        coverLastPlaces[cell] = std::max(coverLastPlaces[cell], cover.lastPlace);
+      }
+    }
+  }
+}
+
+bool DamagedRegion::GatherGroups() {
+  // Each group of cells that touch, sides or corners, gives the rectangle around it.
+  const glm::ivec2 cells = grid.count;
+  const PixelRect screen{{}, size};
+  for (int start = 0; start < std::ssize(marks); ++start) {
+    if (marks[start] != 1) continue;
+    if (std::ssize(rects) == kMostGroups) return false;
+    glm::ivec2 low(start % cells.x, start / cells.x);
+    glm::ivec2 high = low;
+    stack.assign(1, start);
+    marks[start] = 2;
+    while (!stack.empty()) {
+      const glm::ivec2 cell(stack.back() % cells.x, stack.back() / cells.x);
+      stack.pop_back();
+      low = glm::min(low, cell);
+      high = glm::max(high, cell);
+      for (int y = std::max(cell.y - 1, 0); y <= std::min(cell.y + 1, cells.y - 1); ++y) {
+        for (int x = std::max(cell.x - 1, 0); x <= std::min(cell.x + 1, cells.x - 1); ++x) {
+          if (std::uint8_t& mark = marks[grid.Index(x, y)]; mark == 1) {
+            mark = 2;
+            stack.push_back(static_cast<std::int32_t>(grid.Index(x, y)));
+          }
+        }
+      }
+    }
+    rects.push_back(PixelRect{low * grid.side, (high + 1) * grid.side}.Intersection(screen));
+  }
+  return true;
+}
+
+void DamagedRegion::MergeCheap() {
+  // Those that overlap, or nearly fill the rectangle around both, become one.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < rects.size() && !merged; ++a) {
+      for (std::size_t b = a + 1; b < rects.size() && !merged; ++b) {
+        if (MergeCost(rects[a], rects[b]) > kCheapMerge) continue;
+        rects[a] = rects[a].Union(rects[b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+        merged = true;
+      }
+    }
+  }
+}
+
+void DamagedRegion::MergeOverlapping() {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < rects.size() && !merged; ++a) {
+      for (std::size_t b = a + 1; b < rects.size() && !merged; ++b) {
+        if (!rects[a].Overlaps(rects[b])) continue;
+        rects[a] = rects[a].Union(rects[b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+        merged = true;
+      }
+    }
+  }
+}
+
+void DamagedRegion::MergeCheapest() {
+  std::size_t bestA = 0;
+  std::size_t bestB = 1;
+  long long best = -1;
+  for (std::size_t a = 0; a < rects.size(); ++a) {
+    for (std::size_t b = a + 1; b < rects.size(); ++b) {
+      if (const long long cost = MergeCost(rects[a], rects[b]); best < 0 || cost < best) {
+        best = cost;
+        bestA = a;
+        bestB = b;
+      }
+    }
+  }
+  rects[bestA] = rects[bestA].Union(rects[bestB]);
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+}
+
+}  // namespace tavrin

@@ -1,0 +1,205 @@
+#include "engine/render/occlusion.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/render/opaque_quad.h"
+
+namespace tavrin {
+
+void AddSolidParts(const Batch& batch, std::size_t place, const BatchCover& cover, std::vector<PixelRect>& solids) {
+  if (!cover.plain && cover.pictures.empty()) return;
+  const std::optional<OpaqueQuad> quad = OpaqueQuad::Of(batch, place);
+  if (!quad || !quad->IsUprightInTexture()) return;
+  const glm::vec2 low = quad->low;
+  const glm::vec2 high = quad->high;
+
+  // A pixel is solid when its centre is inside, by a little more than any rounding on the way.
+  const auto add = [&](const Rect& area) {
+    constexpr float kRounding = 1.0f / 32;
+    static_assert(OpaqueQuad::kNear < kRounding);
+    const PixelRect pixels{glm::ivec2(glm::ceil(area.min + kRounding - 0.5f)),
+                           glm::ivec2(glm::floor(area.max - kRounding - 0.5f)) + 1};
+    if (!pixels.IsEmpty()) solids.push_back(pixels);
+  };
+  if (cover.plain) {
+    add({low, high});
+    return;
+  }
+  const PixelVertex& topLeft = *quad->corners[0];
+  const PixelVertex& bottomRight = *quad->corners[3];
+  const glm::vec2 uvLow = glm::min(topLeft.uv, bottomRight.uv);
+  const glm::vec2 uvHigh = glm::max(topLeft.uv, bottomRight.uv);
+  if (!(uvLow.x < uvHigh.x && uvLow.y < uvHigh.y)) return;
+  // From texture coordinates to pixels, along each side.
+  const glm::vec2 scale = (high - low) / (bottomRight.uv - topLeft.uv);
+  constexpr float kSlack = 1e-5f;
+  const auto picture = std::ranges::find_if(cover.pictures, [&](const SolidPicture& p) {
+    return p.place.min.x - kSlack <= uvLow.x && p.place.min.y - kSlack <= uvLow.y &&
+           uvHigh.x <= p.place.max.x + kSlack && uvHigh.y <= p.place.max.y + kSlack;
+  });
+  if (picture == cover.pictures.end()) return;
+  for (const Rect& part : picture->parts) {
+    const glm::vec2 solidLow = glm::max(part.min, uvLow);
+    const glm::vec2 solidHigh = glm::min(part.max, uvHigh);
+    if (!(solidLow.x < solidHigh.x && solidLow.y < solidHigh.y)) continue;
+    const glm::vec2 a = low + (solidLow - topLeft.uv) * scale;
+    const glm::vec2 b = low + (solidHigh - topLeft.uv) * scale;
+    add({glm::min(a, b), glm::max(a, b)});
+  }
+}
+
+void Occlusion::FindSolids(std::span<const Batch> batches, std::span<const BatchCover> covers,
+                           std::span<const ComparedShape> shapes, std::span<const PixelRect> rects,
+                           const CellGrid& cellGrid) {
+  grid = cellGrid;
+  // Only what is drawn in the rectangles hides anything there, and cuts keep within them.
+  solids.clear();
+  solidRanges.resize(shapes.size());
+  for (std::size_t s = 0; s < shapes.size(); ++s) {
+    const ComparedShape& shape = shapes[s];
+    const std::size_t first = solids.size();
+    if (shape.batch < covers.size() &&
+        std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.Overlaps(shape.bounds); }))
+      AddSolidParts(batches[shape.batch], shape.place, covers[shape.batch], solids);
+    if (solids.size() > std::numeric_limits<std::uint32_t>::max())
+      throw std::length_error("A frame has more solid parts than its occlusion can number");
+    solidRanges[s] = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(solids.size() - first)};
+  }
+  hidden.assign(grid.CellCount(), 0);
+}
+
+std::uint8_t Occlusion::BlocksOf(int cell, int from, int to, bool inside) const {
+  // The cell's pixels, in eight blocks.
+  const int origin = cell * grid.side;
+  if (from <= origin && origin + grid.side <= to) return 0xFF;
+  std::uint8_t blocks = 0;
+  for (int b = 0; b < 8; ++b) {
+    const int first = origin + b * grid.side / 8;
+    const int end = origin + (b + 1) * grid.side / 8;
+    if (inside ? from <= first && end <= to : from < end && first < to) blocks |= static_cast<std::uint8_t>(1 << b);
+  }
+  return blocks;
+}
+
+void Occlusion::ClearHidden(const PixelRect& rect) {
+  const glm::ivec2 from = rect.min / grid.side;
+  const glm::ivec2 to = glm::min((rect.max + grid.side - 1) / grid.side, grid.count);
+  for (int y = from.y; y < to.y; ++y)
+    std::fill(hidden.begin() + y * grid.count.x + from.x, hidden.begin() + y * grid.count.x + to.x, 0);
+}
+
+namespace {
+
+/// Of each set of rows of a cell, all of their blocks.
+constexpr std::array<std::uint64_t, 256> kRows = [] {
+  std::array<std::uint64_t, 256> rows{};
+  for (int set = 0; set < 256; ++set) {
+    for (int row = 0; row < 8; ++row) rows[set] |= set >> row & 1 ? std::uint64_t{0xFF} << (8 * row) : 0;
+  }
+  return rows;
+}();
+
+/// The blocks of those columns in those rows of a cell.
+std::uint64_t Blocks(std::uint8_t columns, std::uint8_t rows) {
+  return columns * std::uint64_t{0x0101010101010101} & kRows[rows];
+}
+
+}  // namespace
+
+Occlusion::CellSpan Occlusion::SpanOf(const PixelRect& rect, bool inside) const {
+  CellSpan span{rect.min / grid.side, (rect.max + grid.side - 1) / grid.side, {}};
+  for (int axis = 0; axis < 2; ++axis) {
+    span.ends[axis] = {BlocksOf(span.from[axis], rect.min[axis], rect.max[axis], inside),
+                       BlocksOf(span.to[axis] - 1, rect.min[axis], rect.max[axis], inside)};
+  }
+  return span;
+}
+
+PixelRect Occlusion::ShownCells(const PixelRect& part) const {
+  const CellSpan span = SpanOf(part, false);
+  const glm::ivec2 from = span.from;
+  const glm::ivec2 to = span.to;
+  const auto shows = [&](int x, int y, std::uint8_t rows) {
+    return (Blocks(span.Along(x, 0), rows) & ~hidden[grid.Index(x, y)]) != 0;
+  };
+  const auto lineShows = [&](int y) {
+    const std::uint8_t rows = span.Along(y, 1);
+    for (int x = from.x; x < to.x; ++x) {
+      if (shows(x, y, rows)) return true;
+    }
+    return false;
+  };
+  // Most shapes show in the first cells looked at from each side, so each line is looked along only from its ends, and
+  // only as far as can still widen the rectangle.
+  int top = from.y;
+  while (top < to.y && !lineShows(top)) ++top;
+  if (top == to.y) return {};
+  int bottom = to.y - 1;
+  while (bottom > top && !lineShows(bottom)) --bottom;
+  glm::ivec2 low(to.x, top);
+  glm::ivec2 high(from.x, bottom + 1);
+  for (int y = top; y <= bottom; ++y) {
+    const std::uint8_t rows = span.Along(y, 1);
+    for (int x = from.x; x < low.x; ++x) {
+      if (shows(x, y, rows)) {
+        low.x = x;
+        break;
+      }
+    }
+    for (int x = to.x - 1; x >= high.x; --x) {
+      if (shows(x, y, rows)) {
+        high.x = x + 1;
+        break;
+      }
+    }
+  }
+  return low.x < high.x ? PixelRect{low, high} : PixelRect{};
+}
+
+void Occlusion::Hide(const PixelRect& solid) {
+  const CellSpan span = SpanOf(solid, true);
+  const glm::ivec2 from = span.from;
+  const glm::ivec2 to = span.to;
+  for (int y = from.y; y < to.y; ++y) {
+    const std::uint8_t rows = span.Along(y, 1);
+    std::uint64_t* line = hidden.data() + grid.Index(0, y);
+    // Between its first and last cells, a line inside the part hides whole cells.
+    const int inner = rows == 0xFF ? from.x + 1 : to.x;
+    const int innerEnd = rows == 0xFF ? std::max(inner, to.x - 1) : to.x;
+    for (int x = from.x; x < std::min(inner, to.x); ++x) line[x] |= Blocks(span.Along(x, 0), rows);
+    std::fill(line + inner, line + innerEnd, ~std::uint64_t{0});
+    for (int x = innerEnd; x < to.x; ++x) line[x] |= Blocks(span.Along(x, 0), rows);
+  }
+}
+
+void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, std::uint32_t which) {
+  if (rects.size() > kMostRects) throw std::length_error("Occlusion is measured in more rectangles than it can mark");
+  shapeCount = shapes.size();
+  showsIn.resize(shapes.size());
+  seen.resize(rects.size() * shapes.size());
+  // From the front back, so that what a shape hides is known before the shapes under it are looked at.
+  for (std::size_t i = shapes.size(); i-- > 0;) {
+    showsIn[i] &= ~which;
+    for (std::size_t r = 0; r < rects.size(); ++r) {
+      if ((which >> r & 1) == 0) continue;
+      const PixelRect part = shapes[i].bounds.Intersection(rects[r]);
+      if (part.IsEmpty()) continue;
+      const PixelRect shown = ShownCells(part);
+      seen[r * shapes.size() + i] = shown;
+      if (!shown.IsEmpty()) showsIn[i] |= 1u << r;
+    }
+    // Only what is in the rectangles is ever asked about.
+    for (const PixelRect& solidPart : SolidsOf(i)) {
+      for (std::size_t r = 0; r < rects.size(); ++r) {
+        if ((which >> r & 1) == 0) continue;
+        const PixelRect solid = solidPart.Intersection(rects[r]);
+        if (!solid.IsEmpty()) Hide(solid);
+      }
+    }
+  }
+}
+
+}  // namespace tavrin

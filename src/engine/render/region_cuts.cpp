@@ -1,0 +1,185 @@
+#include "engine/render/region_cuts.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/render/pixel_rects.h"
+
+namespace tavrin {
+
+const RegionCuts::Cut& RegionCuts::Best(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r,
+                                        int callsLeft) {
+  // What shows in the others does not change with a cut, as they do not overlap.
+  cuts.resize(region.Rects().size());
+  found.resize(region.Rects().size());
+  if (!found[r] || cuts[r].addedCalls > callsLeft) {
+    cuts[r] = Find(region, drawn, r, callsLeft);
+    found[r] = 1;
+  }
+  return cuts[r];
+}
+
+void RegionCuts::Forget(std::size_t r) {
+  found[r] = 0;
+  found.push_back(0);
+}
+
+RegionCuts::Cut RegionCuts::Find(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, int callsLeft) {
+  const CellGrid& grid = region.Grid();
+  const PixelRect rect = region.Rects()[r];
+  const glm::ivec2 from = rect.min / grid.side;
+  const glm::ivec2 to = glm::min((rect.max + grid.side - 1) / grid.side, grid.count);
+  const int callsHere = SumCells(region, drawn, r, from, to);
+  candidates.clear();
+  for (int axis = 0; axis < 2; ++axis) AddCandidates(region, drawn, r, axis, from, to);
+  std::ranges::sort(candidates, std::greater{}, &Cut::saving);
+  // The one that leaves out the most, of those that the draw calls allow.
+  for (Cut& candidate : candidates) {
+    candidate.addedCalls = CallsOf(candidate, drawn) - callsHere;
+    if (candidate.addedCalls <= callsLeft) return candidate;
+  }
+  return {r, {rect, {}}, 0, 0};
+}
+
+int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, glm::ivec2 from,
+                         glm::ivec2 to) {
+  // For each cell, the clear and the shapes drawn there, summed over the cells above and to the left of it: what a
+  // cut leaves out is then found at once, near enough to choose by.
+  const int side = region.Grid().side;
+  const PixelRect rect = region.Rects()[r];
+  const glm::ivec2 span = to - from;
+  stride = span.x + 1;
+  table.assign(static_cast<std::size_t>(stride) * (span.y + 1), 0);
+  const auto at = [&](int x, int y) -> std::int64_t& { return table[static_cast<std::size_t>(y) * stride + x]; };
+  shownHere.clear();
+  int callsHere = 0;
+  for (std::uint32_t i = 0; i < drawn.shapes.size(); ++i) {
+    if (!drawn.In(i, r)) continue;
+    if (shownHere.empty() || drawn.shapes[shownHere.back()].batch != drawn.shapes[i].batch) ++callsHere;
+    shownHere.push_back(i);
+    // Each shape adds one to the cells of its part, marked at the part's corners and spread by the sums below.
+    const PixelRect part = drawn.shapes[i].bounds.Intersection(rect);
+    const glm::ivec2 low = part.min / side - from;
+    const glm::ivec2 high = (part.max + side - 1) / side - from;
+    ++at(low.x, low.y);
+    --at(high.x, low.y);
+    --at(low.x, high.y);
+    ++at(high.x, high.y);
+  }
+  for (int y = 0; y < span.y; ++y) {
+    for (int x = 0; x < span.x; ++x) {
+      at(x, y) += (x > 0 ? at(x - 1, y) : 0) + (y > 0 ? at(x, y - 1) : 0) - (x > 0 && y > 0 ? at(x - 1, y - 1) : 0);
+    }
+  }
+  // From counts in each cell, with one for its clear, to sums up to it, shifted by one so that the first row and
+  // column are nought.
+  for (int y = span.y - 1; y >= 0; --y) {
+    for (int x = span.x - 1; x >= 0; --x) at(x + 1, y + 1) = at(x, y) + 1;
+  }
+  for (int x = 0; x <= span.x; ++x) at(x, 0) = 0;
+  for (int y = 0; y <= span.y; ++y) at(0, y) = 0;
+  for (int y = 1; y <= span.y; ++y) {
+    for (int x = 1; x <= span.x; ++x) at(x, y) += at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
+  }
+  return callsHere;
+}
+
+long long RegionCuts::Sum(const PixelRect& cellRect, glm::ivec2 from) const {
+  const auto at = [&](int x, int y) { return table[static_cast<std::size_t>(y) * stride + x]; };
+  const glm::ivec2 low = cellRect.min - from;
+  const glm::ivec2 high = cellRect.max - from;
+  return at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y);
+}
+
+void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, int axis,
+                               glm::ivec2 from, glm::ivec2 to) {
+  const int side = region.Grid().side;
+  const PixelRect screen{{}, region.Size()};
+  // Lines across the axis: columns for a cut between columns, rows for one between rows.
+  const int lines = to[axis] - from[axis];
+  lineBounds.assign(lines, {});
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      if (!region.IsMarked(x, y)) continue;
+      PixelRect& bounds = lineBounds[(axis == 0 ? x : y) - from[axis]];
+      bounds = Around(bounds, {{x, y}, {x + 1, y + 1}});
+    }
+  }
+  before.assign(lines, {});
+  after.assign(lines, {});
+  for (int i = 0; i < lines; ++i) before[i] = Around(i > 0 ? before[i - 1] : PixelRect{}, lineBounds[i]);
+  for (int i = lines - 1; i >= 0; --i) after[i] = Around(i + 1 < lines ? after[i + 1] : PixelRect{}, lineBounds[i]);
+  const long long whole = Sum({from, to}, from);
+  HiddenAlong(region, drawn, r, axis, from, to);
+  for (int i = 0; i + 1 < lines; ++i) {
+    if (before[i].IsEmpty() || after[i + 1].IsEmpty()) continue;
+    // Each piece clears its own cells, and draws the shapes that show in it all over their part of it.
+    const long long shown = ahead[i] + behind[i + 1] + before[i].Area() + after[i + 1].Area();
+    const long long saving = (whole - std::min(Sum(before[i], from) + Sum(after[i + 1], from), shown)) * side * side;
+    if (saving <= 0) continue;
+    candidates.push_back({r,
+                          {PixelRect{before[i].min * side, before[i].max * side}.Intersection(screen),
+                           PixelRect{after[i + 1].min * side, after[i + 1].max * side}.Intersection(screen)},
+                          saving});
+  }
+}
+
+void RegionCuts::HiddenAlong(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, int axis,
+                             glm::ivec2 from, glm::ivec2 to) {
+  // Cut between lines `k` and `k + 1` across the axis, a shape shows in the piece before the cut if it shows on a line
+  // up to `k`, and then is drawn there from its first line to `k` or its last; in the piece after, likewise. So each
+  // sum is a steady climb from a step, found at once for every cut from the steps and the slopes where they start.
+  const int side = region.Grid().side;
+  const int lines = to[axis] - from[axis];
+  const int other = 1 - axis;
+  steps.assign(lines + 2, 0);
+  slopes.assign(lines + 2, 0);
+  backSteps.assign(lines + 2, 0);
+  backSlopes.assign(lines + 2, 0);
+  for (const std::uint32_t s : shownHere) {
+    const PixelRect part = drawn.shapes[s].bounds.Intersection(region.Rects()[r]);
+    const int first = part.min[axis] / side - from[axis];
+    const int end = (part.max[axis] + side - 1) / side - from[axis];
+    const long long width = (part.max[other] + side - 1) / side - part.min[other] / side;
+    const PixelRect& shows = drawn.occlusion->SeenIn(s, r);
+    const int firstShown = std::clamp(shows.min[axis] - from[axis], first, end - 1);
+    const int lastShown = std::clamp(shows.max[axis] - from[axis], first + 1, end) - 1;
+    steps[firstShown] += width * (firstShown + 1 - first);
+    slopes[firstShown + 1] += width;
+    slopes[end] -= width;
+    // From the other end: in the piece from line `k` on, which it shows in up to `lastShown`.
+    backSteps[lastShown] += width * (end - lastShown);
+    if (lastShown - 1 >= 0) backSlopes[lastShown - 1] += width;
+    if (first - 1 >= 0) backSlopes[first - 1] -= width;
+  }
+  ahead.assign(lines, 0);
+  behind.assign(lines + 1, 0);
+  long long value = 0;
+  long long slope = 0;
+  for (int k = 0; k < lines; ++k) {
+    slope += slopes[k];
+    value += steps[k] + slope;
+    ahead[k] = value;
+  }
+  value = 0;
+  slope = 0;
+  for (int k = lines - 1; k >= 0; --k) {
+    slope += backSlopes[k];
+    value += backSteps[k] + slope;
+    behind[k] = value;
+  }
+}
+
+int RegionCuts::CallsOf(const Cut& cut, const DrawnShapes& drawn) const {
+  int calls = 0;
+  for (const PixelRect& piece : cut.pieces) {
+    std::int64_t lastBatch = -1;
+    for (const std::uint32_t s : shownHere) {
+      const ComparedShape& shape = drawn.shapes[s];
+      if (shape.bounds.Overlaps(piece) && std::exchange(lastBatch, shape.batch) != shape.batch) ++calls;
+    }
+  }
+  return calls;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/damaged_region.h"
+#include "engine/render/occlusion.h"
+
+namespace tavrin {
+
+/// Cuts the damaged region's rectangles where a cut leaves out more drawing than its draw calls cost: across the
+/// middle of a rectangle whose changes lie at two ends, or where solid shapes hide what is under them.
+///
+/// For a rectangle, a summed-area table (the sums of the cells above and to the left of each) of the clear and the
+/// shapes drawn there gives what the pieces of any cut would draw, each at once; what they would draw where the shapes
+/// show is found for every cut along an axis at once, from prefix sums of steps and slopes. The cut that leaves out
+/// the most, of those the draw calls allow, is kept for each rectangle until the rectangle changes.
+class RegionCuts final {
+ public:
+  /// One rectangle cut in two, the pixels of drawing that that leaves out, and the draw calls that it adds.
+  struct Cut {
+    std::size_t rect = 0;
+    std::array<PixelRect, 2> pieces;
+    long long saving = 0;
+    int addedCalls = 0;
+  };
+
+  /// Forgets the cuts found, for a region of `count` rectangles.
+  void Reset(std::size_t count) { found.assign(count, 0); }
+  /// The best cut of rectangle `rect` of the region, adding at most `callsLeft` draw calls; one that leaves out
+  /// nothing if there is none. Kept until `Forget`.
+  const Cut& Best(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, int callsLeft);
+  /// Rectangle `rect` changed, and one was added after the others.
+  void Forget(std::size_t rect);
+
+ private:
+  Cut Find(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, int callsLeft);
+  /// The summed-area table of the clear and the shapes drawn in the cells from `from` up to `to`; the shapes drawn
+  /// there go to `shownHere`, and the draw calls that they take now are returned.
+  int SumCells(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, glm::ivec2 from, glm::ivec2 to);
+  /// The cells of the summed-area table in the cells of `cellRect`.
+  long long Sum(const PixelRect& cellRect, glm::ivec2 from) const;
+  /// The cuts between the lines of cells across `axis`, each with what it leaves out, into `candidates`.
+  void AddCandidates(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, int axis, glm::ivec2 from,
+                     glm::ivec2 to);
+  /// Of the shapes shown in the rectangle, for each cut across the axis, what the pieces before and after it would
+  /// draw, in cells, leaving out where none shows.
+  void HiddenAlong(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, int axis, glm::ivec2 from,
+                   glm::ivec2 to);
+  /// The draw calls that the pieces of the cut take, one for each run of shapes of a batch in each.
+  int CallsOf(const Cut& cut, const DrawnShapes& drawn) const;
+
+  /// For each rectangle, its best cut, and whether that is out of date.
+  std::vector<Cut> cuts;
+  std::vector<std::uint8_t> found;
+  std::vector<Cut> candidates;
+  int stride = 0;
+  std::vector<std::int64_t> table;
+  std::vector<std::uint32_t> shownHere;
+  /// For each line of cells across a rectangle, the rectangle around its marks, and those around the lines up to it
+  /// and from it on.
+  std::vector<PixelRect> lineBounds;
+  std::vector<PixelRect> before;
+  std::vector<PixelRect> after;
+  /// Of a rectangle's cuts across one axis: the steps and slopes of what the pieces draw, and for each line, what the
+  /// piece up to it and the piece from it on draw.
+  std::vector<long long> steps;
+  std::vector<long long> slopes;
+  std::vector<long long> backSteps;
+  std::vector<long long> backSlopes;
+  std::vector<long long> ahead;
+  std::vector<long long> behind;
+};
+
+}  // namespace tavrin

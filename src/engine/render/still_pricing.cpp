@@ -1,0 +1,164 @@
+#include "engine/render/still_pricing.h"
+
+#include <algorithm>
+
+#include "engine/render/pixel_rects.h"
+
+namespace tavrin {
+namespace {
+
+/// The side of the cells in which drawing on the still picture is reckoned.
+constexpr int kStillCell = 32;
+
+}  // namespace
+
+void StillPricing::Price(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects,
+                         bool whole, Vector2Int size, const DrawCosts& costs) {
+  const std::size_t count = drawn.shapes.size();
+  savings.assign(count + 1, 0);
+  // Rectangles over most of the picture, as where a popup's dimmer fades over all else, are reckoned as a whole.
+  constexpr double kBroad = 0.5;
+  long long area = 0;
+  for (const PixelRect& rect : rects) area += rect.Area();
+  const double share = whole ? 1 : static_cast<double>(area) / (static_cast<double>(size.x) * size.y);
+  if (share > kBroad) {
+    AddBroadSavings(compared, drawn, rects, size, costs);
+  } else {
+    AddPartSavings(compared, drawn, rects);
+  }
+
+  // Over about this many frames.
+  constexpr double kFrames = 16;
+  meanSavings.resize(savings.size());
+  for (std::size_t s = 0; s <= count; ++s)
+    meanSavings[s] += (static_cast<double>(savings[s]) - meanSavings[s]) / kFrames;
+  const auto best = static_cast<std::size_t>(std::ranges::max_element(meanSavings) - meanSavings.begin());
+  const std::size_t current = std::min(drawn.from, count);
+  split = {best, meanSavings[best], meanSavings[current], MoveCost(drawn.shapes, size, current, best)};
+}
+
+long long StillPricing::MoveCost(std::span<const ComparedShape> shapes, Vector2Int size, std::size_t current,
+                                 std::size_t best) {
+  // Shapes that join the picture are drawn over it once; where shapes leave it, all that is under them is drawn again.
+  long long moveCost = 0;
+  const PixelRect screen{{}, size};
+  PixelRect left;
+  for (std::size_t s = std::min(best, current); s < std::max(best, current); ++s) {
+    const PixelRect part = shapes[s].bounds.Intersection(screen);
+    if (best > current) {
+      moveCost += part.Area();
+    } else {
+      left = Around(left, part);
+    }
+  }
+  if (!left.IsEmpty()) {
+    for (std::size_t s = 0; s < best; ++s) moveCost += shapes[s].bounds.Intersection(left).Area();
+  }
+  return moveCost;
+}
+
+void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnShapes& drawn,
+                                  std::span<const PixelRect> rects) {
+  // For each rectangle, from the first shape that changed in it on, its shapes are drawn again on their own picture,
+  // which costs one more fill of it than drawing them here. Before that, copying them in saves their drawing.
+  const std::span<const ComparedShape> shapes = drawn.shapes;
+  const std::span<const ComparedShape> lastShapes = compared.LastShapes();
+  const std::size_t count = shapes.size();
+  for (std::size_t r = 0; r < rects.size(); ++r) {
+    const PixelRect& rect = rects[r];
+    std::size_t firstChanged = count;
+    for (std::size_t i = 0; i < count && i < firstChanged; ++i) {
+      if (!compared.Unchanged(i) && shapes[i].bounds.Overlaps(rect)) firstChanged = i;
+    }
+    // Of a shape that has gone, where it was drawn among the last frame's, which is near enough.
+    for (std::size_t i = 0; i < lastShapes.size() && i < firstChanged; ++i) {
+      if (compared.Gone(i) && lastShapes[i].bounds.Overlaps(rect)) firstChanged = i;
+    }
+    long long saved = 0;
+    for (std::size_t s = 0; s <= count; ++s) {
+      savings[s] += s <= firstChanged ? saved : -static_cast<long long>(rect.Area());
+      if (s < count && drawn.occlusion->ShowsIn(s, r)) saved += shapes[s].bounds.Intersection(rect).Area();
+    }
+  }
+}
+
+void StillPricing::AddBroadSavings(const ShapeComparison& compared, const DrawnShapes& drawn,
+                                   std::span<const PixelRect> rects, Vector2Int size, const DrawCosts& costs) {
+  // Copying in the shapes before a place saves drawing them in the rectangles, for the copy, which costs nearly as much
+  // as drawing over its pixels. Where one of them changed, all of them there are drawn again on their own picture
+  // first.
+  const std::span<const ComparedShape> shapes = drawn.shapes;
+  const std::span<const ComparedShape> lastShapes = compared.LastShapes();
+  const std::size_t count = shapes.size();
+  const PixelRect screen{{}, size};
+  long long saved = 0;
+  PixelRect copied;
+  for (std::size_t s = 0; s <= count; ++s) {
+    long long copies = 0;
+    for (const PixelRect& rect : rects) copies += rect.Intersection(copied).Area();
+    savings[s] += saved - copies * costs.copyTenths / 10;
+    if (s == count) break;
+    for (std::size_t r = 0; r < rects.size(); ++r) {
+      if (drawn.occlusion->ShowsIn(s, r)) saved += shapes[s].bounds.Intersection(rects[r]).Area();
+    }
+    copied = Around(copied, shapes[s].bounds.Intersection(screen));
+  }
+
+  // In coarse cells, each of which is drawn again with all the shapes before the place that cover it.
+  const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;
+  stillCover.assign(static_cast<std::size_t>(coarse.x) * coarse.y, 0);
+  stillChanged.assign(stillCover.size(), 0);
+  const auto cellsOf = [&](const PixelRect& bounds, auto visit) {
+    const PixelRect part = bounds.Intersection(screen);
+    if (part.IsEmpty()) return;
+    const glm::ivec2 from = part.min / kStillCell;
+    const glm::ivec2 to = (part.max + kStillCell - 1) / kStillCell;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) visit(static_cast<std::size_t>(y) * coarse.x + x);
+    }
+  };
+  long long redrawn = 0;
+  const auto change = [&](const PixelRect& bounds) {
+    cellsOf(bounds, [&](std::size_t cell) {
+      if (std::exchange(stillChanged[cell], 1) == 0) redrawn += stillCover[cell];
+    });
+  };
+  // A shape that has gone was drawn among the last frame's at about the same place in the order.
+  std::size_t gone = 0;
+  for (std::size_t s = 0; s <= count; ++s) {
+    savings[s] -= redrawn * kStillCell * kStillCell;
+    if (s == count) break;
+    for (; gone < lastShapes.size() && gone <= s; ++gone) {
+      if (compared.Gone(gone)) change(lastShapes[gone].bounds);
+    }
+    cellsOf(shapes[s].bounds, [&](std::size_t cell) {
+      ++stillCover[cell];
+      redrawn += stillChanged[cell];
+    });
+    if (!compared.Unchanged(s)) change(shapes[s].bounds);
+  }
+}
+
+long long StillPricing::AreaBetween(std::span<const ComparedShape> shapes, Vector2Int size, std::size_t from,
+                                    std::size_t to) {
+  const PixelRect screen{{}, size};
+  long long area = 0;
+  for (std::size_t s = from; s < std::min(to, shapes.size()); ++s) area += shapes[s].bounds.Intersection(screen).Area();
+  return area;
+}
+
+std::size_t StillPricing::Toward(std::span<const ComparedShape> shapes, Vector2Int size, std::size_t from,
+                                 std::size_t to, long long most) {
+  const PixelRect screen{{}, size};
+  to = std::min(to, shapes.size());
+  if (from >= to) return to;
+  long long cost = shapes[from].bounds.Intersection(screen).Area();
+  std::size_t end = from + 1;
+  for (; end < to; ++end) {
+    cost += shapes[end].bounds.Intersection(screen).Area();
+    if (cost > most) break;
+  }
+  return end;
+}
+
+}  // namespace tavrin

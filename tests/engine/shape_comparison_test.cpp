@@ -1,0 +1,94 @@
+#include "engine/render/shape_comparison.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tavrin {
+namespace {
+
+constexpr Vector2Int kSize{200, 200};
+
+/// Plain quads, named by a letter, at a place given by a number each.
+struct Drawn {
+  char name;
+  float x;
+};
+
+class ShapeComparisonTest : public testing::Test {
+ protected:
+  void Frame(const std::vector<Drawn>& quads, std::uint64_t version = 1) {
+    list.Begin(kSize);
+    for (const Drawn& quad : quads) {
+      const Color color = Color::Hex(0x102030 + static_cast<std::uint32_t>(quad.name));
+      list.AddRect({{quad.x, 10}, {quad.x + 30, 40}}, color);
+    }
+    versions.assign(list.Batches().size(), version);
+    comparison.Advance();
+    comparison.Describe(list.Batches(), versions);
+    comparison.Match();
+  }
+  std::vector<bool> Unchanged() const {
+    std::vector<bool> result;
+    for (std::size_t s = 0; s < comparison.Shapes().size(); ++s) result.push_back(comparison.Unchanged(s));
+    return result;
+  }
+  std::vector<bool> Gone() const {
+    std::vector<bool> result;
+    for (std::size_t s = 0; s < comparison.LastShapes().size(); ++s) result.push_back(comparison.Gone(s));
+    return result;
+  }
+
+  DrawList list;
+  std::vector<std::uint64_t> versions;
+  ShapeComparison comparison;
+};
+
+TEST_F(ShapeComparisonTest, OnlyShapesDrawnAlikeAndInTheSameOrderAreUnchanged) {
+  struct Case {
+    const char* what;
+    std::vector<Drawn> before;
+    std::vector<Drawn> after;
+    std::vector<bool> unchanged;
+    std::vector<bool> gone;
+  };
+  const std::vector<Case> cases{
+      {"the same", {{'a', 0}, {'b', 50}}, {{'a', 0}, {'b', 50}}, {true, true}, {false, false}},
+      {"one moved", {{'a', 0}, {'b', 50}}, {{'a', 0}, {'b', 51}}, {true, false}, {false, true}},
+      {"one gone", {{'a', 0}, {'b', 50}, {'c', 100}}, {{'a', 0}, {'c', 100}}, {true, true}, {false, true, false}},
+      {"one new", {{'a', 0}}, {{'a', 0}, {'b', 50}}, {true, false}, {false}},
+      // Of two that swap places in the order, the longest run that keeps it stays: one of them.
+      {"two swapped",
+       {{'a', 0}, {'b', 10}, {'c', 100}},
+       {{'b', 10}, {'a', 0}, {'c', 100}},
+       {false, true, true},
+       {false, true, false}},
+      // Copies alike pair in their order, the first with the first.
+      {"a copy added", {{'a', 0}}, {{'a', 0}, {'a', 0}}, {true, false}, {false}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Frame(test.before);
+    Frame(test.after);
+    EXPECT_EQ(Unchanged(), test.unchanged);
+    EXPECT_EQ(Gone(), test.gone);
+  }
+}
+
+TEST_F(ShapeComparisonTest, ANewVersionOfTheTextureChangesEveryShapeOfIt) {
+  Frame({{'a', 0}, {'b', 50}});
+  Frame({{'a', 0}, {'b', 50}}, 2);
+  EXPECT_EQ(Unchanged(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(ShapeComparisonTest, TheBoundsAreTheWholePixelsAroundTheCorners) {
+  list.Begin(kSize);
+  // The list's world runs up from the bottom left.
+  list.AddRect({{10.25f, 150.5f}, {20.75f, 170}}, Color::White());
+  versions.assign(1, 1);
+  comparison.Describe(list.Batches(), versions);
+  ASSERT_EQ(comparison.Shapes().size(), 1);
+  EXPECT_EQ(comparison.Shapes()[0].bounds, (PixelRect{{10, 30}, {21, 50}}));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,57 @@
+#include "engine/render/still_pricing.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/damage.h"
+
+namespace tavrin {
+namespace {
+
+constexpr Vector2Int kSize{400, 400};
+
+std::vector<ComparedShape> Shapes(const std::vector<PixelRect>& bounds) {
+  std::vector<ComparedShape> shapes;
+  for (const PixelRect& b : bounds) shapes.push_back({.bounds = b});
+  return shapes;
+}
+
+TEST(StillPricingTest, AMoveOfTheEndReachesAsFarAsItsPixelsAllow) {
+  // Of 100, 400 and 1600 pixels on the picture; the last reaches beyond it by half.
+  const std::vector<ComparedShape> shapes =
+      Shapes({PixelRect{{0, 0}, {10, 10}}, PixelRect{{0, 0}, {20, 20}}, PixelRect{{0, 380}, {40, 420}}});
+  EXPECT_EQ(StillPricing::AreaBetween(shapes, kSize, 0, 3), 100 + 400 + 800);
+  EXPECT_EQ(StillPricing::AreaBetween(shapes, kSize, 1, 2), 400);
+  struct Case {
+    std::size_t from;
+    std::size_t to;
+    long long most;
+    std::size_t end;
+  };
+  for (const Case& test : std::vector<Case>{
+           {0, 3, 500, 2}, {0, 3, 499, 1}, {0, 3, 99, 1}, {0, 3, 10'000, 3}, {2, 1, 10'000, 1}, {1, 9, 10'000, 3}}) {
+    EXPECT_EQ(StillPricing::Toward(shapes, kSize, test.from, test.to, test.most), test.end)
+        << test.from << " to " << test.to << " for " << test.most;
+  }
+}
+
+TEST(StillPricingTest, TheBestEndOfTheStillLayerIsJustBeforeTheShapeThatChanges) {
+  // A picture over all of the screen, a few that stand still on it, and one on top of them that moves each frame.
+  DrawList list;
+  Damage damage;
+  std::vector<std::uint64_t> versions;
+  std::vector<Damage::Cover> covers;
+  for (int frame = 0; frame < 40; ++frame) {
+    list.Begin(kSize);
+    list.AddQuad({TextureId::Kind::AtlasPage, 0}, {{0, 0}, Vector2(kSize)}, {{0, 0}, {1, 1}}, Color::White());
+    for (int i = 0; i < 4; ++i) list.AddRect({{90.0f + 30 * i, 190}, {120.0f + 30 * i, 290}}, Color::White());
+    list.AddRect({{100.0f + frame, 200}, {180.0f + frame, 280}}, Color::White().WithAlpha(0.5f));
+    versions.assign(list.Batches().size(), 1);
+    covers.assign(list.Batches().size(), {});
+    damage.Compare(list.Batches(), versions, covers, kSize, frame > 0, 28);
+  }
+  EXPECT_EQ(damage.BestSplit().best, 5);
+  EXPECT_GT(damage.BestSplit().bestSaving, damage.BestSplit().currentSaving);
+}
+
+}  // namespace
+}  // namespace tavrin
