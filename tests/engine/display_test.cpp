@@ -368,9 +368,12 @@ TEST_F(DisplayTest, APageWrittenOnlyWhereItIsDrawnShowsAsTheWholePageDoes) {
   hills.SetLocalPosition({0.3f, -1.1f});
   hills.SetLocalScale(0.27f);
   const Bitmap first = display.Capture();
-  // Rows undrawn for twenty seconds are cleared, and written again when they are drawn again.
+  // Rows undrawn for twenty seconds are let go, and written again when they are drawn again.
   hills.SetActive(false);
-  for (int frame = 0; frame <= 20 * 60 + 1; ++frame) display.DrawUnshown();
+  for (int frame = 0; frame <= 21 * 60; ++frame) {
+    Frames();
+    display.DrawUnshown();
+  }
   hills.SetActive(true);
   display.Capture();
   const Bitmap again = display.CaptureAllAgain();
@@ -409,6 +412,52 @@ TEST_F(RunTest, APageIsHeldAsFarDownAsItIsDrawnAndNoFurther) {
   EXPECT_EQ(store.Find(board)->Size().y, rowsOf(board));
 }
 
+TEST(AtlasPagesTest, APageIsHeldInTheFewestTopRowsThatAPowerOfTwoScalesToItAndHoldTheBandsDrawn) {
+  const struct {
+    int rows, needed, held;
+  } holds[] = {{1000, 1, 125}, {1000, 125, 125}, {1000, 126, 250}, {1000, 501, 1000}, {999, 1, 999}, {1024, 0, 1}};
+  for (const auto& [rows, needed, held] : holds) EXPECT_EQ(RowsToHold(rows, needed), held) << rows << " " << needed;
+
+  PageBands bands;
+  EXPECT_EQ(bands.RowsDrawnSince(-1, 1000), 0) << "Nothing written";
+  bands.WrittenWhole(0);
+  bands.Drawn(PageBands::DownTo(0.05f, 1000), 10);
+  bands.Drawn(PageBands::Set().set(3), 5);
+  const struct {
+    double since;
+    int rows, drawn;
+  } drawn[] = {{-1, 1000, 1000}, {1, 1000, 128}, {5, 1000, 64}, {10, 1000, 0}, {1, 100, 100}};
+  for (const auto& [since, rows, rowsDrawn] : drawn) EXPECT_EQ(bands.RowsDrawnSince(since, rows), rowsDrawn) << since;
+  EXPECT_EQ(PageBands::DownTo(0.05f, 1000), PageBands::Set().set(0).set(1)) << "Row 51 is in the second band";
+  EXPECT_TRUE(PageBands::Fits(PageBands::kRows * PageBands::kMost));
+  EXPECT_FALSE(PageBands::Fits(PageBands::kRows * PageBands::kMost + 1));
+}
+
+TEST_F(RunTest, ThePartOfAPageLongUndrawnIsLetGoAsASmallerTexture) {
+  Window window({.offscreen = true});
+  TextureStore store(window);
+  store.Update();
+  const TextureId story = AtlasIndex::Get().Find("story/store/starter_bundle")->texture;
+  const int rows = AtlasIndex::Get().Pages().at(story.index).size.y * ArtPercentFor(Screen::Size()) / 100;
+  ASSERT_EQ(rows % 2, 0);
+  ASSERT_EQ(store.Find(story, 0.9f)->Size().y, rows);
+  // Drawn only at its top from here on: for twenty seconds it stays whole, then its lower half goes.
+  for (int second = 0; second < 19; ++second) {
+    Seconds(1);
+    store.Update();
+    ASSERT_EQ(store.Find(story, 0.2f)->Size().y, rows) << second;
+  }
+  Seconds(2);
+  store.Update();
+  EXPECT_EQ(store.Find(story, 0.2f)->Size().y, rows / 2);
+  // Drawn further down again, it grows again.
+  EXPECT_EQ(store.Find(story, 0.9f)->Size().y, rows);
+  // Undrawn, it goes.
+  Seconds(21);
+  store.Update();
+  EXPECT_FALSE(store.Holds(story));
+}
+
 TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   Window window({.offscreen = true});
   TextureStore store(window);
@@ -434,14 +483,19 @@ TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   EXPECT_EQ(held(), 0) << "The first frame waits for nothing";
   EXPECT_GT(comeIn(), std::ssize(pages)) << "A page is spread over frames";
 
-  // Twenty seconds of frames that do not draw the board let it go; another preload brings it back.
-  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
+  // Twenty seconds that do not draw the board let it go; another preload brings it back.
+  Seconds(19);
+  store.Update();
+  EXPECT_EQ(held(), std::ssize(pages));
+  Seconds(2);
+  store.Update();
   EXPECT_EQ(held(), 0);
   PreloadAtlas("board");
   comeIn();
 
   // One that is drawn before it has come in comes at once, and whole, however little of it is drawn.
-  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
+  Seconds(21);
+  store.Update();
   PreloadAtlas("board");
   store.Update();
   const GpuTexture* drawn = store.Find(pages.front(), 0.1f);
@@ -468,6 +522,46 @@ TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {
   EXPECT_TRUE(store.Holds(wanted));
   for (int frame = 0; frame < 60; ++frame) store.Update();
   EXPECT_EQ(heldOfItsAtlas(), 1) << "None of the atlas's other pages";
+}
+
+TEST_F(DisplayTest, AWindowThatDoesNotKeepItsPictureDrawsEveryFrameWholeAndShowsTheSame) {
+  Display whole{{.size = Vector2Int(500, 400), .offscreen = true, .keepPicture = false}};
+  SpriteRenderer& mover = AddSprite(root, "board/pattern/stars_straight");
+  AddSprite(root, "town/buildings/station").GetObject().SetLocalPosition({-0.6f, 0.1f});
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    mover.GetObject().SetLocalPosition({0.05f * frame - 0.7f, 0.031f * frame});
+    shot = display.Capture();
+    const Bitmap drawnWhole = whole.Capture();
+    EXPECT_EQ(whole.RedrawnShare(), 1);
+    if (frame > 0) EXPECT_LT(display.RedrawnShare(), 0.5);
+    ASSERT_TRUE(shot.pixels == drawnWhole.pixels);
+  }
+}
+
+TEST_F(RunTest, AWindowKeepsItsPictureOnACanvasOfItsOwnUnlessToldNotTo) {
+  const PixelRect part{{10, 20}, {30, 50}};
+  // Red all over, shown, then blue in one part alone.
+  const auto draw = [&](Window& window) {
+    const Viewport viewport = Viewport::Fit(window.PixelSize());
+    const bool kept = window.KeepsPicture();
+    window.BeginScreen(viewport, {255, 0, 0, 255});
+    window.Flush();
+    window.Present();
+    EXPECT_EQ(window.KeepsPicture(), kept) << "The same canvas from frame to frame";
+    window.BeginScreen(viewport, {0, 0, 255, 255}, std::span(&part, 1));
+    return window.ReadPixels();
+  };
+  Window keeping({.size = Vector2Int(90, 160), .offscreen = true});
+  ASSERT_TRUE(keeping.KeepsPicture());
+  const Bitmap kept = draw(keeping);
+  EXPECT_EQ(kept.At(15, 25), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(kept.At(50, 100), (Rgba{255, 0, 0, 255}));
+
+  EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true, .keepPicture = false}).KeepsPicture());
+  setenv("TAVRIN_DRAW_WHOLE_FRAMES", "1", 1);
+  EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true}).KeepsPicture());
+  unsetenv("TAVRIN_DRAW_WHOLE_FRAMES");
 }
 
 TEST(WindowDeathTest, ARealWindowNeedsADisplay) {

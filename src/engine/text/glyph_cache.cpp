@@ -71,6 +71,11 @@ Rect UvOf(Vector2Int corner, Vector2Int size) {
 
 }  // namespace
 
+std::uint64_t GlyphCache::Page::NextLayout() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
   auto found = images.find(key);
   if (found == images.end()) {
@@ -119,7 +124,6 @@ void GlyphCache::Compact() {
     }
     ++it;
   }
-  for (Page& page : pages) page.dirty.assign(1, {{0, 0}, {kPageSize, std::min(page.RowsInUse() + 1, page.height)}});
 }
 
 bool GlyphCache::MostlyUnused() const {
@@ -182,12 +186,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
   if (growth > 0) Grow(target.buffer, size, growth);
   const PixelRect drawn = PixelRect{corner - 1, corner + size + 1}.Intersection({{0, 0}, {kPageSize, page.height}});
-  // The glyphs of a shelf come one after another, and are copied together.
-  if (!page.dirty.empty() && page.dirty.back().min.y == drawn.min.y && page.dirty.back().max.x >= drawn.min.x) {
-    page.dirty.back() = page.dirty.back().Union(drawn);
-  } else {
-    page.dirty.push_back(drawn);
-  }
+  page.drawn.push_back(drawn);
 
   return {{TextureId::Kind::GlyphPage, pageIndex},
           {Vector2(lowerLeft) / texelsPerEm, Vector2(lowerLeft + size) / texelsPerEm},

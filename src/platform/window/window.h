@@ -23,6 +23,10 @@ struct WindowOptions {
   bool offscreen = false;
   /// Its pixels, as the build draws them into `icon.pixels`.
   std::filesystem::path icon;
+  /// Draws on a canvas of its own that each frame copies onto the screen, so that the next frame finds the picture
+  /// there to draw over. Without it, or where the environment sets `TAVRIN_DRAW_WHOLE_FRAMES`, or where no such
+  /// canvas can be had, each frame is drawn on the screen whole.
+  bool keepPicture = true;
 };
 
 /// Rows from the top.
@@ -47,10 +51,10 @@ class Window final {
   /// On a dense display there are more of these than the window has points.
   glm::ivec2 PixelSize() const;
 
-  /// Whether the picture drawn in a frame is still there to draw over in the next: where the window is drawn on a
-  /// picture of its own that each frame copies onto the screen, as a graphics driver without a graphics card does, or
-  /// where there is no screen.
-  bool KeepsPicture() const { return keepsPicture; }
+  /// Whether the picture drawn in a frame is still there to draw over in the next, as it is where the window draws on
+  /// its canvas. Ask it before drawing a frame: a canvas of another size than the window holds nothing yet, and is
+  /// made anew here.
+  bool KeepsPicture();
   /// Clears the window, or a copy of it, and draws on it in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background, GpuTexture* copy = nullptr);
   /// Clears only `parts` of the window, or of a copy of it, in pixels of the viewport from its top left, in one draw
@@ -71,10 +75,11 @@ class Window final {
 
   /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
-  /// Has all that was drawn put in the picture now rather than at `Present`: at once where the drawing is done by the
-  /// CPU on this thread, as by software GL without threads of its own, and otherwise in the background meanwhile.
+  /// Has all that was drawn put in the picture now rather than at `Present`, the canvas copied onto the screen
+  /// included: at once where the drawing is done by the CPU on this thread, as by software GL without threads of its
+  /// own, and otherwise in the background meanwhile.
   void Flush();
-  /// Waits for the display's refresh where it can. The first also gives the window its icon.
+  /// Shows the picture, and waits for the display's refresh where it can. The first also gives the window its icon.
   void Present();
 
  private:
@@ -90,6 +95,8 @@ class Window final {
   void SetColor(Rgba color);
   void FillRect();
   void Aim(const Viewport& viewport, GpuTexture* copy);
+  /// Puts all of the canvas on the screen, pixel for pixel, once for each picture drawn on it.
+  void ShowCanvas();
   /// Two triangles for each part, in one draw call that sets the pixels rather than blending.
   void DrawParts(const GpuTexture* texture, const Viewport& viewport, Rgba color, std::span<const PixelRect> parts);
 
@@ -97,6 +104,11 @@ class Window final {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool keepsPicture = false;
+  /// What the window draws on in its screen's place, where it keeps its picture. After the renderer, which it must go
+  /// before.
+  std::optional<GpuTexture> canvas;
+  /// Whether the screen shows all that was drawn on the canvas.
+  bool canvasShown = false;
   std::vector<PixelVertex> clearVertices;
   std::vector<int> clearIndices;
   /// Texture coordinates moved for a texture that holds only the top of its picture.
