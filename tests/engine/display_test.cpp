@@ -552,11 +552,16 @@ TEST_F(RunTest, AWindowKeepsItsPictureOnACanvasOfItsOwnUnlessToldNotTo) {
     window.BeginScreen(viewport, {0, 0, 255, 255}, std::span(&part, 1));
     return window.ReadPixels();
   };
-  Window keeping({.size = Vector2Int(90, 160), .offscreen = true});
-  ASSERT_TRUE(keeping.KeepsPicture());
-  const Bitmap kept = draw(keeping);
-  EXPECT_EQ(kept.At(15, 25), (Rgba{0, 0, 255, 255}));
-  EXPECT_EQ(kept.At(50, 100), (Rgba{255, 0, 0, 255}));
+  // Offscreen, and on the canvas of a real window where there is a display.
+  for (const bool offscreen : {true, false}) {
+    SCOPED_TRACE(offscreen);
+    if (!offscreen && !std::getenv("DISPLAY")) continue;
+    Window keeping({.size = Vector2Int(90, 160), .offscreen = offscreen});
+    ASSERT_TRUE(keeping.KeepsPicture());
+    const Bitmap kept = draw(keeping);
+    EXPECT_EQ(kept.At(15, 25), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(kept.At(50, 100), (Rgba{255, 0, 0, 255}));
+  }
 
   EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true, .keepPicture = false}).KeepsPicture());
   setenv("TAVRIN_DRAW_WHOLE_FRAMES", "1", 1);

@@ -100,9 +100,12 @@ Window::Window(const WindowOptions& options)
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   const bool openGl = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
-  // The screen's picture after a frame is shown is what no driver promises; a canvas of the game's own is.
-  keepsPicture =
-      options.keepPicture && !IsSet("TAVRIN_DRAW_WHOLE_FRAMES") && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  // What the screen holds once a picture has been shown is what no driver promises: a real window draws on a canvas of
+  // its own. An offscreen one is never shown, and so never swapped, and GL keeps a framebuffer's pixels until they are
+  // drawn over.
+  offscreen = options.offscreen;
+  keepsPicture = options.keepPicture && !IsSet("TAVRIN_DRAW_WHOLE_FRAMES") &&
+                 (offscreen || (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0);
   // Of the renderer's context, which is the current one.
   if (openGl) flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 
@@ -122,7 +125,7 @@ glm::ivec2 Window::PixelSize() const {
 }
 
 bool Window::KeepsPicture() {
-  if (!keepsPicture) return false;
+  if (!keepsPicture || offscreen) return keepsPicture;
   const glm::ivec2 size = PixelSize();
   if (canvas && canvas->Size() == size) return true;
   // The old one goes first, so that the two are never held at once.
@@ -269,6 +272,10 @@ void Window::Flush() {
 }
 
 void Window::Present() {
+  if (offscreen) {
+    SDL_RenderFlush(renderer.get());
+    return;
+  }
   ShowCanvas();
   SDL_RenderPresent(renderer.get());
   // What the screen holds after it is shown is not known, and the next picture copies all of the canvas again.

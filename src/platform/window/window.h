@@ -23,9 +23,9 @@ struct WindowOptions {
   bool offscreen = false;
   /// Its pixels, as the build draws them into `icon.pixels`.
   std::filesystem::path icon;
-  /// Draws on a canvas of its own that each frame copies onto the screen, so that the next frame finds the picture
-  /// there to draw over. Without it, or where the environment sets `TAVRIN_DRAW_WHOLE_FRAMES`, or where no such
-  /// canvas can be had, each frame is drawn on the screen whole.
+  /// Keeps the picture of each frame for the next to draw over: a real window on a canvas of its own that each frame
+  /// copies onto the screen, an offscreen one, which is never shown, where it is. Without it, or where the environment
+  /// sets `TAVRIN_DRAW_WHOLE_FRAMES`, or where no such canvas can be had, each frame is drawn whole.
   bool keepPicture = true;
 };
 
@@ -52,8 +52,8 @@ class Window final {
   glm::ivec2 PixelSize() const;
 
   /// Whether the picture drawn in a frame is still there to draw over in the next, as it is where the window draws on
-  /// its canvas. Ask it before drawing a frame: a canvas of another size than the window holds nothing yet, and is
-  /// made anew here.
+  /// its canvas or is offscreen. Ask it before drawing a frame: a canvas of another size than the window holds nothing
+  /// yet, and is made anew here.
   bool KeepsPicture();
   /// Clears the window, or a copy of it, and draws on it in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background, GpuTexture* copy = nullptr);
@@ -80,6 +80,7 @@ class Window final {
   /// own, and otherwise in the background meanwhile.
   void Flush();
   /// Shows the picture, and waits for the display's refresh where it can. The first also gives the window its icon.
+  /// An offscreen window only has its drawing done.
   void Present();
 
  private:
@@ -103,6 +104,7 @@ class Window final {
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  bool offscreen = false;
   bool keepsPicture = false;
   /// What the window draws on in its screen's place, where it keeps its picture. After the renderer, which it must go
   /// before.
