@@ -7,6 +7,7 @@
 
 #include "engine/run/run.h"
 #include "engine/text/fonts.h"
+#include "engine/time/time.h"
 
 namespace tavrin {
 namespace {
@@ -83,7 +84,7 @@ const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
     entry.image = Rasterize(key, entry.size);
     found = images.emplace(key, entry).first;
   }
-  found->second.lastUse = frame;
+  found->second.lastUse = Time::RealNow();
   return found->second.image;
 }
 
@@ -106,7 +107,7 @@ void GlyphCache::Compact() {
   const std::vector<Page> old = std::exchange(pages, {});
   for (auto it = images.begin(); it != images.end();) {
     Entry& entry = it->second;
-    if (frame - entry.lastUse > kFramesToKeepUnused) {
+    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
       it = images.erase(it);
       continue;
     }
@@ -134,7 +135,7 @@ bool GlyphCache::MostlyUnused() const {
   std::map<int, int> widths;
   bool anyUnused = false;
   for (const auto& [key, entry] : images) {
-    if (frame - entry.lastUse > kFramesToKeepUnused) {
+    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
       anyUnused = true;
     } else if (entry.size.x > 0) {
       widths[(entry.size.y + kShelfStep - 1) / kShelfStep * kShelfStep] += entry.size.x;

@@ -66,8 +66,9 @@ class GlyphCache final {
     static std::uint64_t NextLayout();
   };
 
-  /// Glyphs not drawn for this many frames are let go, once the others would fit on three quarters of the rows held.
-  static constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
+  /// Glyphs not drawn for this long, in the run's real time, are let go, once the others would fit on three quarters of
+  /// the rows held.
+  static constexpr double kSecondsToKeepUnused = 20;
 
   /// Valid until the next `Trim`.
   const GlyphImage& Get(const GlyphKey& key);
@@ -88,14 +89,14 @@ class GlyphCache final {
     GlyphImage image;
     /// In texels, margins included.
     Vector2Int size;
-    std::int64_t lastUse = 0;
+    double lastUse = 0;
   };
 
   GlyphImage Rasterize(const GlyphKey& key, Vector2Int& texels);
   Place Reserve(Vector2Int size);
   /// Makes the page tall enough for `rows`.
   void Heighten(int pageIndex, int rows);
-  /// Whether the glyphs drawn in the last `kFramesToKeepUnused` frames would fit on three quarters of the rows held.
+  /// Whether the glyphs drawn in the last `kSecondsToKeepUnused` would fit on three quarters of the rows held.
   bool MostlyUnused() const;
   /// Keeps only those, on new pages, with the texels that they had.
   void Compact();
