@@ -7,8 +7,7 @@ namespace tavrin {
 void GlyphTextures::Update(const GlyphCache& cache) {
   constexpr int kSide = GlyphCache::kPageSize;
   const std::vector<GlyphCache::Page>& from = cache.Pages();
-  // Those of pages that the cache has let go first, so that their memory is free for new ones.
-  if (pages.size() > from.size()) pages.resize(from.size());
+  // Those of pages that the cache has let go go first, so that their memory is free for new ones.
   pages.resize(from.size());
   for (std::size_t index = 0; index < from.size(); ++index) {
     const GlyphCache::Page& page = from[index];
