@@ -400,34 +400,49 @@ TEST_F(DisplayTest, AWindowThatDoesNotKeepItsPictureDrawsEveryFrameWholeAndShows
   }
 }
 
-TEST_F(RunTest, AWindowKeepsItsPictureOnACanvasOfItsOwnUnlessToldNotTo) {
+/// Red all over, shown, then blue in one part alone: true if the window finds the red where it is not blue.
+bool KeepsRedBesideBlue(Window& window) {
   const PixelRect part{{10, 20}, {30, 50}};
-  // Red all over, shown, then blue in one part alone.
-  const auto draw = [&](Window& window) {
-    const Viewport viewport = Viewport::Fit(window.PixelSize());
-    const bool kept = window.KeepsPicture();
-    window.BeginScreen(viewport, {255, 0, 0, 255});
-    window.Flush();
-    window.Present();
-    EXPECT_EQ(window.KeepsPicture(), kept) << "The same canvas from frame to frame";
-    window.BeginScreen(viewport, {0, 0, 255, 255}, std::span(&part, 1));
-    return window.ReadPixels();
-  };
-  // Offscreen, and on the canvas of a real window where there is a display.
+  const Viewport viewport = Viewport::Fit(window.PixelSize());
+  const bool kept = window.KeepsPicture();
+  window.BeginScreen(viewport, {255, 0, 0, 255});
+  window.Flush();
+  window.Present();
+  // The same canvas, or the same promise, from frame to frame.
+  if (window.KeepsPicture() != kept) return false;
+  window.BeginScreen(viewport, {0, 0, 255, 255}, std::span(&part, 1));
+  const Bitmap picture = window.ReadPixels();
+  return picture.At(15, 25) == Rgba{0, 0, 255, 255} && picture.At(50, 100) == Rgba{255, 0, 0, 255};
+}
+
+TEST_F(RunTest, AWindowKeepsItsPictureByTheDriversPromiseOrOnACanvasUnlessToldNotTo) {
+  // Offscreen, and in a real window where there is a display, which on X11 is drawn through EGL, whose driver is asked.
   for (const bool offscreen : {true, false}) {
     SCOPED_TRACE(offscreen);
     if (!offscreen && !std::getenv("DISPLAY")) continue;
     Window keeping({.size = Vector2Int(90, 160), .offscreen = offscreen});
     ASSERT_TRUE(keeping.KeepsPicture());
-    const Bitmap kept = draw(keeping);
-    EXPECT_EQ(kept.At(15, 25), (Rgba{0, 0, 255, 255}));
-    EXPECT_EQ(kept.At(50, 100), (Rgba{255, 0, 0, 255}));
+    if (offscreen) EXPECT_EQ(keeping.KeepsPictureBy(), KeptPicture::Way::Unshown);
+    if (!offscreen) EXPECT_NE(keeping.KeepsPictureBy(), KeptPicture::Way::Unshown);
+    EXPECT_TRUE(KeepsRedBesideBlue(keeping));
   }
 
   EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true, .keepPicture = false}).KeepsPicture());
   setenv("TAVRIN_DRAW_WHOLE_FRAMES", "1", 1);
   EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true}).KeepsPicture());
   unsetenv("TAVRIN_DRAW_WHOLE_FRAMES");
+}
+
+TEST(WindowDeathTest, ThroughGlxThereIsNoDriverToAskAndTheCanvasKeepsThePicture) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "No display";
+  // In a process of its own, as SDL opens X11 with GLX only once in a process.
+  const auto openThroughGlx = [] {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "0", 1);
+    Window window({.size = Vector2Int(90, 160)});
+    const bool onCanvas = window.KeepsPicture() && window.KeepsPictureBy() == KeptPicture::Way::OnCanvas;
+    std::_Exit(onCanvas && KeepsRedBesideBlue(window) ? 0 : 1);
+  };
+  EXPECT_EXIT(openThroughGlx(), testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowDeathTest, ARealWindowNeedsADisplay) {

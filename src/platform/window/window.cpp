@@ -26,6 +26,8 @@ bool IsSet(const char* variable) {
   return value && *value;
 }
 
+bool KeepingWanted(const WindowOptions& options) { return options.keepPicture && !IsSet("TAVRIN_DRAW_WHOLE_FRAMES"); }
+
 /// Left to itself, SDL would try every driver, print their complaints, and settle for a window that nobody can see.
 const char* DisplayDrivers() {
   if (IsSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
@@ -76,20 +78,24 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   }
 }
 
-Window::VideoSystem::VideoSystem(bool offscreen) {
+Window::VideoSystem::VideoSystem(bool offscreen, bool keepPicture) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
   // Nobody reads an offscreen window's events, so a signal turned into one would be lost.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Through EGL, the driver can be asked whether the picture stays once shown. Unless the environment says otherwise.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, keepPicture ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
-    : video(options.offscreen), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
+    : video(options.offscreen, KeepingWanted(options)),
+      window(nullptr, SDL_DestroyWindow),
+      renderer(nullptr, SDL_DestroyRenderer) {
   // Hidden until it has a renderer, which may have to make the window anew.
   const glm::ivec2 size = OpeningSize(options);
   window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -100,12 +106,10 @@ Window::Window(const WindowOptions& options)
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   const bool openGl = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
-  // What the screen holds once a picture has been shown is what no driver promises: a real window draws on a canvas of
-  // its own. An offscreen one is never shown, and so never swapped, and GL keeps a framebuffer's pixels until they are
-  // drawn over.
   offscreen = options.offscreen;
-  keepsPicture = options.keepPicture && !IsSet("TAVRIN_DRAW_WHOLE_FRAMES") &&
-                 (offscreen || (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0);
+  wantsKept = KeepingWanted(options);
+  hasTargets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  AskHowPictureIsKept();
   // Of the renderer's context, which is the current one.
   if (openGl) flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 
@@ -125,8 +129,13 @@ glm::ivec2 Window::PixelSize() const {
 }
 
 bool Window::KeepsPicture() {
-  if (!keepsPicture || offscreen) return keepsPicture;
   const glm::ivec2 size = PixelSize();
+  // A driver may make the window's surface anew when its size changes, so it is asked again then.
+  if (size != askedAt) AskHowPictureIsKept();
+  if (way != KeptPicture::Way::OnCanvas) {
+    canvas.reset();
+    return way != KeptPicture::Way::None;
+  }
   if (canvas && canvas->Size() == size) return true;
   // The old one goes first, so that the two are never held at once.
   canvas.reset();
@@ -135,9 +144,17 @@ bool Window::KeepsPicture() {
     canvas.emplace(*this, size, GpuTexture::Use::Copy);
   } catch (const std::exception&) {
     // Then every frame is drawn on the screen whole.
-    keepsPicture = false;
+    way = KeptPicture::Way::None;
   }
-  return keepsPicture;
+  return way != KeptPicture::Way::None;
+}
+
+void Window::AskHowPictureIsKept() {
+  askedAt = PixelSize();
+  // Asked only of the window's own context: the answer about any other surface would be no answer about this one.
+  const bool preserved =
+      !offscreen && wantsKept && SDL_GL_GetCurrentWindow() == window.get() && KeptPicture::AskDriverToPreserve();
+  way = KeptPicture::Decide(wantsKept, offscreen, preserved, hasTargets);
 }
 
 void Window::SetColor(Rgba color) { SDL_SetRenderDrawColor(renderer.get(), color[0], color[1], color[2], color[3]); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/window/gpu_texture.h"
+#include "platform/window/kept_picture.h"
 #include "platform/window/viewport.h"
 
 struct SDL_Renderer;
@@ -23,9 +24,10 @@ struct WindowOptions {
   bool offscreen = false;
   /// Its pixels, as the build draws them into `icon.pixels`.
   std::filesystem::path icon;
-  /// Keeps the picture of each frame for the next to draw over: a real window on a canvas of its own that each frame
-  /// copies onto the screen, an offscreen one, which is never shown, where it is. Without it, or where the environment
-  /// sets `TAVRIN_DRAW_WHOLE_FRAMES`, or where no such canvas can be had, each frame is drawn whole.
+  /// Keeps the picture of each frame for the next to draw over: a real window where the driver promises that showing it
+  /// leaves it as it was, and otherwise on a canvas of its own that each frame copies onto the screen; an offscreen
+  /// one, which is never shown, where it is. Without it, or where the environment sets `TAVRIN_DRAW_WHOLE_FRAMES`, or
+  /// where neither can be had, each frame is drawn whole.
   bool keepPicture = true;
 };
 
@@ -51,10 +53,12 @@ class Window final {
   /// On a dense display there are more of these than the window has points.
   glm::ivec2 PixelSize() const;
 
-  /// Whether the picture drawn in a frame is still there to draw over in the next, as it is where the window draws on
-  /// its canvas or is offscreen. Ask it before drawing a frame: a canvas of another size than the window holds nothing
-  /// yet, and is made anew here.
+  /// Whether the picture drawn in a frame is still there to draw over in the next, and how (see `KeptPicture`). Ask it
+  /// before drawing a frame: when the window has changed its size, the driver is asked again, and a canvas is made anew
+  /// that holds nothing yet.
   bool KeepsPicture();
+  /// As the last `KeepsPicture` found it.
+  KeptPicture::Way KeepsPictureBy() const { return way; }
   /// Clears the window, or a copy of it, and draws on it in `viewport` from here on.
   void BeginScreen(const Viewport& viewport, Rgba background, GpuTexture* copy = nullptr);
   /// Clears only `parts` of the window, or of a copy of it, in pixels of the viewport from its top left, in one draw
@@ -87,12 +91,14 @@ class Window final {
   friend class GpuTexture;
 
   struct VideoSystem {
-    explicit VideoSystem(bool offscreen);
+    VideoSystem(bool offscreen, bool keepPicture);
     ~VideoSystem();
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
   };
 
+  /// Decides again how the picture is kept, at the window's present size.
+  void AskHowPictureIsKept();
   void SetColor(Rgba color);
   void FillRect();
   void Aim(const Viewport& viewport, GpuTexture* copy);
@@ -105,9 +111,13 @@ class Window final {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   bool offscreen = false;
-  bool keepsPicture = false;
-  /// What the window draws on in its screen's place, where it keeps its picture. After the renderer, which it must go
-  /// before.
+  bool wantsKept = false;
+  bool hasTargets = false;
+  KeptPicture::Way way = KeptPicture::Way::None;
+  /// The size of the window when the driver was last asked.
+  glm::ivec2 askedAt{-1, -1};
+  /// What the window draws on in its screen's place, where it keeps its picture on one. After the renderer, which it
+  /// must go before.
   std::optional<GpuTexture> canvas;
   /// Whether the screen shows all that was drawn on the canvas.
   bool canvasShown = false;
