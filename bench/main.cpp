@@ -3,10 +3,13 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/host/allocator.h"
 #include "app/window_bench.h"
 #include "support/summary.h"
 
 int main(int argc, char** argv) {
+  // As the game's own.
+  tavrin::SetAllocatorPolicy();
   if (argc >= 2 && std::string_view(argv[1]) == tavrin::kWindowChildOption) {
     return tavrin::RunWindowChild(std::span(argv + 2, argv + argc));
   }

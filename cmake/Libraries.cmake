@@ -1,6 +1,7 @@
 # Everything here comes from the packages in packages.txt.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Egl REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(SDL2Image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET raqm freetype2 harfbuzz fribidi)

@@ -19,8 +19,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
+#include "engine/render/atlas_preloads.h"
 #include "engine/render/frame_builder.h"
-#include "engine/render/texture_store.h"
 #include "engine/run/console.h"
 #include "gameplay/level/in_game_input_handler.h"
 #include "gameplay/level/in_game_manager.h"
@@ -266,7 +266,8 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
     if (!PlayAMission(host, presents.times)) return {{"error", "the mission never came to its score screen"}};
     const PresentTimes::Summary gaps = presents.times.Summarise();
     host.Quit();
-    return ErrorOr({{"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}});
+    return ErrorOr(
+        {{"medianMs", gaps.medianMs}, {"p99Ms", gaps.p99Ms}, {"maxMs", gaps.maxMs}, {"longShare", gaps.longShare}});
   }
   if (kind == "board") SolveTheBusiestBoard(host);
   StepFor(host, kPlayMs - kMeasuredMs - (NowMs() - playFrom));
@@ -287,6 +288,7 @@ Json PlayingWindow(std::string_view kind, glm::ivec2 size, const fs::path& save)
                     {"medianMs", gaps.medianMs},
                     {"p99Ms", gaps.p99Ms},
                     {"maxMs", gaps.maxMs},
+                    {"longShare", gaps.longShare},
                     {"drawCalls", presents.mostDrawCalls}};
   host.Quit();
   return ErrorOr(result);
@@ -374,14 +376,16 @@ Json Game(const std::string& kind, const Screen& screen, const fs::path& data) {
       {kWindowChildOption, kind, std::to_string(screen.size.x), std::to_string(screen.size.y), data.string()}, screen);
 }
 
-Json Bare(const Screen& screen, double lifeMs, double measuredMs) {
-  return RunChild(ThisProgram().parent_path() / "tavrin-bare",
-                  {std::to_string(screen.size.x), std::to_string(screen.size.y), std::to_string(lifeMs / 1000),
-                   std::to_string(measuredMs / 1000)},
-                  screen);
+/// The bare program, or with `fill` the reference that blends one picture over all of the window in each frame.
+Json Bare(const Screen& screen, double lifeMs, double measuredMs, bool fill = false) {
+  std::vector<std::string> arguments{std::to_string(screen.size.x), std::to_string(screen.size.y),
+                                     std::to_string(lifeMs / 1000), std::to_string(measuredMs / 1000)};
+  if (fill) arguments.emplace_back("fill");
+  return RunChild(ThisProgram().parent_path() / "tavrin-bare", arguments, screen);
 }
 
-/// The figures of real windows, on software GL: the game's beside those of the bare program, run just before them.
+/// The figures of real windows, on software GL: the game's beside those of the bare program and of the reference fill,
+/// run just before them.
 /// The first frame is the best of a few launches, the share while minimised the worst.
 void WindowedGame(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -419,12 +423,14 @@ void WindowedGame(benchmark::State& state) {
       const std::string prefix = fmt::format("s{}_", index);
       const auto keep = [&](const std::string& kind, const Json& answer) {
         if (fail(answer)) return false;
-        for (const char* figure : {"cores", "fps", "peakMb", "residentMb", "medianMs", "p99Ms", "maxMs", "drawCalls"}) {
+        for (const char* figure :
+             {"cores", "fps", "peakMb", "residentMb", "medianMs", "p99Ms", "maxMs", "longShare", "drawCalls"}) {
           if (answer.contains(figure)) figures[prefix + kind + "_" + figure] = answer[figure].get<double>();
         }
         return true;
       };
       if (!keep("bare", Bare(screen, kBareLifeMs, kBareMeasuredMs))) return;
+      if (!keep("fill", Bare(screen, kBareLifeMs, kBareMeasuredMs, true))) return;
       for (const char* kind : {"town", "board"}) {
         if (!keep(kind, Game(kind, screen, save.Path()))) return;
       }

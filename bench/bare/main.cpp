@@ -1,8 +1,10 @@
 // A window with nothing in it, opened and shown as the game opens and shows its own, and linked with SDL alone: the
 // baseline of the benchmarks' window figures. It clears and shows the window at the game's frame cap, and prints its
-// figures as one line of JSON.
+// figures as one line of JSON. With `fill`, it is the reference that the game's drawing is counted in: it also blends
+// one picture over all of the window in each frame, which is what drawing a whole screen costs.
 //
-// tavrin-bare WIDTH HEIGHT SECONDS MEASURED_SECONDS: lives that long, and takes the CPU over the last part of it.
+// tavrin-bare WIDTH HEIGHT SECONDS MEASURED_SECONDS [fill]: lives that long, and takes the CPU over the last part of
+// it.
 
 #include <SDL.h>
 
@@ -10,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "support/cpu_time.h"
 #include "support/present_times.h"
@@ -27,8 +31,9 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: tavrin-bare WIDTH HEIGHT SECONDS MEASURED_SECONDS\n");
+  const bool fill = argc == 6 && std::string_view(argv[5]) == "fill";
+  if (argc != 5 && !fill) {
+    std::fprintf(stderr, "usage: tavrin-bare WIDTH HEIGHT SECONDS MEASURED_SECONDS [fill]\n");
     return 2;
   }
   const int width = std::atoi(argv[1]);
@@ -48,12 +53,37 @@ int main(int argc, char** argv) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
 
+  // A picture of the window's size whose every pixel is blended: a soft gradient, half transparent, filtered as the
+  // game's pictures are.
+  SDL_Texture* picture = nullptr;
+  if (fill) {
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+    picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
+    if (!picture) return Fail("Cannot make a texture");
+    std::vector<unsigned char> texels(static_cast<std::size_t>(pixelWidth) * pixelHeight * 4);
+    for (int y = 0; y < pixelHeight; ++y) {
+      for (int x = 0; x < pixelWidth; ++x) {
+        unsigned char* texel = &texels[(static_cast<std::size_t>(y) * pixelWidth + x) * 4];
+        texel[0] = static_cast<unsigned char>(x * 255 / pixelWidth);
+        texel[1] = static_cast<unsigned char>(y * 255 / pixelHeight);
+        texel[2] = 160;
+        texel[3] = 128;
+      }
+    }
+    SDL_UpdateTexture(picture, nullptr, texels.data(), pixelWidth * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+  }
+
   tavrin::PresentTimes presents;
   bool quit = false;
   const auto frame = [&] {
     for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
     SDL_SetRenderDrawColor(renderer, 255, 247, 230, 255);
     SDL_RenderClear(renderer);
+    if (picture) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     presents.Presented();
   };
@@ -82,10 +112,11 @@ int main(int argc, char** argv) {
   const tavrin::PresentTimes::Summary gaps = presents.Summarise();
   std::printf(
       "{\"firstFrame\": %.3f, \"cores\": %.4f, \"fps\": %.2f, \"peakMb\": %.2f, \"residentMb\": %.2f, "
-      "\"medianMs\": %.3f, \"p99Ms\": %.3f, \"maxMs\": %.3f, \"renderer\": \"%s\"}\n",
+      "\"medianMs\": %.3f, \"p99Ms\": %.3f, \"maxMs\": %.3f, \"longShare\": %.5f, \"renderer\": \"%s\"}\n",
       firstFrame, cores, fps, tavrin::PeakResidentMb(), tavrin::ResidentMb(), gaps.medianMs, gaps.p99Ms, gaps.maxMs,
-      info.name);
+      gaps.longShare, info.name);
   std::fflush(stdout);
+  if (picture) SDL_DestroyTexture(picture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -52,7 +52,13 @@ PresentTimes::Summary PresentTimes::Summarise() const {
   const auto at = [&](double share) {
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(std::ceil(share * sorted.size())) - 1)];
   };
-  return {.medianMs = at(0.5), .p99Ms = at(0.99), .maxMs = sorted.back(), .count = static_cast<int>(sorted.size())};
+  constexpr double kLongMs = 33;
+  const auto longGaps = std::ranges::count_if(sorted, [](double gap) { return gap > kLongMs; });
+  return {.medianMs = at(0.5),
+          .p99Ms = at(0.99),
+          .maxMs = sorted.back(),
+          .longShare = static_cast<double>(longGaps) / static_cast<double>(sorted.size()),
+          .count = static_cast<int>(sorted.size())};
 }
 
 }  // namespace tavrin

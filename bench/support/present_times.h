@@ -19,6 +19,8 @@ class PresentTimes final {
     double medianMs = 0;
     double p99Ms = 0;
     double maxMs = 0;
+    /// Of the gaps, the share longer than two frames at 60 a second.
+    double longShare = 0;
     int count = 0;
   };
 

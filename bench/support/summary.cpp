@@ -91,18 +91,22 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
       const auto figure = [&](const std::string& kind, const std::string& name) {
         return counter(*window, prefix + kind + "_" + name);
       };
-      // The bounds: a third of a core on the small screen with one thread, a core and a half on the large one. A
-      // game that shows fewer pictures than the bare program spends less, so that counts as missed too.
-      const double mostCores = index == 0 ? 0.30 : 1.5;
+      // The bound: three quarters of what blending one picture over all of the window costs in each frame, measured
+      // in the same run, as the cores that a frame costs differ from machine to machine. A game that shows fewer
+      // pictures than the bare program spends less, so that counts as missed too.
+      constexpr double kMostScreens = 0.75;
       const double bareFps = figure("bare", "fps");
+      const double fillCores = figure("fill", "cores");
       for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"}}) {
         const double cores = figure(kind, "cores");
         const double fps = figure(kind, "fps");
-        rows.push_back({fmt::format("CPU, {}, {}", where, screens[index]),
-                        fmt::format("{:.2f} cores at {:.0f} fps", cores, fps),
-                        fmt::format("{:.2f} at {:.0f} fps bare", figure("bare", "cores"), bareFps),
-                        fmt::format("<= {:.2f} at >= {:.0f} fps", mostCores, bareFps * 0.9),
-                        cores <= mostCores && fps >= bareFps * 0.9});
+        const double share = fillCores > 0 ? cores / fillCores : 1e9;
+        rows.push_back(
+            {fmt::format("CPU, {}, {}", where, screens[index]),
+             fmt::format("{:.2f} screens ({:.2f} cores) at {:.0f} fps", share, cores, fps),
+             fmt::format("fill {:.2f}, bare {:.2f} cores at {:.0f} fps", fillCores, figure("bare", "cores"), bareFps),
+             fmt::format("<= {:.2f} at >= {:.0f} fps", kMostScreens, bareFps * 0.9),
+             share <= kMostScreens && fps >= bareFps * 0.9});
         const double drawCalls = figure(kind, "drawCalls");
         rows.push_back(
             {"  its most draw calls in a picture", fmt::format("{:.0f}", drawCalls), "", "<= 30", drawCalls <= 30});
@@ -123,9 +127,12 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
       for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"},
                                         std::pair{"mission", "a mission to its score screen"}}) {
         if (!window->counters.contains(prefix + kind + "_maxMs")) continue;
-        const double longest = figure(kind, "maxMs");
-        rows.push_back({fmt::format("Frames, median/p99/max, {}, {}", where, screens[index]), gaps(kind),
-                        gaps("bare") + " bare", "max <= 33 ms", longest <= 33});
+        const double p99 = figure(kind, "p99Ms");
+        const double longShare = figure(kind, "longShare");
+        rows.push_back({fmt::format("Frames, median/p99/max, {}, {}", where, screens[index]),
+                        fmt::format("{}, {:.2f} per mille over 33 ms", gaps(kind), longShare * 1000),
+                        gaps("bare") + " bare", "p99 <= 20 ms, <= 1 per mille over 33 ms",
+                        p99 <= 20 && longShare <= 0.001});
       }
     }
   }

@@ -368,9 +368,12 @@ TEST_F(DisplayTest, APageWrittenOnlyWhereItIsDrawnShowsAsTheWholePageDoes) {
   hills.SetLocalPosition({0.3f, -1.1f});
   hills.SetLocalScale(0.27f);
   const Bitmap first = display.Capture();
-  // Rows undrawn for twenty seconds are cleared, and written again when they are drawn again.
+  // Rows undrawn for twenty seconds are let go, and written again when they are drawn again.
   hills.SetActive(false);
-  for (int frame = 0; frame <= 20 * 60 + 1; ++frame) display.DrawUnshown();
+  for (int frame = 0; frame <= 21 * 60; ++frame) {
+    Frames();
+    display.DrawUnshown();
+  }
   hills.SetActive(true);
   display.Capture();
   const Bitmap again = display.CaptureAllAgain();
@@ -382,92 +385,64 @@ TEST_F(DisplayTest, APageWrittenOnlyWhereItIsDrawnShowsAsTheWholePageDoes) {
   EXPECT_TRUE(again.pixels == reference.pixels);
 }
 
-TEST_F(RunTest, APageIsHeldAsFarDownAsItIsDrawnAndNoFurther) {
-  Window window({.offscreen = true});
-  TextureStore store(window);
-  store.Update();
-  const auto rowsOf = [](TextureId id) {
-    return AtlasIndex::Get().Pages().at(id.index).size.y * ArtPercentFor(Screen::Size()) / 100;
-  };
-  // A half or a quarter of a page and so on, that holds the lowest row drawn and the one under it.
-  const TextureId story = AtlasIndex::Get().Find("story/store/starter_bundle")->texture;
-  const int rows = rowsOf(story);
-  ASSERT_EQ(rows % 2, 0);
-  const struct {
-    float reach;
-    int held;
-  } cases[] = {{0.27f, rows / 2}, {0.1f, rows / 2}, {0.5f, rows}, {0.2f, rows}};
-  for (const auto& [reach, held] : cases) {
-    SCOPED_TRACE(reach);
-    ASSERT_NE(store.Find(story, reach), nullptr);
-    EXPECT_EQ(store.Find(story, reach)->Size().y, held) << "It grows, and never shrinks";
+TEST_F(DisplayTest, AWindowThatDoesNotKeepItsPictureDrawsEveryFrameWholeAndShowsTheSame) {
+  Display whole{{.size = Vector2Int(500, 400), .offscreen = true, .keepPicture = false}};
+  SpriteRenderer& mover = AddSprite(root, "board/pattern/stars_straight");
+  AddSprite(root, "town/buildings/station").GetObject().SetLocalPosition({-0.6f, 0.1f});
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    mover.GetObject().SetLocalPosition({0.05f * frame - 0.7f, 0.031f * frame});
+    shot = display.Capture();
+    const Bitmap drawnWhole = whole.Capture();
+    EXPECT_EQ(whole.RedrawnShare(), 1);
+    if (frame > 0) EXPECT_LT(display.RedrawnShare(), 0.5);
+    ASSERT_TRUE(shot.pixels == drawnWhole.pixels);
   }
-  // One of an odd height, and one that is drawn whole, are held whole.
-  const TextureId town = AtlasIndex::Get().Find("town/buildings/clock_tower")->texture;
-  const TextureId board = AtlasIndex::Get().Find("board/pattern/stars_straight")->texture;
-  if (rowsOf(town) % 2 == 1) EXPECT_EQ(store.Find(town, 0.1f)->Size().y, rowsOf(town));
-  EXPECT_EQ(store.Find(board)->Size().y, rowsOf(board));
 }
 
-TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
-  Window window({.offscreen = true});
-  TextureStore store(window);
-  std::vector<TextureId> pages;
-  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
-    if (AtlasIndex::Get().Pages()[index].atlas == "board") pages.push_back({TextureId::Kind::AtlasPage, index});
-  }
-  ASSERT_GE(pages.size(), 2u);
-  const auto held = [&] { return std::ranges::count_if(pages, [&](TextureId id) { return store.Holds(id); }); };
-  // Returns how many frames it took; none of them brings in more than one page.
-  const auto comeIn = [&] {
-    int frames = 0;
-    for (std::ptrdiff_t before = held(); before < std::ssize(pages) && frames < 600; before = held(), ++frames) {
-      store.Update();
-      EXPECT_LE(held(), before + 1);
-    }
-    EXPECT_EQ(held(), std::ssize(pages));
-    return frames;
-  };
-
-  PreloadAtlas("board");
-  store.Update();
-  EXPECT_EQ(held(), 0) << "The first frame waits for nothing";
-  EXPECT_GT(comeIn(), std::ssize(pages)) << "A page is spread over frames";
-
-  // Twenty seconds of frames that do not draw the board let it go; another preload brings it back.
-  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
-  EXPECT_EQ(held(), 0);
-  PreloadAtlas("board");
-  comeIn();
-
-  // One that is drawn before it has come in comes at once, and whole, however little of it is drawn.
-  for (int frame = 0; frame <= 20 * 60; ++frame) store.Update();
-  PreloadAtlas("board");
-  store.Update();
-  const GpuTexture* drawn = store.Find(pages.front(), 0.1f);
-  ASSERT_NE(drawn, nullptr);
-  EXPECT_EQ(drawn->Size().y,
-            AtlasIndex::Get().Pages().at(pages.front().index).size.y * ArtPercentFor(Screen::Size()) / 100);
-  EXPECT_TRUE(store.Holds(pages.front()));
+/// Red all over, shown, then blue in one part alone: true if the window finds the red where it is not blue.
+bool KeepsRedBesideBlue(Window& window) {
+  const PixelRect part{{10, 20}, {30, 50}};
+  const Viewport viewport = Viewport::Fit(window.PixelSize());
+  const bool kept = window.KeepsPicture();
+  window.BeginScreen(viewport, {255, 0, 0, 255});
+  window.Flush();
+  window.Present();
+  // The same canvas, or the same promise, from frame to frame.
+  if (window.KeepsPicture() != kept) return false;
+  window.BeginScreen(viewport, {0, 0, 255, 255}, std::span(&part, 1));
+  const Bitmap picture = window.ReadPixels();
+  return picture.At(15, 25) == Rgba{0, 0, 255, 255} && picture.At(50, 100) == Rgba{255, 0, 0, 255};
 }
 
-TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {
-  Window window({.offscreen = true});
-  TextureStore store(window);
-  const TextureId wanted = AtlasIndex::Get().Find("story/chest/base")->texture;
-  const auto heldOfItsAtlas = [&] {
-    int held = 0;
-    for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
-      held += AtlasIndex::Get().Pages()[index].atlas == "story" && store.Holds({TextureId::Kind::AtlasPage, index});
-    }
-    return held;
+TEST_F(RunTest, AWindowKeepsItsPictureByTheDriversPromiseOrOnACanvasUnlessToldNotTo) {
+  // Offscreen, and in a real window where there is a display, which on X11 is drawn through EGL, whose driver is asked.
+  for (const bool offscreen : {true, false}) {
+    SCOPED_TRACE(offscreen);
+    if (!offscreen && !std::getenv("DISPLAY")) continue;
+    Window keeping({.size = Vector2Int(90, 160), .offscreen = offscreen});
+    ASSERT_TRUE(keeping.KeepsPicture());
+    if (offscreen) EXPECT_EQ(keeping.KeepsPictureBy(), KeptPicture::Way::Unshown);
+    if (!offscreen) EXPECT_NE(keeping.KeepsPictureBy(), KeptPicture::Way::Unshown);
+    EXPECT_TRUE(KeepsRedBesideBlue(keeping));
+  }
+
+  EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true, .keepPicture = false}).KeepsPicture());
+  setenv("TAVRIN_DRAW_WHOLE_FRAMES", "1", 1);
+  EXPECT_FALSE(Window({.size = Vector2Int(90, 160), .offscreen = true}).KeepsPicture());
+  unsetenv("TAVRIN_DRAW_WHOLE_FRAMES");
+}
+
+TEST(WindowDeathTest, ThroughGlxThereIsNoDriverToAskAndTheCanvasKeepsThePicture) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "No display";
+  // In a process of its own, as SDL opens X11 with GLX only once in a process.
+  const auto openThroughGlx = [] {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "0", 1);
+    Window window({.size = Vector2Int(90, 160)});
+    const bool onCanvas = window.KeepsPicture() && window.KeepsPictureBy() == KeptPicture::Way::OnCanvas;
+    std::_Exit(onCanvas && KeepsRedBesideBlue(window) ? 0 : 1);
   };
-  PreloadPageOf("story/no_such_picture");
-  PreloadPageOf("story/chest/base");
-  for (int frame = 0; frame < 60 && !store.Holds(wanted); ++frame) store.Update();
-  EXPECT_TRUE(store.Holds(wanted));
-  for (int frame = 0; frame < 60; ++frame) store.Update();
-  EXPECT_EQ(heldOfItsAtlas(), 1) << "None of the atlas's other pages";
+  EXPECT_EXIT(openThroughGlx(), testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowDeathTest, ARealWindowNeedsADisplay) {

@@ -141,12 +141,15 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
     EXPECT_EQ(cache.Pages().size(), 1);
     EXPECT_GT(heldRows(cache), 4 * GlyphCache::kSmallestHeight);
   };
-  const auto frames = [](GlyphCache& cache, std::int64_t count, const std::function<void()>& draw) {
+  const auto frames = [&](GlyphCache& cache, std::int64_t count, const std::function<void()>& draw) {
     for (std::int64_t i = 0; i < count; ++i) {
+      Frames();
       draw();
       cache.Trim();
     }
   };
+  // Of the run's real time, at 60 frames a second.
+  constexpr auto kFramesToKeepUnused = static_cast<std::int64_t>(GlyphCache::kSecondsToKeepUnused * 60);
 
   const auto texels = [](GlyphCache& cache, const GlyphImage& image) {
     const GlyphCache::Page& page = cache.Pages().at(image.texture.index);
@@ -165,7 +168,7 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
   const GlyphKey shown = key(200 + 40 * (kSizes - 1));
   const GlyphImage before = letGo.Get(shown);
   const std::vector<std::uint8_t> ink = texels(letGo, before);
-  frames(letGo, GlyphCache::kFramesToKeepUnused, [&] { letGo.Get(shown); });
+  frames(letGo, kFramesToKeepUnused - 1, [&] { letGo.Get(shown); });
   EXPECT_GT(heldRows(letGo), 4 * GlyphCache::kSmallestHeight) << "let go too soon";
   frames(letGo, 120, [&] { letGo.Get(shown); });
   // It moves up, with its texels, and the page holds no more rows than it needs.
@@ -179,7 +182,7 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
   GlyphCache kept;
   filled(kept);
   const int rows = heldRows(kept);
-  frames(kept, GlyphCache::kFramesToKeepUnused + 120, [&] {
+  frames(kept, kFramesToKeepUnused + 120, [&] {
     for (int i = 0; i < kSizes; ++i) kept.Get(key(200 + 40 * i));
   });
   EXPECT_EQ(heldRows(kept), rows);

@@ -4,7 +4,7 @@
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
 #include "engine/input/input.h"
-#include "engine/render/texture_store.h"
+#include "engine/render/atlas_preloads.h"
 #include "engine/run/application.h"
 #include "engine/time/time.h"
 #include "platform/content/content_manifest.h"

@@ -9,7 +9,7 @@
 #include "core/signals/application_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
-#include "engine/render/texture_store.h"
+#include "engine/render/atlas_preloads.h"
 #include "state/progress/level_pack_manager.h"
 
 namespace tavrin::LoadingScene {

@@ -7,6 +7,7 @@
 
 #include "engine/run/run.h"
 #include "engine/text/fonts.h"
+#include "engine/time/time.h"
 
 namespace tavrin {
 namespace {
@@ -71,6 +72,11 @@ Rect UvOf(Vector2Int corner, Vector2Int size) {
 
 }  // namespace
 
+std::uint64_t GlyphCache::Page::NextLayout() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
   auto found = images.find(key);
   if (found == images.end()) {
@@ -78,7 +84,7 @@ const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
     entry.image = Rasterize(key, entry.size);
     found = images.emplace(key, entry).first;
   }
-  found->second.lastUse = frame;
+  found->second.lastUse = Time::RealNow();
   return found->second.image;
 }
 
@@ -101,7 +107,7 @@ void GlyphCache::Compact() {
   const std::vector<Page> old = std::exchange(pages, {});
   for (auto it = images.begin(); it != images.end();) {
     Entry& entry = it->second;
-    if (frame - entry.lastUse > kFramesToKeepUnused) {
+    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
       it = images.erase(it);
       continue;
     }
@@ -119,7 +125,6 @@ void GlyphCache::Compact() {
     }
     ++it;
   }
-  for (Page& page : pages) page.dirty.assign(1, {{0, 0}, {kPageSize, std::min(page.RowsInUse() + 1, page.height)}});
 }
 
 bool GlyphCache::MostlyUnused() const {
@@ -130,7 +135,7 @@ bool GlyphCache::MostlyUnused() const {
   std::map<int, int> widths;
   bool anyUnused = false;
   for (const auto& [key, entry] : images) {
-    if (frame - entry.lastUse > kFramesToKeepUnused) {
+    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
       anyUnused = true;
     } else if (entry.size.x > 0) {
       widths[(entry.size.y + kShelfStep - 1) / kShelfStep * kShelfStep] += entry.size.x;
@@ -182,12 +187,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
   if (growth > 0) Grow(target.buffer, size, growth);
   const PixelRect drawn = PixelRect{corner - 1, corner + size + 1}.Intersection({{0, 0}, {kPageSize, page.height}});
-  // The glyphs of a shelf come one after another, and are copied together.
-  if (!page.dirty.empty() && page.dirty.back().min.y == drawn.min.y && page.dirty.back().max.x >= drawn.min.x) {
-    page.dirty.back() = page.dirty.back().Union(drawn);
-  } else {
-    page.dirty.push_back(drawn);
-  }
+  page.drawn.push_back(drawn);
 
   return {{TextureId::Kind::GlyphPage, pageIndex},
           {Vector2(lowerLeft) / texelsPerEm, Vector2(lowerLeft + size) / texelsPerEm},

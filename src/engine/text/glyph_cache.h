@@ -53,16 +53,22 @@ class GlyphCache final {
     /// Of the rows that the shelves hold, and the one under them that the edges of their lowest glyphs blend with.
     std::vector<std::uint8_t> coverage;
     std::vector<Shelf> shelves;
-    /// Where glyphs were drawn since the display last copied them, with the texels around them that their edges blend
-    /// with, in texels from the top left; emptied by the display.
-    std::vector<PixelRect> dirty;
+    /// Where each glyph was drawn since the page was laid out, with the texels around them that their edges blend with,
+    /// in texels from the top left, in the order they were drawn: whoever copies the page follows it.
+    std::vector<PixelRect> drawn;
+    /// Differs for each page laid out, in this cache or another: a page of another layout is copied anew.
+    std::uint64_t layout = NextLayout();
 
     /// Those of the shelves, from the top. Texels further down are clear, and no glyph is drawn from them.
     int RowsInUse() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
+
+   private:
+    static std::uint64_t NextLayout();
   };
 
-  /// Glyphs not drawn for this many frames are let go, once the others would fit on three quarters of the rows held.
-  static constexpr std::int64_t kFramesToKeepUnused = 20 * 60;
+  /// Glyphs not drawn for this long, in the run's real time, are let go, once the others would fit on three quarters of
+  /// the rows held.
+  static constexpr double kSecondsToKeepUnused = 20;
 
   /// Valid until the next `Trim`.
   const GlyphImage& Get(const GlyphKey& key);
@@ -71,7 +77,7 @@ class GlyphCache final {
   void Trim();
 
   /// `TextureId::index` counts in these.
-  std::vector<Page>& Pages() { return pages; }
+  const std::vector<Page>& Pages() const { return pages; }
 
  private:
   struct Place {
@@ -83,14 +89,14 @@ class GlyphCache final {
     GlyphImage image;
     /// In texels, margins included.
     Vector2Int size;
-    std::int64_t lastUse = 0;
+    double lastUse = 0;
   };
 
   GlyphImage Rasterize(const GlyphKey& key, Vector2Int& texels);
   Place Reserve(Vector2Int size);
   /// Makes the page tall enough for `rows`.
   void Heighten(int pageIndex, int rows);
-  /// Whether the glyphs drawn in the last `kFramesToKeepUnused` frames would fit on three quarters of the rows held.
+  /// Whether the glyphs drawn in the last `kSecondsToKeepUnused` would fit on three quarters of the rows held.
   bool MostlyUnused() const;
   /// Keeps only those, on new pages, with the texels that they had.
   void Compact();

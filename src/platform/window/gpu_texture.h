@@ -16,20 +16,13 @@ namespace tavrin {
 
 class Window;
 
-/// Hands back to the system what the textures that have gone held. Without a graphics card their pixels are in the
-/// process's own memory, which the allocator would otherwise keep.
-void ReturnFreedTextureMemory();
-/// Has every large block of memory, as a texture's, mapped on its own, so that freeing it gives it back at once, and
-/// all threads share one heap. Call it before the window is made.
-void SetUpAllocator();
-
-/// Pixels on the graphics card, filtered linearly. It must go before its window does. Errors are thrown.
+/// Pixels on the graphics card, filtered linearly. It must go before its window does. Errors are thrown. All that it
+/// holds is given back when it goes, whatever the driver.
 class GpuTexture final {
  public:
   /// A `Target` is drawn into, and holds its colours multiplied by their alpha. A `Copy` is of the window's size, is
-  /// drawn into as the window is, and is copied onto it pixel for pixel. A `Part` is a `Picture` of which only some
-  /// rows may be written, and whose texels that hold nothing can give back their memory.
-  enum class Use { Picture, Part, Target, Copy };
+  /// drawn into as the window is, and is copied onto it pixel for pixel.
+  enum class Use { Picture, Target, Copy };
 
   GpuTexture(Window& window, glm::ivec2 size, Use use = Use::Picture);
 
@@ -40,12 +33,6 @@ class GpuTexture final {
   void Write(const PixelRect& area, std::span<const Rgba> texels);
   /// Fills it from a file of bare pixels in one Zstandard frame.
   void Load(const std::filesystem::path& file);
-  /// Of a `Part`, where its texels are in the process's own memory, as without a graphics card: gives that memory back
-  /// to the system wherever a whole page of it holds only zeros, as it does where nothing has been written. The system
-  /// gives zeros again where it is read, and takes new memory where it is written.
-  void GiveBackEmptyMemory();
-  /// Whether `GiveBackEmptyMemory` can do anything.
-  bool CanGiveBackMemory() const { return !memory.empty(); }
   /// Makes it hold only the top rows of a picture that is `rows` tall, whose texture coordinates it is drawn with.
   /// Keep `rows / Size().y` a power of two, so that each coordinate lands on the very texel that it would have.
   void TakeCoordinatesOf(int rows) { rowsOfCoordinates = rows; }
@@ -58,8 +45,6 @@ class GpuTexture final {
 
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
   glm::ivec2 size;
-  /// Where its texels lie in the process's memory, when that could be told; empty otherwise.
-  std::span<std::byte> memory;
   int rowsOfCoordinates = 0;
   std::uint64_t version = 0;
 };

@@ -26,6 +26,8 @@ bool IsSet(const char* variable) {
   return value && *value;
 }
 
+bool KeepingWanted(const WindowOptions& options) { return options.keepPicture && !IsSet("TAVRIN_DRAW_WHOLE_FRAMES"); }
+
 /// Left to itself, SDL would try every driver, print their complaints, and settle for a window that nobody can see.
 const char* DisplayDrivers() {
   if (IsSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
@@ -70,21 +72,6 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
-/// Whether a frame finds the picture behind the screen as the last frame left it. So it is where there is no screen to
-/// show it on, and with the software rasterizers on X11, which draw on a picture of their own and copy all of it into
-/// the window at each swap. Elsewhere it is not known, and each frame draws all of it.
-bool KeepsPictureBetweenFrames(bool offscreen) {
-  if (offscreen) return true;
-  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
-  // Of the renderer's context, which is the current one.
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-  const std::string_view driver = name ? name : "";
-  return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-}
-
 }  // namespace
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -98,21 +85,24 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   }
 }
 
-Window::VideoSystem::VideoSystem(bool offscreen) {
-  SetUpAllocator();
+Window::VideoSystem::VideoSystem(bool offscreen, bool keepPicture) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
   // Nobody reads an offscreen window's events, so a signal turned into one would be lost.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Through EGL, the driver can be asked whether the picture stays once shown. Unless the environment says otherwise.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, keepPicture ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
-    : video(options.offscreen), window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
+    : video(options.offscreen, KeepingWanted(options)),
+      window(nullptr, SDL_DestroyWindow),
+      renderer(nullptr, SDL_DestroyRenderer) {
   // Hidden until it has a renderer, which may have to make the window anew.
   const glm::ivec2 size = OpeningSize(options);
   window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -123,7 +113,10 @@ Window::Window(const WindowOptions& options)
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   const bool openGl = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
-  keepsPicture = openGl && KeepsPictureBetweenFrames(options.offscreen);
+  offscreen = options.offscreen;
+  wantsKept = KeepingWanted(options);
+  hasTargets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  AskHowPictureIsKept();
   // Of the renderer's context, which is the current one.
   if (openGl) flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 
@@ -144,6 +137,35 @@ glm::ivec2 Window::PixelSize() const {
   return size;
 }
 
+bool Window::KeepsPicture() {
+  const glm::ivec2 size = PixelSize();
+  // A driver may make the window's surface anew when its size changes, so it is asked again then.
+  if (size != askedAt) AskHowPictureIsKept();
+  if (way != KeptPicture::Way::OnCanvas) {
+    canvas.reset();
+    return way != KeptPicture::Way::None;
+  }
+  if (canvas && canvas->Size() == size) return true;
+  // The old one goes first, so that the two are never held at once.
+  canvas.reset();
+  canvasShown = false;
+  try {
+    canvas.emplace(*this, size, GpuTexture::Use::Copy);
+  } catch (const std::exception&) {
+    // Then every frame is drawn on the screen whole.
+    way = KeptPicture::Way::None;
+  }
+  return way != KeptPicture::Way::None;
+}
+
+void Window::AskHowPictureIsKept() {
+  askedAt = PixelSize();
+  // Asked only of the window's own context: the answer about any other surface would be no answer about this one.
+  const bool preserved =
+      !offscreen && wantsKept && SDL_GL_GetCurrentWindow() == window.get() && KeptPicture::AskDriverToPreserve();
+  way = KeptPicture::Decide(wantsKept, offscreen, preserved, hasTargets);
+}
+
 void Window::SetColor(Rgba color) { SDL_SetRenderDrawColor(renderer.get(), color[0], color[1], color[2], color[3]); }
 
 void Window::FillRect() {
@@ -153,9 +175,11 @@ void Window::FillRect() {
 
 void Window::Aim(const Viewport& viewport, GpuTexture* copy) {
   // A copy is drawn in the window's place, with the same viewport, so that each pixel comes out the same.
-  const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
-  if (SDL_SetRenderTarget(renderer.get(), copy ? copy->texture.get() : nullptr) != 0)
+  GpuTexture* target = copy ? copy : canvas ? &*canvas : nullptr;
+  if (SDL_SetRenderTarget(renderer.get(), target ? target->texture.get() : nullptr) != 0)
     Fail("Cannot draw into a texture");
+  const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
+  if (!copy) canvasShown = false;
   SDL_RenderSetViewport(renderer.get(), &area);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
@@ -242,8 +266,10 @@ void Window::DrawTriangles(const GpuTexture* texture, std::span<const PixelVerte
 }
 
 Bitmap Window::ReadPixels() {
-  Bitmap bitmap{PixelSize()};
+  Bitmap bitmap{canvas ? canvas->Size() : PixelSize()};
   bitmap.pixels.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y);
+  if (SDL_SetRenderTarget(renderer.get(), canvas ? canvas->texture.get() : nullptr) != 0)
+    Fail("Cannot read the window");
   SDL_RenderSetViewport(renderer.get(), nullptr);
   if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                            bitmap.size.x * static_cast<int>(sizeof(Rgba))) != 0) {
@@ -253,13 +279,33 @@ Bitmap Window::ReadPixels() {
   return bitmap;
 }
 
+void Window::ShowCanvas() {
+  if (!canvas || canvasShown) return;
+  if (SDL_SetRenderTarget(renderer.get(), nullptr) != 0) Fail("Cannot draw in the window");
+  SDL_RenderSetViewport(renderer.get(), nullptr);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  // Pixel for pixel from the top left, as it was drawn, even where the window has since changed its size.
+  const SDL_Rect area{0, 0, canvas->size.x, canvas->size.y};
+  if (SDL_RenderCopy(renderer.get(), canvas->texture.get(), nullptr, &area) != 0) Fail("Cannot draw in the window");
+  ++drawCalls;
+  canvasShown = true;
+}
+
 void Window::Flush() {
+  ShowCanvas();
   SDL_RenderFlush(renderer.get());
   if (flush) flush();
 }
 
 void Window::Present() {
+  if (offscreen) {
+    SDL_RenderFlush(renderer.get());
+    return;
+  }
+  ShowCanvas();
   SDL_RenderPresent(renderer.get());
+  // What the screen holds after it is shown is not known, and the next picture copies all of the canvas again.
+  canvasShown = false;
   if (!icon.empty()) SetIcon(window.get(), std::exchange(icon, {}));
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/window/draw_costs.h"
 #include "platform/window/gpu_texture.h"
+#include "platform/window/kept_picture.h"
 #include "platform/window/viewport.h"
 
 struct SDL_Renderer;
@@ -24,6 +25,11 @@ struct WindowOptions {
   bool offscreen = false;
   /// Its pixels, as the build draws them into `icon.pixels`.
   std::filesystem::path icon;
+  /// Keeps the picture of each frame for the next to draw over: a real window where the driver promises that showing it
+  /// leaves it as it was, and otherwise on a canvas of its own that each frame copies onto the screen; an offscreen
+  /// one, which is never shown, where it is. Without it, or where the environment sets `TAVRIN_DRAW_WHOLE_FRAMES`, or
+  /// where neither can be had, each frame is drawn whole.
+  bool keepPicture = true;
 };
 
 /// Rows from the top.
@@ -48,10 +54,12 @@ class Window final {
   /// On a dense display there are more of these than the window has points.
   glm::ivec2 PixelSize() const;
 
-  /// Whether the picture drawn in a frame is still there to draw over in the next: where the window is drawn on a
-  /// picture of its own that each frame copies onto the screen, as a graphics driver without a graphics card does, or
-  /// where there is no screen.
-  bool KeepsPicture() const { return keepsPicture; }
+  /// Whether the picture drawn in a frame is still there to draw over in the next, and how (see `KeptPicture`). Ask it
+  /// before drawing a frame: when the window has changed its size, the driver is asked again, and a canvas is made anew
+  /// that holds nothing yet.
+  bool KeepsPicture();
+  /// As the last `KeepsPicture` found it.
+  KeptPicture::Way KeepsPictureBy() const { return way; }
   /// What drawing costs in it, for the choices of what to draw again.
   const DrawCosts& Costs() const { return costs; }
   /// Clears the window, or a copy of it, and draws on it in `viewport` from here on.
@@ -74,32 +82,48 @@ class Window final {
 
   /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
-  /// Has all that was drawn put in the picture now rather than at `Present`: at once where the drawing is done by the
-  /// CPU on this thread, as by software GL without threads of its own, and otherwise in the background meanwhile.
+  /// Has all that was drawn put in the picture now rather than at `Present`, the canvas copied onto the screen
+  /// included: at once where the drawing is done by the CPU on this thread, as by software GL without threads of its
+  /// own, and otherwise in the background meanwhile.
   void Flush();
-  /// Waits for the display's refresh where it can. The first also gives the window its icon.
+  /// Shows the picture, and waits for the display's refresh where it can. The first also gives the window its icon.
+  /// An offscreen window only has its drawing done.
   void Present();
 
  private:
   friend class GpuTexture;
 
   struct VideoSystem {
-    explicit VideoSystem(bool offscreen);
+    VideoSystem(bool offscreen, bool keepPicture);
     ~VideoSystem();
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
   };
 
+  /// Decides again how the picture is kept, at the window's present size.
+  void AskHowPictureIsKept();
   void SetColor(Rgba color);
   void FillRect();
   void Aim(const Viewport& viewport, GpuTexture* copy);
+  /// Puts all of the canvas on the screen, pixel for pixel, once for each picture drawn on it.
+  void ShowCanvas();
   /// Two triangles for each part, in one draw call that sets the pixels rather than blending.
   void DrawParts(const GpuTexture* texture, const Viewport& viewport, Rgba color, std::span<const PixelRect> parts);
 
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
-  bool keepsPicture = false;
+  bool offscreen = false;
+  bool wantsKept = false;
+  bool hasTargets = false;
+  KeptPicture::Way way = KeptPicture::Way::None;
+  /// The size of the window when the driver was last asked.
+  glm::ivec2 askedAt{-1, -1};
+  /// What the window draws on in its screen's place, where it keeps its picture on one. After the renderer, which it
+  /// must go before.
+  std::optional<GpuTexture> canvas;
+  /// Whether the screen shows all that was drawn on the canvas.
+  bool canvasShown = false;
   DrawCosts costs;
   std::vector<PixelVertex> clearVertices;
   std::vector<int> clearIndices;

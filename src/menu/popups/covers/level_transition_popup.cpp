@@ -2,7 +2,7 @@
 
 #include "core/signals/application_signals.h"
 #include "engine/animation/animator.h"
-#include "engine/render/texture_store.h"
+#include "engine/render/atlas_preloads.h"
 #include "menu/popup_canvas/popups_screen_ui.h"
 #include "menu/scene/main_menu_start_point.h"
 #include "state/application/game_state_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_label.h"
-#include "engine/render/texture_store.h"
+#include "engine/render/atlas_preloads.h"
 #include "gameplay/flow/flow_events.h"
 #include "menu/popups/covers/action_loading_popup.h"
 #include "services/ads/ads_manager.h"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/render/atlas_preloads.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/page_bands.h"
+#include "platform/window/window.h"
+
+namespace tavrin {
+
+/// The baked scale, in percent, that is sharp on a screen of that size and no larger than it must be.
+int ArtPercentFor(Vector2Int screenSize);
+/// The fewest top rows of a page `rows` tall that hold its `needed` top rows: the page, or a half or a quarter of it
+/// and so on, so that each texture coordinate, scaled by a power of two, lands on the very texel that it would have.
+int RowsToHold(int rows, int needed);
+
+/// Keeps on the graphics card the atlas pages that frames draw with, each as one texture of the page's top rows: as
+/// far down as drawing has reached, written only in the bands of rows that are drawn. What has long been undrawn is
+/// let go as a texture: a whole page, or the lower part of one, which is then held in a smaller texture.
+class AtlasPages final {
+ public:
+  /// How long a page, or the lower part of one, is kept undrawn.
+  static constexpr double kSecondsToKeepUnused = 20;
+
+  explicit AtlasPages(Window& window) : window(window), preloader(window) {}
+
+  /// Call it when the frame is built and before it is drawn.
+  void Update();
+  /// Call it for each batch of the frame before any is drawn: of a page that is not preloaded, only the bands that the
+  /// frame samples are written, all at once.
+  void Want(const Batch& batch);
+  /// Null for a page that could not be loaded. `reach` is how far down the page, as a share of its height from the
+  /// top, what is drawn with it samples: the page grows when it reaches further. Without a `Want` for the page in this
+  /// frame, all its rows down to `reach` are wanted.
+  const GpuTexture* Find(int page, float reach = 1);
+  bool Holds(int page) const { return pages.contains(page); }
+
+ private:
+  struct Page {
+    std::optional<GpuTexture> texture;
+    double lastUse = 0;
+    /// It could not be loaded, or not further down than it is, and is not tried again.
+    bool failed = false;
+    PageBands bands;
+  };
+
+  /// The rows of the page at the art's scale.
+  int RowsOf(int page) const;
+  /// Makes its texture anew, holding at least its `needed` top rows, of which only the `bands` are written; or all of
+  /// them, for a page that was to be preloaded. The old one is kept if that fails.
+  Page& Load(int index, int needed, const PageBands::Set& bands);
+  const std::filesystem::path& FileOf(int page) const;
+  /// Holds the lower rows of one page that have long been undrawn no more.
+  void ShrinkOne(double now);
+
+  Window& window;
+  AtlasPreloader preloader;
+  std::map<int, Page> pages;
+  /// Of this frame, by page.
+  std::vector<PageBands::Set> wanted;
+  int percent = 0;
+};
+
+}  // namespace tavrin
