@@ -385,17 +385,9 @@ void FileAt::Append(ByteSpan bytes, std::int64_t largest) const {
   const auto openEnd = [&] {
     return UniqueDescriptor(openat(in.Get(), name.c_str(), O_WRONLY | O_APPEND | O_CREAT | kOpenFlags, 0666));
   };
-  UniqueDescriptor file = openEnd();
+  UniqueDescriptor file = OpenSettingAside(in.Get(), openEnd);
   struct stat status{};
-  if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    const std::optional<struct stat> found = StatusIn(in.Get(), name);
-    if (!found || S_ISREG(found->st_mode)) Fail(errno, "open", Path());
-    file.Reset();
-    const std::string aside = SetAsideIn(in.Get(), name, Path());
-    folder.root->Tell(fmt::format("{} was {}, and is set aside as {}", Path().string(), KindOf(found->st_mode), aside));
-    file = openEnd();
-    if (!file || fstat(file.Get(), &status) != 0) Fail(errno, "open", Path());
-  }
+  if (fstat(file.Get(), &status) != 0) Fail(errno, "open", Path());
   if (status.st_size + std::ssize(bytes) > largest) {
     const std::string older = name + ".1";
     if (renameat(in.Get(), name.c_str(), in.Get(), older.c_str()) != 0) Fail(errno, "replace", folder.Path() / older);
@@ -418,17 +410,22 @@ UniqueDescriptor FileAt::OpenToLock() const {
     if (!file && (errno == EROFS || errno == EACCES)) file.Reset(openat(in.Get(), name.c_str(), O_RDONLY | kOpenFlags));
     return file;
   };
-  UniqueDescriptor file = openLock();
-  if (!file && errno == ENOENT) return {};
+  return OpenSettingAside(in.Get(), openLock, /*noneIfMissing=*/true);
+}
+
+UniqueDescriptor FileAt::OpenSettingAside(int in, const std::function<UniqueDescriptor()>& open,
+                                          bool noneIfMissing) const {
+  UniqueDescriptor file = open();
+  if (!file && errno == ENOENT && noneIfMissing) return {};
   struct stat status{};
   if (file && fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode)) return file;
   const int error = errno;
-  const std::optional<struct stat> found = StatusIn(in.Get(), name);
+  const std::optional<struct stat> found = StatusIn(in, name);
   if (!found || S_ISREG(found->st_mode)) Fail(error, "open", Path());
   file.Reset();
-  const std::string aside = SetAsideIn(in.Get(), name, Path());
+  const std::string aside = SetAsideIn(in, name, Path());
   folder.root->Tell(fmt::format("{} was {}, and is set aside as {}", Path().string(), KindOf(found->st_mode), aside));
-  file = openLock();
+  file = open();
   if (!file) Fail(errno, "open", Path());
   return file;
 }

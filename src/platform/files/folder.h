@@ -133,6 +133,11 @@ class FileAt {
   static constexpr int kKeptAside = 3;
 
  private:
+  /// Opens the file in the folder `in` by `open`. Where what lies at its name is not a plain file, sets that aside,
+  /// says so, and opens again. Empty if `noneIfMissing` and there is no such file; throws where it cannot be opened.
+  UniqueDescriptor OpenSettingAside(int in, const std::function<UniqueDescriptor()>& open,
+                                    bool noneIfMissing = false) const;
+
   Folder folder;
   std::string name;
 };
