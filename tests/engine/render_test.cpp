@@ -172,10 +172,8 @@ TEST_F(RenderTest, PiecesOfARootThatMoveAlikeAreHeldTogetherAndNeverPastTheBound
     int owner;
     float size;
   };
-  bool drawnAgain = false;
   const auto frame = [&](const Affine& map, const std::vector<Piece>& pieces) {
     for (bool again = false;; again = true) {
-      drawnAgain = again;
       list.Begin({1000, 1000}, true, again);
       for (const Piece& piece : pieces) {
         list.BeginOwner(&owners.at(piece.owner), &root);
@@ -208,25 +206,11 @@ TEST_F(RenderTest, PiecesOfARootThatMoveAlikeAreHeldTogetherAndNeverPastTheBound
   frame(at(1), {{0, 100}});
   EXPECT_THAT(frame(at(1.001f), {{0, 900}}), ElementsAre(corner(1.001f, 900)));
 
-  // A piece that comes before the others has all after it drawn where it is; one that comes after them leaves them
-  // held.
+  // A piece that comes before the others leaves them held, as they are known by what drew them.
   frame(at(1), {{0, 100}, {1, 200}});
   frame(at(1), {{0, 100}, {1, 200}});
   EXPECT_THAT(frame(at(1.001f), {{2, 50}, {0, 100}, {1, 200}}),
-              ElementsAre(corner(1.001f, 50), corner(1.001f, 100), corner(1.001f, 200)));
-  frame(at(1), {{0, 100}, {1, 200}});
-  frame(at(1), {{0, 100}, {1, 200}});
-  EXPECT_THAT(frame(at(1.001f), {{0, 100}, {1, 200}, {2, 50}}),
-              ElementsAre(corner(1, 100), corner(1, 200), corner(1.001f, 50)));
-
-  // One that its group would not let stand is not held again for the rest of that hold, so the frames after are not
-  // drawn twice for it.
-  frame(at(1), {{0, 100}, {1, 900}});
-  frame(at(1), {{0, 100}, {1, 900}});
-  frame(at(1.001f), {{0, 100}, {1, 900}});
-  EXPECT_TRUE(drawnAgain);
-  EXPECT_THAT(frame(at(1.002f), {{0, 100}, {1, 900}}), ElementsAre(corner(1.002f, 100), corner(1.002f, 900)));
-  EXPECT_FALSE(drawnAgain);
+              ElementsAre(corner(1.001f, 50), corner(1, 100), corner(1, 200)));
 }
 
 TEST_F(RenderTest, ShapesThatPackFullyTransparentAreLeftOut) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <utility>
 
 namespace tavrin {
 namespace {
@@ -21,9 +19,7 @@ std::optional<Rect> Joined(const std::optional<Rect>& a, const std::optional<Rec
 }  // namespace
 
 void HeldMotions::Begin(bool follows, bool again) {
-  drawingAgain = again;
   if (again) {
-    std::swap(stretches, firstDrawn);
     stretches.clear();
     return;
   }
@@ -33,10 +29,20 @@ void HeldMotions::Begin(bool follows, bool again) {
   if (!follows) lastStretches.clear();
 }
 
-const HeldMotions::Stretch* HeldMotions::Last(const Key& key) const {
-  // Where anything came or went before it, its last frame's is not looked for: it is drawn where it is.
-  const std::size_t at = stretches.size() - 1;
-  return at < lastStretches.size() && lastStretches[at].key == key ? &lastStretches[at] : nullptr;
+const HeldMotions::Stretch* HeldMotions::Last(const Key& key) {
+  // As far as a few pieces that came or went before it may have moved it, nearest first.
+  constexpr std::ptrdiff_t kReach = 16;
+  if (stretches.size() == 1) cursor = 0;
+  const auto next = static_cast<std::ptrdiff_t>(cursor);
+  for (std::ptrdiff_t step = 0; step < kReach; ++step) {
+    for (const std::ptrdiff_t at : {next + step, next - step - 1}) {
+      if (at >= 0 && at < std::ssize(lastStretches) && lastStretches[at].key == key) {
+        cursor = static_cast<std::size_t>(at) + 1;
+        return &lastStretches[at];
+      }
+    }
+  }
+  return nullptr;
 }
 
 bool HeldMotions::IsSlight(const Affine& move, const Rect& around) {
@@ -57,26 +63,21 @@ bool HeldMotions::IsSame(const Affine& a, const Affine& b, const Rect& around) {
 }
 
 const Affine& HeldMotions::Follow(const Key& key, const Affine& wanted) {
-  stretches.push_back(Stretch{.key = key, .wanted = wanted, .shown = wanted, .kept = wanted});
+  stretches.push_back(Stretch{.key = key, .shown = wanted});
   const Stretch* last = Last(key);
   Stretch& stretch = stretches.back();
-  if (!last) return stretch.shown;
-  stretch.lastBounds = last->bounds;
-  if (last->wanted != wanted) stretch.step = wanted * last->wanted.Inverse();
   // Where nothing was drawn, nothing tells how far what is drawn now would move.
-  if (last->bounds && last->kept != wanted && last->held < kMostHeldFrames &&
-      IsSlight(wanted * last->kept.Inverse(), *last->bounds)) {
-    stretch.kept = last->kept;
+  if (!last || !last->bounds) return stretch.shown;
+  // What the group that it moved with drew, as far as that is known.
+  const Rect& around = last->extent ? *last->extent : *last->bounds;
+  stretch.lastBounds = last->bounds;
+  if (last->shown == wanted) return stretch.shown;
+  stretch.move = wanted * last->shown.Inverse();
+  if (last->held < kMostHeldFrames && IsSlight(*stretch.move, around) &&
+      std::ranges::find(refused, key) == refused.end()) {
+    stretch.shown = last->shown;
     stretch.held = last->held + 1;
   }
-  // One whose group would not let it stand is not held until the group would stand as one, or it comes to rest, so
-  // that the frame is not drawn twice for it again.
-  // Drawn again, it keeps what its group was found to be the first time.
-  const std::size_t at = stretches.size() - 1;
-  const bool known = drawingAgain && at < firstDrawn.size() && firstDrawn[at].key == key;
-  const bool barred = known ? firstDrawn[at].barred : last->barred || std::ranges::binary_search(refused, key);
-  stretch.barred = barred && (stretch.step || stretch.held > 0);
-  if (stretch.held > 0 && !stretch.barred) stretch.shown = stretch.kept;
   return stretch.shown;
 }
 
@@ -86,63 +87,46 @@ void HeldMotions::Grow(const Rect& pixels) {
 }
 
 bool HeldMotions::Settle() {
-  // Only the roots where something would be held are checked, and of them only what drew in both frames and moved
-  // between them, or would be held: what moved alike is one group.
-  roots.clear();
-  for (const Stretch& stretch : stretches) {
-    if (stretch.held > 0 && std::ranges::find(roots, stretch.key.root) == roots.end())
-      roots.push_back(stretch.key.root);
-  }
-  if (roots.empty()) return true;
-  moved.clear();
+  // The transforms of a root that moved by one map, as one: held only if all of them are, and the move is slight over
+  // all that they drew in both frames. Each keeps, for the next frame, what the group drew in this one.
+  // One that moved with no other keeps its own bounds, which it takes for the extent where it has none.
+  grouped.assign(stretches.size(), 0);
+  const std::size_t refusedBefore = refused.size();
   for (std::size_t i = 0; i < stretches.size(); ++i) {
-    const Stretch& stretch = stretches[i];
-    if ((stretch.step || stretch.held > 0) && (stretch.bounds || stretch.lastBounds) &&
-        std::ranges::find(roots, stretch.key.root) != roots.end())
-      moved.push_back(i);
-  }
-  std::ranges::sort(moved, {}, [&](std::size_t i) { return std::pair(stretches[i].key.root, i); });
-  const auto drewIn = [&](std::size_t i) { return *Joined(stretches[i].lastBounds, stretches[i].bounds); };
-  const auto stepOf = [&](std::size_t i) { return stretches[i].step.value_or(Affine{}); };
-  const auto isShownHeld = [&](std::size_t i) { return stretches[i].shown != stretches[i].wanted; };
-  refused.reserve(stretches.size());
-  for (auto from = moved.begin(); from != moved.end();) {
-    const std::uintptr_t root = stretches[*from].key.root;
-    const auto to = std::find_if(from, moved.end(), [&](std::size_t i) { return stretches[i].key.root != root; });
-    for (auto seed = from; seed != to; ++seed) {
-      if (*seed == SIZE_MAX) continue;
-      const Affine step = stepOf(*seed);
-      const Rect seedDrew = drewIn(*seed);
-      group.assign(1, *seed);
-      for (auto other = seed + 1; other != to; ++other) {
-        if (*other == SIZE_MAX) continue;
-        const Rect around = seedDrew.Including(drewIn(*other).min).Including(drewIn(*other).max);
-        if (IsSame(step, stepOf(*other), around)) {
-          group.push_back(*other);
-          *other = SIZE_MAX;
-        }
-      }
-      *seed = SIZE_MAX;
-      if (std::ranges::none_of(group, [&](std::size_t g) { return stretches[g].held > 0; })) continue;
-      // They stand only if all of them would be held, by one map that is slight over all that they drew in both
-      // frames; until they would, none of them is held.
-      Rect extent = drewIn(group[0]);
-      for (const std::size_t g : group) extent = extent.Including(drewIn(g).min).Including(drewIn(g).max);
-      const Stretch& first = stretches[group[0]];
-      const Affine move = first.wanted * first.kept.Inverse();
-      const bool stands = IsSlight(move, extent) && std::ranges::all_of(group, [&](std::size_t g) {
-                            const Stretch& other = stretches[g];
-                            return other.held > 0 && IsSame(move, other.wanted * other.kept.Inverse(), extent);
-                          });
-      for (const std::size_t g : group) {
-        stretches[g].barred = !stands;
-        if (!stands && isShownHeld(g)) refused.push_back(stretches[g].key);
+    const Stretch& seed = stretches[i];
+    // Only a move slight over what its own transform drew could be held at all.
+    if (!seed.move || grouped[i] || !IsSlight(*seed.move, *seed.lastBounds)) continue;
+    grouped[i] = 1;
+    group.assign(1, i);
+    const Rect seedBounds = *Joined(seed.lastBounds, seed.bounds);
+    for (std::size_t j = 0; j < stretches.size(); ++j) {
+      const Stretch& other = stretches[j];
+      if (grouped[j] || !other.move || other.key.root != seed.key.root) continue;
+      if (IsSame(*seed.move, *other.move, *Joined(seedBounds, Joined(other.lastBounds, other.bounds)))) {
+        grouped[j] = 1;
+        group.push_back(j);
       }
     }
-    from = to;
+    std::optional<Rect> extent;
+    std::optional<Rect> drawn;
+    bool anyHeld = false;
+    bool allHeld = true;
+    for (const std::size_t g : group) {
+      extent = Joined(extent, Joined(stretches[g].lastBounds, stretches[g].bounds));
+      drawn = Joined(drawn, stretches[g].bounds);
+      anyHeld |= stretches[g].held > 0;
+      allHeld &= stretches[g].held > 0;
+    }
+    for (const std::size_t g : group) stretches[g].extent = drawn;
+    if (!anyHeld) continue;
+    const bool slight =
+        std::ranges::all_of(group, [&](std::size_t g) { return IsSlight(*stretches[g].move, *extent); });
+    if (allHeld && slight) continue;
+    for (const std::size_t g : group) {
+      if (stretches[g].held > 0) refused.push_back(stretches[g].key);
+    }
   }
-  std::ranges::sort(refused);
-  return refused.empty();
+  return refused.size() == refusedBefore;
 }
 
 }  // namespace tavrin

@@ -10,24 +10,18 @@
 namespace tavrin {
 
 /// Decides which of a target's transforms are drawn where they were in the frame before: those that moved so
-/// slightly that nothing of what they drew then would move by `kSlightMove` of a pixel, for up to `kMostHeldFrames`
-/// frames in a row. No eye sees a step that small, and a slow swell or drift then changes the picture a few times a
-/// second, not at every frame, with all that is drawn over it; once a transform stops, it is drawn where it is within
-/// those frames.
+/// slightly that nothing of what they draw would move by `kSlightMove` of a pixel, for up to `kMostHeldFrames` frames
+/// in a row. No eye sees a step that small, and a slow swell or drift then changes the picture a few times a second,
+/// not at every frame, with all that is drawn over it; once a transform stops, it is drawn where it is within those
+/// frames.
 ///
 /// A transform is known by what drew it: the owner that a renderer or a canvas element names, the transform root
-/// above it, and its place among that owner's transforms. It is held only where it is drawn at the same place in the
-/// frame's order as the frame before by the same owner: where anything came or went before it, it is drawn where it
-/// is, as the picture changes there in any case.
-///
-/// Each transform keeps its own reckoning of where a hold would put it: the place it was last drawn afresh, kept for
-/// as long as the move from there stays slight over what it drew the frame before. That reckoning is the same
-/// whether or not the frame took the hold, so a transform is only ever drawn where it is wanted or where its own
-/// reckoning puts it, never at a third place. Once the frame is drawn, the transforms of one root that moved alike
-/// since the frame before are checked together: they are held only if all of them are, by the same map, and that map
-/// is slight over all that they drew in both frames. Where that fails, none of them is held and the frame must be
-/// drawn again; none of them is then held again until all of them would be, by one map, or it comes to rest. So pieces
-/// that meet stay met, and nothing is ever drawn further than the bound from where it belongs.
+/// above it, and its place among that owner's transforms, so a piece that comes or goes changes nothing for the rest.
+/// Each is first held on what its group drew the frame before; once the frame is drawn, the transforms of one root that
+/// moved by the same map are checked together, over all that they drew in both frames: where any of them was drawn
+/// where it is, or what they drew now reaches so far that the move there is no longer slight, none of them may be held,
+/// and the frame must be drawn again. So pieces that meet stay met, and nothing is ever drawn further than the bound
+/// from where it belongs.
 class HeldMotions final {
  public:
   static constexpr float kSlightMove = 1.0f / 3;
@@ -59,42 +53,34 @@ class HeldMotions final {
  private:
   struct Stretch {
     Key key;
-    Affine wanted;
     /// As it is drawn.
     Affine shown;
-    /// Where its reckoning holds it, and for how many frames in a row it has: `wanted` and none if it holds nothing.
-    Affine kept;
-    int held = 0;
-    /// Whether its group would not let it stand where it is kept: then it is drawn where it is wanted, until the group
-    /// would stand as one or it comes to rest.
-    bool barred = false;
     /// Around what it drew, in pixels, this frame and in the last.
     std::optional<Rect> bounds;
     std::optional<Rect> lastBounds;
-    /// From where it was wanted in the frame before to where it is wanted now; none if it was not drawn then or has
-    /// not moved.
-    std::optional<Affine> step;
+    /// Around what all that moved with it by the same map drew this frame.
+    std::optional<Rect> extent;
+    /// The frames in a row for which it has been drawn where it was.
+    int held = 0;
+    /// From where it was drawn in the last frame to where it is wanted now; none if it was not drawn then.
+    std::optional<Affine> move;
   };
 
   static bool IsSlight(const Affine& move, const Rect& around);
-  /// Whether the two maps take every point of `around` to within a hair of each other.
+  /// Whether the two moves take every point of `around` to within a hair of each other.
   static bool IsSame(const Affine& a, const Affine& b, const Rect& around);
   /// The last frame's of that key, if any.
-  const Stretch* Last(const Key& key) const;
+  const Stretch* Last(const Key& key);
 
-  /// In the order they were drawn in.
   std::vector<Stretch> stretches;
+  /// In the order they were drawn in. Frames draw in the order of the last but for what comes and goes, so each is
+  /// looked for near after the one found before it; one that moved further in the order is taken as new.
   std::vector<Stretch> lastStretches;
-  /// Where the frame is drawn again, as it was drawn the first time, with what `Settle` found.
-  std::vector<Stretch> firstDrawn;
-  bool drawingAgain = false;
-  /// Those that may not be held in this frame, in order.
+  std::size_t cursor = 0;
+  /// Those that may not be held in this frame.
   std::vector<Key> refused;
-  /// The roots where something would be held; of them, the stretches that moved since the frame before or stand held,
-  /// by root; and a group of those that moved alike.
-  std::vector<std::uintptr_t> roots;
-  std::vector<std::size_t> moved;
   std::vector<std::size_t> group;
+  std::vector<std::uint8_t> grouped;
 };
 
 }  // namespace tavrin
