@@ -90,18 +90,23 @@ bool HeldMotions::Settle() {
   // The transforms of a root that moved by one map, as one: held only if all of them are, and the move is slight over
   // all that they drew in both frames. Each keeps, for the next frame, what the group drew in this one.
   // One that moved with no other keeps its own bounds, which it takes for the extent where it has none.
+  // Only those that moved can be of a group, so only they are looked through, in their order.
+  moved.clear();
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    if (stretches[i].move) moved.push_back(i);
+  }
   grouped.assign(stretches.size(), 0);
   const std::size_t refusedBefore = refused.size();
-  for (std::size_t i = 0; i < stretches.size(); ++i) {
+  for (const std::size_t i : moved) {
     const Stretch& seed = stretches[i];
     // Only a move slight over what its own transform drew could be held at all.
-    if (!seed.move || grouped[i] || !IsSlight(*seed.move, *seed.lastBounds)) continue;
+    if (grouped[i] || !IsSlight(*seed.move, *seed.lastBounds)) continue;
     grouped[i] = 1;
     group.assign(1, i);
     const Rect seedBounds = *Joined(seed.lastBounds, seed.bounds);
-    for (std::size_t j = 0; j < stretches.size(); ++j) {
+    for (const std::size_t j : moved) {
       const Stretch& other = stretches[j];
-      if (grouped[j] || !other.move || other.key.root != seed.key.root) continue;
+      if (grouped[j] || other.key.root != seed.key.root) continue;
       if (IsSame(*seed.move, *other.move, *Joined(seedBounds, Joined(other.lastBounds, other.bounds)))) {
         grouped[j] = 1;
         group.push_back(j);

@@ -79,6 +79,8 @@ class HeldMotions final {
   std::size_t cursor = 0;
   /// Those that may not be held in this frame.
   std::vector<Key> refused;
+  /// Of this frame's, those that moved since the last, and a group of them that moved alike.
+  std::vector<std::size_t> moved;
   std::vector<std::size_t> group;
   std::vector<std::uint8_t> grouped;
 };
