@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   const double measuredMs = std::atof(argv[4]) * 1000;
 
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The game draws through EGL on X11, unless the environment says otherwise, and so does its baseline: showing a
+  // picture costs another amount of work through GLX.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("Cannot open a window");
   SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

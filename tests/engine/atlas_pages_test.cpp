@@ -128,6 +128,39 @@ TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   EXPECT_TRUE(store.Holds(pages.front()));
 }
 
+TEST_F(RunTest, PreloadedPagesComeInTheSpareTimeBetweenFramesAndStillComeWhereThereIsNone) {
+  Window window({.offscreen = true});
+  TextureStore store(window);
+  std::vector<TextureId> pages;
+  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
+    if (AtlasIndex::Get().Pages()[index].atlas == "board") pages.push_back({TextureId::Kind::AtlasPage, index});
+  }
+  const auto held = [&] { return std::ranges::count_if(pages, [&](TextureId id) { return store.Holds(id); }); };
+
+  PreloadAtlas("board");
+  store.Update();
+  for (int frame = 0; frame < 600 && held() < std::ssize(pages); ++frame) {
+    const std::ptrdiff_t before = held();
+    store.Update();
+    EXPECT_EQ(held(), before) << "The frame itself brings nothing in, once the time between frames is given";
+    store.UseSpareTime(1);
+  }
+  EXPECT_EQ(held(), std::ssize(pages));
+
+  // A window that never has a moment to spare still gets them, a piece every few frames.
+  Seconds(21);
+  store.Update();
+  ASSERT_EQ(held(), 0);
+  PreloadAtlas("board");
+  int frames = 0;
+  for (; frames < 6000 && held() < std::ssize(pages); ++frames) {
+    store.Update();
+    store.UseSpareTime(0);
+  }
+  EXPECT_EQ(held(), std::ssize(pages));
+  EXPECT_GT(frames, 6 * std::ssize(pages)) << "Not in every frame";
+}
+
 TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {
   Window window({.offscreen = true});
   TextureStore store(window);

@@ -70,6 +70,8 @@ WindowHost::WindowHost(const LaunchOptions& options)
     // The picture is drawn before the wait for the frame cap, or during it, so that a frame slower to draw than the
     // last is not shown later still for the nap that the last one left.
     display.DrawUnshown();
+    // What no frame waits for is done in the time that is left before this one is due, not in a frame's drawing.
+    display.UseSpareTime(Seconds(FrameDue() - Clock::now()).count());
     SleepToFrameCap();
     display.Show();
   });
@@ -121,9 +123,13 @@ double WindowHost::Smoothed(double seconds) {
   return std::abs(seconds - period) < period * 0.15 ? period : seconds;
 }
 
-void WindowHost::SleepToFrameCap() {
+WindowHost::Clock::time_point WindowHost::FrameDue() const {
   const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Application::TargetFrameRate()));
-  nextFrame = std::max(nextFrame + period, Clock::now());
+  return std::max(nextFrame + period, Clock::now());
+}
+
+void WindowHost::SleepToFrameCap() {
+  nextFrame = FrameDue();
   std::this_thread::sleep_until(nextFrame);
 }
 

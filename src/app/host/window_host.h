@@ -40,6 +40,8 @@ class WindowHost final : public Tracked {
 
   void Frame();
   static double Smoothed(double seconds);
+  /// When the picture being drawn is to be shown.
+  Clock::time_point FrameDue() const;
   void SleepToFrameCap();
   void HandleEvents();
   static void Apply(InputEvent event);

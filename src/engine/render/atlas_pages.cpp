@@ -40,6 +40,26 @@ void AtlasPages::Update() {
   }
   std::erase_if(pages, [&](const auto& pair) { return now - pair.second.lastUse > kSecondsToKeepUnused; });
   for (PageBands::Set& bands : wanted) bands.reset();
+  if (!std::exchange(hadSpareTime, false)) StepAside(now);
+}
+
+void AtlasPages::UseSpareTime(double seconds) {
+  // A window that is always busy still gets its pages, at a piece every few frames.
+  constexpr int kMostFramesWithout = 6;
+  // A piece is begun only if one as long as the last still ends in time, with this to spare.
+  constexpr double kMargin = 1.5;
+  hadSpareTime = true;
+  const double from = Time::RealNow();
+  bool forced = ++framesWithout > kMostFramesWithout;
+  for (double now = from; forced || now - from + lastPiece * kMargin < seconds; now = Time::RealNow()) {
+    if (!StepAside(now)) break;
+    lastPiece = Time::RealNow() - now;
+    framesWithout = 0;
+    forced = false;
+  }
+}
+
+bool AtlasPages::StepAside(double now) {
   if (std::optional<AtlasPreloader::Arrival> arrival =
           preloader.Step(percent, [&](int page) { return pages.contains(page); })) {
     Page& page = pages[arrival->page];
@@ -47,9 +67,10 @@ void AtlasPages::Update() {
     page.failed = !arrival->texture;
     page.texture = std::move(arrival->texture);
     page.bands.WrittenWhole(now);
-    return;
+    return true;
   }
-  ShrinkOne(now);
+  const bool shrank = ShrinkOne(now);
+  return shrank || preloader.Busy();
 }
 
 void AtlasPages::Want(const Batch& batch) {
@@ -110,7 +131,7 @@ AtlasPages::Page& AtlasPages::Load(int index, int needed, const PageBands::Set& 
   return page;
 }
 
-void AtlasPages::ShrinkOne(double now) {
+bool AtlasPages::ShrinkOne(double now) {
   for (auto& [index, page] : pages) {
     if (!page.texture || page.failed) continue;
     const int rows = RowsOf(index);
@@ -128,9 +149,10 @@ void AtlasPages::ShrinkOne(double now) {
       page.bands.Write(texture, FileOf(index), kept);
       page.texture = std::move(texture);
     });
-    // One page in a frame.
-    return;
+    // One page at a time.
+    return true;
   }
+  return false;
 }
 
 }  // namespace tavrin

@@ -27,8 +27,12 @@ class AtlasPages final {
 
   explicit AtlasPages(Window& window) : window(window), preloader(window) {}
 
-  /// Call it when the frame is built and before it is drawn.
+  /// Call it when the frame is built and before it is drawn. It also brings in a piece of a preloaded page, or holds
+  /// a page that has long been drawn only in part in less, unless the frame before gave its spare time to that.
   void Update();
+  /// Between a frame drawn and its time to be shown: brings preloaded pages in and shrinks unused ones, a piece at a
+  /// time, while `seconds` are left, and at least one piece where the pieces have waited too long for spare time.
+  void UseSpareTime(double seconds);
   /// Call it for each batch of the frame before any is drawn: of a page that is not preloaded, only the bands that the
   /// frame samples are written, all at once.
   void Want(const Batch& batch);
@@ -53,8 +57,10 @@ class AtlasPages final {
   /// them, for a page that was to be preloaded. The old one is kept if that fails.
   Page& Load(int index, int needed, const PageBands::Set& bands);
   const std::filesystem::path& FileOf(int page) const;
-  /// Holds the lower rows of one page that have long been undrawn no more.
-  void ShrinkOne(double now);
+  /// Holds the lower rows of one page that have long been undrawn no more. False if none had such rows.
+  bool ShrinkOne(double now);
+  /// A piece of a preloaded page brought in, or else one page shrunk. False if there was nothing to do.
+  bool StepAside(double now);
 
   Window& window;
   AtlasPreloader preloader;
@@ -62,6 +68,12 @@ class AtlasPages final {
   /// Of this frame, by page.
   std::vector<PageBands::Set> wanted;
   int percent = 0;
+  /// Whether the spare time of the last frame was given.
+  bool hadSpareTime = false;
+  /// Frames since a piece was last done, for a window that never has time to spare.
+  int framesWithout = 0;
+  /// What the last piece took, in seconds.
+  double lastPiece = 0;
 };
 
 }  // namespace tavrin

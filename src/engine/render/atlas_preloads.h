@@ -32,13 +32,16 @@ class AtlasPreloader final {
 
   explicit AtlasPreloader(Window& window) : window(window) {}
 
-  /// Call it once a frame. Goes on with the page that is coming in, or starts on the next that is asked for and that
-  /// `held` says is not in yet, at `percent` of the art's scale. The first frame waits for nothing.
+  /// Call it once a frame, or more often where there is time. Goes on with the page that is coming in, by a piece of a
+  /// few milliseconds, or starts on the next that is asked for and that `held` says is not in yet, at `percent` of the
+  /// art's scale. The first call does nothing, so that the first frame waits for nothing.
   std::optional<Arrival> Step(int percent, const std::function<bool(int page)>& held);
   /// Stops bringing in `page`, as it is wanted whole at once.
   void Cancel(int page);
   /// Stops bringing in any, as the art's scale changed.
   void Cancel() { incoming.reset(); }
+  /// Whether a page is on its way in.
+  bool Busy() const { return incoming.has_value(); }
 
  private:
   struct Incoming {

@@ -54,6 +54,10 @@ void Display::DrawUnshown() {
   window->Flush();
 }
 
+void Display::UseSpareTime(double seconds) {
+  if (textures) textures->UseSpareTime(seconds);
+}
+
 void Display::Show() { window->Present(); }
 
 Bitmap Display::Capture() {

@@ -26,6 +26,9 @@ class Display final {
 
   /// Draws the run as it stands, all but showing it, so that the drawing is done, or under way, before `Show`.
   void DrawUnshown();
+  /// After `DrawUnshown`, with `seconds` left before the picture is due: brings in there, a piece at a time, what no
+  /// frame waits for (preloaded pages), rather than in the next frame's drawing.
+  void UseSpareTime(double seconds);
   /// Shows what was drawn last.
   void Show();
   /// Draws the run as it stands, and returns the whole window's pixels.
