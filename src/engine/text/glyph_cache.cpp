@@ -5,6 +5,10 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "engine/run/run.h"
 #include "engine/text/fonts.h"
 #include "engine/time/time.h"
@@ -18,6 +22,9 @@ constexpr Vector2 kTexelsPerPixel{2, 1};
 /// Clear texels around the ink, for the filter to fade into.
 constexpr Vector2Int kMargin{2, 1};
 constexpr int kShelfStep = 8;
+
+/// The height of the shelf that a glyph of `size`, margins included, is first put on.
+int ShelfHeightOf(Vector2Int size) { return (size.y + kShelfStep - 1) / kShelfStep * kShelfStep; }
 
 using Outline = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
 
@@ -105,25 +112,30 @@ void GlyphCache::Trim() {
 
 void GlyphCache::Compact() {
   const std::vector<Page> old = std::exchange(pages, {});
+  // The tallest first, so that each shelf is as tall as its first glyph and the shorter ones after it fill what is left
+  // of it: a size of its own, of which few glyphs are shown, no longer takes a shelf of its own.
+  std::map<int, std::vector<Entry*>, std::greater<>> byHeight;
   for (auto it = images.begin(); it != images.end();) {
-    Entry& entry = it->second;
-    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
+    if (Time::RealNow() - it->second.lastUse > kSecondsToKeepUnused) {
       it = images.erase(it);
       continue;
     }
-    if (entry.image.texture != TextureId()) {
-      const Page& from = old.at(entry.image.texture.index);
-      const Vector2Int was(Vector2(entry.image.uv.min.x, entry.image.uv.max.y) * static_cast<float>(kPageSize));
-      const auto [pageIndex, corner] = Reserve(entry.size);
+    if (it->second.image.texture != TextureId()) byHeight[ShelfHeightOf(it->second.size)].push_back(&it->second);
+    ++it;
+  }
+  for (const auto& [height, entries] : byHeight) {
+    for (Entry* entry : entries) {
+      const Page& from = old.at(entry->image.texture.index);
+      const Vector2Int was(Vector2(entry->image.uv.min.x, entry->image.uv.max.y) * static_cast<float>(kPageSize));
+      const auto [pageIndex, corner] = Reserve(entry->size, ShelfFit::TallEnough);
       Page& to = pages[pageIndex];
-      for (int y = 0; y < entry.size.y; ++y) {
-        std::copy_n(from.coverage.begin() + (was.y + y) * kPageSize + was.x, entry.size.x,
+      for (int y = 0; y < entry->size.y; ++y) {
+        std::copy_n(from.coverage.begin() + (was.y + y) * kPageSize + was.x, entry->size.x,
                     to.coverage.begin() + (corner.y + y) * kPageSize + corner.x);
       }
-      entry.image.texture.index = pageIndex;
-      entry.image.uv = UvOf(corner, entry.size);
+      entry->image.texture.index = pageIndex;
+      entry->image.uv = UvOf(corner, entry->size);
     }
-    ++it;
   }
 }
 
@@ -138,7 +150,7 @@ bool GlyphCache::MostlyUnused() const {
     if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
       anyUnused = true;
     } else if (entry.size.x > 0) {
-      widths[(entry.size.y + kShelfStep - 1) / kShelfStep * kShelfStep] += entry.size.x;
+      widths[ShelfHeightOf(entry.size)] += entry.size.x;
     }
   }
   if (!anyUnused) return false;
@@ -174,7 +186,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   if (size.x > kPageSize || size.y > kPageSize) return {};
   texels = size;
 
-  const auto [pageIndex, corner] = Reserve(size);
+  const auto [pageIndex, corner] = Reserve(size, ShelfFit::SameHeight);
   Page& page = pages[pageIndex];
   FT_Bitmap target{};
   target.width = size.x;
@@ -194,13 +206,14 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
           UvOf(corner, size)};
 }
 
-GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+GlyphCache::Place GlyphCache::Reserve(Vector2Int size, ShelfFit fit) {
+  const int height = ShelfHeightOf(size);
   for (int index = 0;; ++index) {
     if (index == std::ssize(pages)) pages.emplace_back();
     std::vector<Page::Shelf>& shelves = pages[index].shelves;
     for (Page::Shelf& shelf : shelves) {
-      if (shelf.height == height && shelf.used + size.x <= kPageSize) {
+      const bool fits = fit == ShelfFit::SameHeight ? shelf.height == height : shelf.height >= height;
+      if (fits && shelf.used + size.x <= kPageSize) {
         return {index, {std::exchange(shelf.used, shelf.used + size.x), shelf.top}};
       }
     }

@@ -92,8 +92,12 @@ class GlyphCache final {
     double lastUse = 0;
   };
 
+  /// Which shelves a glyph may go on: while glyphs are drawn, those of its own height, so that a shelf is not held up
+  /// by a short glyph; when they are moved together, any that is tall enough.
+  enum class ShelfFit { SameHeight, TallEnough };
+
   GlyphImage Rasterize(const GlyphKey& key, Vector2Int& texels);
-  Place Reserve(Vector2Int size);
+  Place Reserve(Vector2Int size, ShelfFit fit);
   /// Makes the page tall enough for `rows`.
   void Heighten(int pageIndex, int rows);
   /// Whether the glyphs drawn in the last `kSecondsToKeepUnused` would fit on three quarters of the rows held.
