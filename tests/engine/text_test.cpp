@@ -216,6 +216,7 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
   filled(kept);
   const int rows = heldRows(kept);
   frames(kept, kFramesToKeepUnused + 120, [&] {
+    kept.Get(key(40));
     for (int i = 0; i < kSizes; ++i) kept.Get(key(200 + 40 * i));
   });
   EXPECT_EQ(heldRows(kept), rows);
