@@ -1,6 +1,8 @@
 #include "engine/text/glyph_cache.h"
 
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include "engine/text/text_block.h"
 #include "support/run_test.h"
@@ -178,11 +180,43 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
   EXPECT_EQ(texels(letGo, after), ink);
   EXPECT_LE(heldRows(letGo), 2 * GlyphCache::kSmallestHeight);
 
+  // Kept at a few sizes, each of which took a shelf of its own, they move onto shelves as tall as the tallest of them,
+  // with their texels, each in a place of its own.
+  GlyphCache shared;
+  filled(shared);
+  std::vector<GlyphKey> few;
+  for (int steps = 100; steps <= 220; steps += 40) few.push_back(key(steps));
+  std::vector<std::vector<std::uint8_t>> inks;
+  std::set<int> ownShelves;
+  for (const GlyphKey& each : few) {
+    const GlyphImage& image = shared.Get(each);
+    inks.push_back(texels(shared, image));
+    ownShelves.insert(static_cast<int>(std::lround((image.uv.min.y - image.uv.max.y) * GlyphCache::kPageSize)));
+  }
+  int ownRows = 0;
+  for (const int height : ownShelves) ownRows += (height + 7) / 8 * 8;
+  ASSERT_EQ(ownShelves.size(), few.size());
+  ASSERT_GT(ownRows, GlyphCache::kSmallestHeight);
+  frames(shared, kFramesToKeepUnused + 120, [&] {
+    for (const GlyphKey& each : few) shared.Get(each);
+  });
+  EXPECT_EQ(heldRows(shared), GlyphCache::kSmallestHeight);
+  std::vector<Rect> places;
+  for (std::size_t i = 0; i < few.size(); ++i) {
+    const GlyphImage& image = shared.Get(few[i]);
+    EXPECT_EQ(texels(shared, image), inks[i]) << i;
+    // Texture coordinates run up the page; texels, down it.
+    const Rect place{{image.uv.min.x, image.uv.max.y}, {image.uv.max.x, image.uv.min.y}};
+    for (const Rect& other : places) EXPECT_FALSE(other.Overlaps(place)) << i;
+    places.push_back(place);
+  }
+
   // All of them in use, they stay however long.
   GlyphCache kept;
   filled(kept);
   const int rows = heldRows(kept);
   frames(kept, kFramesToKeepUnused + 120, [&] {
+    kept.Get(key(40));
     for (int i = 0; i < kSizes; ++i) kept.Get(key(200 + 40 * i));
   });
   EXPECT_EQ(heldRows(kept), rows);

@@ -13,7 +13,8 @@ void CommonSceneStartPoint::Init() {
   MenuScreenManager::Init();
   MenuScreenManager::Transition(MenuScreen::GameWorld);
   GameStateManager::Init();
-  Tween::Reserve(2000, 50);
+  // The busiest screens play a few dozen at once; more are made when they are needed, and kept.
+  Tween::Reserve(200, 50);
 }
 
 void CommonSceneStartPoint::OnStart() {

@@ -5,6 +5,11 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "engine/run/run.h"
 #include "engine/text/fonts.h"
 #include "engine/time/time.h"
@@ -18,6 +23,9 @@ constexpr Vector2 kTexelsPerPixel{2, 1};
 /// Clear texels around the ink, for the filter to fade into.
 constexpr Vector2Int kMargin{2, 1};
 constexpr int kShelfStep = 8;
+
+/// The height of the shelf that a glyph of `size`, margins included, is first put on.
+int ShelfHeightOf(Vector2Int size) { return (size.y + kShelfStep - 1) / kShelfStep * kShelfStep; }
 
 using Outline = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
 
@@ -105,51 +113,62 @@ void GlyphCache::Trim() {
 
 void GlyphCache::Compact() {
   const std::vector<Page> old = std::exchange(pages, {});
-  for (auto it = images.begin(); it != images.end();) {
-    Entry& entry = it->second;
-    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
-      it = images.erase(it);
-      continue;
+  std::erase_if(images, [](const auto& item) { return Time::RealNow() - item.second.lastUse > kSecondsToKeepUnused; });
+  for (const GlyphKey& key : LayoutOrder()) {
+    Entry& entry = images.at(key);
+    const Page& from = old.at(entry.image.texture.index);
+    const Vector2Int was(Vector2(entry.image.uv.min.x, entry.image.uv.max.y) * static_cast<float>(kPageSize));
+    const auto [pageIndex, corner] = Reserve(entry.size, ShelfFit::TallEnough);
+    Page& to = pages[pageIndex];
+    for (int y = 0; y < entry.size.y; ++y) {
+      std::copy_n(from.coverage.begin() + (was.y + y) * kPageSize + was.x, entry.size.x,
+                  to.coverage.begin() + (corner.y + y) * kPageSize + corner.x);
     }
-    if (entry.image.texture != TextureId()) {
-      const Page& from = old.at(entry.image.texture.index);
-      const Vector2Int was(Vector2(entry.image.uv.min.x, entry.image.uv.max.y) * static_cast<float>(kPageSize));
-      const auto [pageIndex, corner] = Reserve(entry.size);
-      Page& to = pages[pageIndex];
-      for (int y = 0; y < entry.size.y; ++y) {
-        std::copy_n(from.coverage.begin() + (was.y + y) * kPageSize + was.x, entry.size.x,
-                    to.coverage.begin() + (corner.y + y) * kPageSize + corner.x);
-      }
-      entry.image.texture.index = pageIndex;
-      entry.image.uv = UvOf(corner, entry.size);
-    }
-    ++it;
+    entry.image.texture.index = pageIndex;
+    entry.image.uv = UvOf(corner, entry.size);
   }
+}
+
+std::vector<GlyphKey> GlyphCache::LayoutOrder() const {
+  std::vector<std::pair<int, GlyphKey>> kept;
+  for (const auto& [key, entry] : images) {
+    if (Time::RealNow() - entry.lastUse <= kSecondsToKeepUnused && entry.image.texture != TextureId()) {
+      kept.emplace_back(ShelfHeightOf(entry.size), key);
+    }
+  }
+  // The tallest first, so that each shelf is as tall as its first glyph and the shorter ones after it fill what is left
+  // of it: a size of its own, of which few glyphs are shown, no longer takes a shelf of its own.
+  std::ranges::sort(
+      kept, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  std::vector<GlyphKey> keys;
+  keys.reserve(kept.size());
+  for (const auto& [height, key] : kept) keys.push_back(key);
+  return keys;
 }
 
 bool GlyphCache::MostlyUnused() const {
   int held = 0;
   for (const Page& page : pages) held += page.height;
   if (held <= kSmallestHeight) return false;
-  // The shelves that they would take, of each height, if they came one after another as they do when drawn anew.
-  std::map<int, int> widths;
-  bool anyUnused = false;
-  for (const auto& [key, entry] : images) {
-    if (Time::RealNow() - entry.lastUse > kSecondsToKeepUnused) {
-      anyUnused = true;
-    } else if (entry.size.x > 0) {
-      widths[(entry.size.y + kShelfStep - 1) / kShelfStep * kShelfStep] += entry.size.x;
+  if (std::ranges::none_of(
+          images, [](const auto& item) { return Time::RealNow() - item.second.lastUse > kSecondsToKeepUnused; })) {
+    return false;
+  }
+  // The rows of the pages that the others would take, laid out as `Compact` would lay them.
+  std::vector<std::vector<Page::Shelf>> laidOut;
+  for (const GlyphKey& key : LayoutOrder()) {
+    for (std::size_t page = 0;; ++page) {
+      if (page == laidOut.size()) laidOut.emplace_back();
+      if (PlaceOnPage(laidOut[page], images.at(key).size, ShelfFit::TallEnough)) break;
     }
   }
-  if (!anyUnused) return false;
-  int rows = 0;
-  for (const auto& [height, width] : widths) {
-    // A glyph that does not fit on a shelf starts another, leaving a little of each unused.
-    constexpr int kFilled = kPageSize * 9 / 10;
-    rows += height * ((width + kFilled - 1) / kFilled);
+  int needed = 0;
+  for (const std::vector<Page::Shelf>& shelves : laidOut) {
+    const int rows = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    int height = kSmallestHeight;
+    while (height < rows) height *= 2;
+    needed += height;
   }
-  int needed = kSmallestHeight;
-  while (needed < rows) needed *= 2;
   return needed * 4 <= held * 3;
 }
 
@@ -174,7 +193,7 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   if (size.x > kPageSize || size.y > kPageSize) return {};
   texels = size;
 
-  const auto [pageIndex, corner] = Reserve(size);
+  const auto [pageIndex, corner] = Reserve(size, ShelfFit::SameHeight);
   Page& page = pages[pageIndex];
   FT_Bitmap target{};
   target.width = size.x;
@@ -194,23 +213,27 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
           UvOf(corner, size)};
 }
 
-GlyphCache::Place GlyphCache::Reserve(Vector2Int size) {
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+GlyphCache::Place GlyphCache::Reserve(Vector2Int size, ShelfFit fit) {
   for (int index = 0;; ++index) {
     if (index == std::ssize(pages)) pages.emplace_back();
-    std::vector<Page::Shelf>& shelves = pages[index].shelves;
-    for (Page::Shelf& shelf : shelves) {
-      if (shelf.height == height && shelf.used + size.x <= kPageSize) {
-        return {index, {std::exchange(shelf.used, shelf.used + size.x), shelf.top}};
-      }
-    }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height <= kPageSize) {
-      shelves.push_back({top, height, size.x});
-      Heighten(index, top + height);
-      return {index, {0, top}};
+    if (const std::optional<Vector2Int> corner = PlaceOnPage(pages[index].shelves, size, fit)) {
+      Heighten(index, pages[index].RowsInUse());
+      return {index, *corner};
     }
   }
+}
+
+std::optional<Vector2Int> GlyphCache::PlaceOnPage(std::vector<Page::Shelf>& shelves, Vector2Int size, ShelfFit fit) {
+  const int height = ShelfHeightOf(size);
+  for (Page::Shelf& shelf : shelves) {
+    const bool fits = fit == ShelfFit::SameHeight ? shelf.height == height : shelf.height >= height;
+    if (fits && shelf.used + size.x <= kPageSize)
+      return Vector2Int(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+  if (top + height > kPageSize) return std::nullopt;
+  shelves.push_back({top, height, size.x});
+  return Vector2Int(0, top);
 }
 
 void GlyphCache::Heighten(int pageIndex, int rows) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -92,11 +93,21 @@ class GlyphCache final {
     double lastUse = 0;
   };
 
+  /// Which shelves a glyph may go on: while glyphs are drawn, those of its own height, so that a shelf is not held up
+  /// by a short glyph; when they are moved together, any that is tall enough.
+  enum class ShelfFit { SameHeight, TallEnough };
+
   GlyphImage Rasterize(const GlyphKey& key, Vector2Int& texels);
-  Place Reserve(Vector2Int size);
+  Place Reserve(Vector2Int size, ShelfFit fit);
+  /// On a page of `shelves`, the corner for a glyph of `size`: on the first shelf that `fit` allows and that has room,
+  /// or else on a new one under the others, which is added. None if the page has no room left for it.
+  static std::optional<Vector2Int> PlaceOnPage(std::vector<Page::Shelf>& shelves, Vector2Int size, ShelfFit fit);
+  /// Of the glyphs drawn in the last `kSecondsToKeepUnused`, those with ink, in the order that `Compact` lays them out.
+  std::vector<GlyphKey> LayoutOrder() const;
   /// Makes the page tall enough for `rows`.
   void Heighten(int pageIndex, int rows);
-  /// Whether the glyphs drawn in the last `kSecondsToKeepUnused` would fit on three quarters of the rows held.
+  /// Whether the glyphs drawn in the last `kSecondsToKeepUnused`, laid out as `Compact` lays them, would fit on three
+  /// quarters of the rows held.
   bool MostlyUnused() const;
   /// Keeps only those, on new pages, with the texels that they had.
   void Compact();

@@ -34,6 +34,10 @@ void GlyphTextures::Update(const GlyphCache& cache) {
     held.copied = page.drawn.size();
     for (const PixelRect& area : areas) Copy(page, *held.texture, area);
   }
+  // A page copied anew takes strips of its whole width, and glyphs that come a few at a time far less: the room for a
+  // page is given back until another is copied.
+  constexpr std::size_t kLargestKeptBytes = 64 << 10;
+  if (texels.capacity() * sizeof(Rgba) > kLargestKeptBytes) texels = {};
 }
 
 void GlyphTextures::Copy(const GlyphCache::Page& from, GpuTexture& texture, const PixelRect& area) {
