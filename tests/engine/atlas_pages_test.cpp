@@ -8,6 +8,15 @@
 namespace tavrin {
 namespace {
 
+/// The pages of the board's atlas.
+std::vector<TextureId> BoardPages() {
+  std::vector<TextureId> pages;
+  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
+    if (AtlasIndex::Get().Pages()[index].atlas == "board") pages.push_back({TextureId::Kind::AtlasPage, index});
+  }
+  return pages;
+}
+
 TEST_F(RunTest, APageIsHeldAsFarDownAsItIsDrawnAndNoFurther) {
   Window window({.offscreen = true});
   TextureStore store(window);
@@ -84,10 +93,7 @@ TEST_F(RunTest, ThePartOfAPageLongUndrawnIsLetGoAsASmallerTexture) {
 TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
   Window window({.offscreen = true});
   TextureStore store(window);
-  std::vector<TextureId> pages;
-  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
-    if (AtlasIndex::Get().Pages()[index].atlas == "board") pages.push_back({TextureId::Kind::AtlasPage, index});
-  }
+  const std::vector<TextureId> pages = BoardPages();
   ASSERT_GE(pages.size(), 2u);
   const auto held = [&] { return std::ranges::count_if(pages, [&](TextureId id) { return store.Holds(id); }); };
   // Returns how many frames it took; none of them brings in more than one page.
@@ -131,10 +137,7 @@ TEST_F(RunTest, APreloadedAtlasComesInOverFramesAndGoesWhenLongUnused) {
 TEST_F(RunTest, PreloadedPagesComeInTheSpareTimeBetweenFramesAndStillComeWhereThereIsNone) {
   Window window({.offscreen = true});
   TextureStore store(window);
-  std::vector<TextureId> pages;
-  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
-    if (AtlasIndex::Get().Pages()[index].atlas == "board") pages.push_back({TextureId::Kind::AtlasPage, index});
-  }
+  const std::vector<TextureId> pages = BoardPages();
   const auto held = [&] { return std::ranges::count_if(pages, [&](TextureId id) { return store.Holds(id); }); };
 
   PreloadAtlas("board");
