@@ -29,19 +29,10 @@ BoardView::BoardView(const BoardClearance& clearance, Vector2 center, float came
   for (const auto& [end, away] : clearance.lanes) {
     Rect lane = toView(end);
     // As far as the edge, also when the board's end of it is beyond that edge.
-    switch (away) {
-      case Direction::Up:
-        lane.max.y = std::max(lane.max.y, screen.max.y);
-        break;
-      case Direction::Down:
-        lane.min.y = std::min(lane.min.y, screen.min.y);
-        break;
-      case Direction::Left:
-        lane.min.x = std::min(lane.min.x, screen.min.x);
-        break;
-      case Direction::Right:
-        lane.max.x = std::max(lane.max.x, screen.max.x);
-        break;
+    const Vector2Int toward = ToVectorInt(away);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (toward[axis] > 0) lane.max[axis] = std::max(lane.max[axis], screen.max[axis]);
+      if (toward[axis] < 0) lane.min[axis] = std::min(lane.min[axis], screen.min[axis]);
     }
     kept.push_back(lane);
   }
