@@ -1,5 +1,8 @@
 #include "engine/render/display.h"
 
+#include "engine/render/atlas_index.h"
+#include "engine/render/atlas_pages.h"
+#include "engine/render/atlas_preloads.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -383,6 +386,30 @@ TEST_F(DisplayTest, APageWrittenOnlyWhereItIsDrawnShowsAsTheWholePageDoes) {
   const Bitmap reference = whole.Capture();
   EXPECT_TRUE(first.pixels == reference.pixels);
   EXPECT_TRUE(again.pixels == reference.pixels);
+}
+
+TEST_F(DisplayTest, APageUnpackedAheadShowsAsItsFileDoesAndIsTakenOnceAtItsSize) {
+  root.Get<Camera>().SetBackgroundColor(Color::White());
+  // The first picture's page comes whole, as a preloaded one does.
+  PreloadAtlas("loading");
+  AddSprite(root, "loading/studio_mark").GetObject().SetLocalRotation(11);
+  const Bitmap reference = display.Capture();
+
+  const AtlasPage& page = AtlasIndex::Get().Pages().at(AtlasIndex::Get().Find("loading/studio_mark")->texture.index);
+  const int percent = ArtPercentFor(Screen::Size());
+  const std::filesystem::path& file = page.files.at(percent);
+  const Vector2Int size = page.size * percent / 100;
+  UnpackedAhead::Unpack(file, size.x);
+  EXPECT_FALSE(UnpackedAhead::Take(file, {size.x, size.y / 2})) << "Only a texture of the file's size takes them";
+  Display ahead{{.size = Vector2Int(500, 400), .offscreen = true}};
+  EXPECT_TRUE(ahead.Capture().pixels == reference.pixels);
+  EXPECT_FALSE(UnpackedAhead::Take(file, size)) << "The page took them";
+
+  UnpackedAhead::Unpack(file, size.x);
+  UnpackedAhead::Forget();
+  EXPECT_FALSE(UnpackedAhead::Take(file, size));
+  EXPECT_THROW(UnpackedAhead::Unpack(file.parent_path() / "missing.pixels", size.x), std::runtime_error);
+  EXPECT_THROW(UnpackedAhead::Unpack(file, size.x + 1), std::runtime_error) << "Rows of another width";
 }
 
 TEST_F(DisplayTest, AWindowThatDoesNotKeepItsPictureDrawsEveryFrameWholeAndShowsTheSame) {

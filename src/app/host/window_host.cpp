@@ -6,11 +6,13 @@
 #include <thread>
 
 #include "app/game.h"
+#include "app/loading/logos.h"
 #include "core/game/social_links.h"
 #include "core/log/debug_log.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas_index.h"
+#include "engine/render/atlas_pages.h"
 #include "engine/render/display.h"
 #include "engine/run/application.h"
 #include "engine/run/console.h"
@@ -18,7 +20,9 @@
 #include "engine/text/fonts.h"
 #include "platform/files/folders.h"
 #include "platform/input/event_pump.h"
+#include "platform/window/gpu_texture.h"
 #include "platform/window/links.h"
+#include "platform/window/viewport.h"
 
 namespace tavrin {
 namespace {
@@ -44,10 +48,27 @@ Task<bool> OpenOnSystem(std::string url) {
   co_return opened;
 }
 
+/// Unpacks the pages of the logo, which the first picture shows, at the scale of art that a window of that size takes.
+void UnpackFirstPages(glm::ivec2 windowSize) {
+  const AtlasIndex& index = AtlasIndex::Get();
+  const int percent = ArtPercentFor(Viewport::Fit(windowSize).size);
+  std::vector<int> pages;
+  for (const std::string_view picture : LoadingScene::kLogoPictures) {
+    const SpriteInfo* info = index.Find(picture);
+    if (info && std::ranges::find(pages, info->texture.index) == pages.end()) pages.push_back(info->texture.index);
+  }
+  for (const int page : pages) {
+    const AtlasPage& atlasPage = index.Pages().at(page);
+    UnpackedAhead::Unpack(atlasPage.files.at(percent), atlasPage.size.x * percent / 100);
+  }
+}
+
 /// Whatever goes wrong is met again, and reported, where the game first needs what failed.
-std::optional<LocalizationDatabase> ReadAhead() {
+std::optional<LocalizationDatabase> ReadAhead(std::optional<glm::ivec2> windowSize) {
   try {
     AtlasIndex::Get();
+    // Without a size asked for, the window's is known only once it is open.
+    if (windowSize) UnpackFirstPages(*windowSize);
   } catch (const std::exception&) {
   }
   Fonts::FindFiles();
@@ -63,7 +84,7 @@ std::optional<LocalizationDatabase> ReadAhead() {
 }  // namespace
 
 WindowHost::WindowHost(const LaunchOptions& options)
-    : readAhead([this] { texts = ReadAhead(); }),
+    : readAhead([this, size = options.size] { texts = ReadAhead(size); }),
       run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.pixels"}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
@@ -87,6 +108,8 @@ void WindowHost::ShowFirstFrame() {
   // Shown as soon as it is drawn.
   nextFrame = {};
   Frame();
+  // What the first picture did not take is not kept.
+  UnpackedAhead::Forget();
 }
 
 void WindowHost::OpenSound() {

@@ -14,8 +14,9 @@ Routine Logos::Show() {
 
 Logos& AddLogos(Object& canvas) {
   Object& root = AddRect(canvas, "Logos", Placement::Stretch()).GetObject();
-  Object& mark = AddPicture(root, "loading/studio_mark", {0, 110}).GetObject();
-  UIRect& name = AddPicture(root, "loading/studio_name", {0, -190}).GetRect();
+  const auto [markPicture, namePicture] = kLogoPictures;
+  Object& mark = AddPicture(root, markPicture, {0, 110}).GetObject();
+  UIRect& name = AddPicture(root, namePicture, {0, -190}).GetRect();
   root.Add<Animator>(AnimatorController().Always(Clip()
                                                      .Scale(mark, {{0, 0.6f}, {0.55f, 1, Ease::OutBack}})
                                                      .Rotate(mark, {{0, 24}, {0.7f, 0, Ease::OutBack}})

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "core/animation/tween_param_set.h"
 #include "engine/canvas/ui_rect.h"
 
 namespace tavrin::LoadingScene {
+
+/// The pictures of the studio's logo: what the game's first picture shows.
+inline constexpr std::array<std::string_view, 2> kLogoPictures{"loading/studio_mark", "loading/studio_name"};
 
 /// The studio's logo, before the splash.
 class Logos final : public Component {

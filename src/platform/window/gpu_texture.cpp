@@ -60,7 +60,51 @@ void GpuTexture::Write(const PixelRect& area, std::span<const Rgba> texels) {
   }
 }
 
-void GpuTexture::Load(const std::filesystem::path& file) { TextureLoad(file).Continue(*this, size.y); }
+void GpuTexture::Load(const std::filesystem::path& file) {
+  if (std::optional<std::vector<Rgba>> texels = UnpackedAhead::Take(file, size)) {
+    Write({{0, 0}, size}, *texels);
+    return;
+  }
+  TextureLoad(file).Continue(*this, size.y);
+}
+
+std::mutex UnpackedAhead::mutex;
+std::vector<UnpackedAhead::Pixels> UnpackedAhead::kept;
+
+void UnpackedAhead::Unpack(const std::filesystem::path& file, int width) {
+  // The largest page that a texture holds, at most 8192 texels square, packs to less than this.
+  constexpr std::int64_t kLargestBytes = std::int64_t{1} << 28;
+  const std::optional<Bytes> packed = FileAt(file).Read(kLargestBytes);
+  if (!packed) throw std::runtime_error("Cannot read " + file.string() + ": there is no such file");
+  const unsigned long long bytes = ZSTD_getFrameContentSize(packed->data(), packed->size());
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Rgba);
+  if (width <= 0 || bytes == ZSTD_CONTENTSIZE_UNKNOWN || bytes == ZSTD_CONTENTSIZE_ERROR || bytes % rowBytes != 0) {
+    throw std::runtime_error(file.string() + " is damaged");
+  }
+  std::vector<Rgba> texels(bytes / sizeof(Rgba));
+  if (ZSTD_decompress(texels.data(), bytes, packed->data(), packed->size()) != bytes) {
+    throw std::runtime_error(file.string() + " is damaged");
+  }
+  const std::lock_guard lock(mutex);
+  kept.push_back({file, width, std::move(texels)});
+}
+
+std::optional<std::vector<Rgba>> UnpackedAhead::Take(const std::filesystem::path& file, glm::ivec2 size) {
+  const std::lock_guard lock(mutex);
+  const auto found = std::ranges::find_if(kept, [&](const Pixels& pixels) {
+    return pixels.width == size.x && pixels.file == file &&
+           pixels.texels.size() == static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  });
+  if (found == kept.end()) return std::nullopt;
+  std::vector<Rgba> texels = std::move(found->texels);
+  kept.erase(found);
+  return texels;
+}
+
+void UnpackedAhead::Forget() {
+  const std::lock_guard lock(mutex);
+  kept.clear();
+}
 
 TextureLoad::TextureLoad(const std::filesystem::path& file)
     : file(file), input(FileAt(file).OpenToRead()), stream(ZSTD_createDStream(), ZSTD_freeDStream) {

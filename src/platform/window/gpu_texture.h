@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,7 +33,7 @@ class GpuTexture final {
   std::uint64_t Version() const { return version; }
   /// Replaces the texels of `area` with `texels`, row by row.
   void Write(const PixelRect& area, std::span<const Rgba> texels);
-  /// Fills it from a file of bare pixels in one Zstandard frame.
+  /// Fills it from a file of bare pixels in one Zstandard frame, or from its pixels where they were unpacked ahead.
   void Load(const std::filesystem::path& file);
   /// Makes it hold only the top rows of a picture that is `rows` tall, whose texture coordinates it is drawn with.
   /// Keep `rows / Size().y` a power of two, so that each coordinate lands on the very texel that it would have.
@@ -47,6 +49,28 @@ class GpuTexture final {
   glm::ivec2 size;
   int rowsOfCoordinates = 0;
   std::uint64_t version = 0;
+};
+
+/// The pixels of files of bare pixels, unpacked on another thread ahead of the texture that they fill, while the window
+/// and its renderer are made: each is taken once, by the first `GpuTexture::Load` of its file and size.
+class UnpackedAhead final {
+ public:
+  /// Unpacks the file, of a picture `width` texels wide, and keeps its pixels. Throws if it cannot be read or is
+  /// damaged, keeping nothing.
+  static void Unpack(const std::filesystem::path& file, int width);
+  /// The pixels of the file, if they were unpacked ahead, at that size, and not yet taken.
+  static std::optional<std::vector<Rgba>> Take(const std::filesystem::path& file, glm::ivec2 size);
+  /// Lets go of what was not taken.
+  static void Forget();
+
+ private:
+  struct Pixels {
+    std::filesystem::path file;
+    int width = 0;
+    std::vector<Rgba> texels;
+  };
+  static std::mutex mutex;
+  static std::vector<Pixels> kept;
 };
 
 /// Fills a texture from a file of bare pixels in one Zstandard frame, a strip at a time, so that the work can be spread
