@@ -385,7 +385,7 @@ Json Bare(const Screen& screen, double lifeMs, double measuredMs, bool fill = fa
 }
 
 /// The figures of real windows, on software GL: the game's beside those of the bare program and of the reference fill,
-/// run just before them.
+/// run just before and just after each game.
 /// The first frame is the best of a few launches, the share while minimised the worst.
 void WindowedGame(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -430,9 +430,12 @@ void WindowedGame(benchmark::State& state) {
         return true;
       };
       if (!keep("bare", Bare(screen, kBareLifeMs, kBareMeasuredMs))) return;
+      // The reference fill runs just before each game and again just after it, so that what the machine's load does
+      // to one minute is weighed against the reference of that same minute.
       if (!keep("fill", Bare(screen, kBareLifeMs, kBareMeasuredMs, true))) return;
       for (const char* kind : {"town", "board"}) {
         if (!keep(kind, Game(kind, screen, save.Path()))) return;
+        if (!keep(std::string(kind) + "_fill", Bare(screen, kBareLifeMs, kBareMeasuredMs, true))) return;
       }
       // The first score screen of the run, on the small screen alone.
       if (index == 0 && !keep("mission", Game("mission", screen, save.Path()))) return;

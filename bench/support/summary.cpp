@@ -96,17 +96,24 @@ void SummaryReporter::PrintTable(std::ostream& out) const {
       // pictures than the bare program spends less, so that counts as missed too.
       constexpr double kMostScreens = 0.75;
       const double bareFps = figure("bare", "fps");
-      const double fillCores = figure("fill", "cores");
+      // Each game's reference is the fill run just before it and the one just after it, of which the town's after is
+      // the board's before.
+      std::string before = "fill";
       for (const auto& [kind, where] : {std::pair{"town", "finished town"}, std::pair{"board", "busiest board"}}) {
+        const std::string after = std::string(kind) + "_fill";
+        const double fillBefore = figure(before, "cores");
+        const double fillAfter = figure(after, "cores");
+        const double fillCores = fillAfter > 0 ? (fillBefore + fillAfter) / 2 : fillBefore;
+        before = after;
         const double cores = figure(kind, "cores");
         const double fps = figure(kind, "fps");
         const double share = fillCores > 0 ? cores / fillCores : 1e9;
-        rows.push_back(
-            {fmt::format("CPU, {}, {}", where, screens[index]),
-             fmt::format("{:.2f} screens ({:.2f} cores) at {:.0f} fps", share, cores, fps),
-             fmt::format("fill {:.2f}, bare {:.2f} cores at {:.0f} fps", fillCores, figure("bare", "cores"), bareFps),
-             fmt::format("<= {:.2f} at >= {:.0f} fps", kMostScreens, bareFps * 0.9),
-             share <= kMostScreens && fps >= bareFps * 0.9});
+        rows.push_back({fmt::format("CPU, {}, {}", where, screens[index]),
+                        fmt::format("{:.2f} screens ({:.2f} cores) at {:.0f} fps", share, cores, fps),
+                        fmt::format("fill {:.2f} ({:.2f} before, {:.2f} after), bare {:.2f} cores at {:.0f} fps",
+                                    fillCores, fillBefore, fillAfter, figure("bare", "cores"), bareFps),
+                        fmt::format("<= {:.2f} at >= {:.0f} fps", kMostScreens, bareFps * 0.9),
+                        share <= kMostScreens && fps >= bareFps * 0.9});
         const double drawCalls = figure(kind, "drawCalls");
         rows.push_back(
             {"  its most draw calls in a picture", fmt::format("{:.0f}", drawCalls), "", "<= 30", drawCalls <= 30});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/opaque_quad.h"
@@ -180,10 +181,17 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
   shapeCount = shapes.size();
   showsIn.resize(shapes.size());
   seen.resize(rects.size() * shapes.size());
+  // Most shapes lie outside all of the rectangles measured, and are passed over by the box around them.
+  std::optional<PixelRect> around;
+  for (std::size_t r = 0; r < rects.size(); ++r) {
+    if ((which >> r & 1) != 0 && !rects[r].IsEmpty()) around = around ? around->Union(rects[r]) : rects[r];
+  }
+  const auto reaches = [&](const PixelRect& rect) { return around && rect.Overlaps(*around); };
   // From the front back, so that what a shape hides is known before the shapes under it are looked at.
   for (std::size_t i = shapes.size(); i-- > 0;) {
     showsIn[i] &= ~which;
-    for (std::size_t r = 0; r < rects.size(); ++r) {
+    const std::size_t rectsReached = reaches(shapes[i].bounds) ? rects.size() : 0;
+    for (std::size_t r = 0; r < rectsReached; ++r) {
       if ((which >> r & 1) == 0) continue;
       const PixelRect part = shapes[i].bounds.Intersection(rects[r]);
       if (part.IsEmpty()) continue;
@@ -193,6 +201,7 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
     }
     // Only what is in the rectangles is ever asked about.
     for (const PixelRect& solidPart : SolidsOf(i)) {
+      if (!reaches(solidPart)) continue;
       for (std::size_t r = 0; r < rects.size(); ++r) {
         if ((which >> r & 1) == 0) continue;
         const PixelRect solid = solidPart.Intersection(rects[r]);
