@@ -53,5 +53,27 @@ TEST(StillPricingTest, TheBestEndOfTheStillLayerIsJustBeforeTheShapeThatChanges)
   EXPECT_GT(damage.BestSplit().bestSaving, damage.BestSplit().currentSaving);
 }
 
+TEST(StillPricingTest, AChangeBeforeTheEndCostsItsOwnPixelsNotAllTheRectangleItFallsIn) {
+  // A small shape that moves each frame, under a large one that stands still, over which another moves around it: the
+  // two changes lie in one rectangle. Copying in the large one saves drawing it there, and the small one is drawn
+  // again on the still picture only around itself.
+  DrawList list;
+  Damage damage;
+  std::vector<std::uint64_t> versions;
+  std::vector<Damage::Cover> covers;
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto step = static_cast<float>(frame % 2);
+    list.Begin(kSize);
+    list.AddQuad({TextureId::Kind::AtlasPage, 0}, {{0, 0}, Vector2(kSize)}, {{0, 0}, {1, 1}}, Color::White());
+    list.AddRect({{160.0f + step, 220}, {170.0f + step, 230}}, Color::White().WithAlpha(0.5f));
+    list.AddRect({{100, 200}, {300, 350}}, Color::White().WithAlpha(0.5f));
+    list.AddRect({{150.0f + 4 * step, 200}, {250.0f + 4 * step, 300}}, Color::White().WithAlpha(0.5f));
+    versions.assign(list.Batches().size(), 1);
+    covers.assign(list.Batches().size(), {});
+    damage.Compare(list.Batches(), versions, covers, kSize, frame > 0, 28);
+  }
+  EXPECT_EQ(damage.BestSplit().best, 3);
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -24,7 +24,7 @@ void StillPricing::Price(const ShapeComparison& compared, const DrawnShapes& dra
   if (share > kBroad) {
     AddBroadSavings(compared, drawn, rects, size, costs);
   } else {
-    AddPartSavings(compared, drawn, rects);
+    AddPartSavings(compared, drawn, rects, size);
   }
 
   // Over about this many frames.
@@ -58,27 +58,64 @@ long long StillPricing::MoveCost(std::span<const ComparedShape> shapes, Vector2I
 }
 
 void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnShapes& drawn,
-                                  std::span<const PixelRect> rects) {
-  // For each rectangle, from the first shape that changed in it on, its shapes are drawn again on their own picture,
-  // which costs one more fill of it than drawing them here. Before that, copying them in saves their drawing.
+                                  std::span<const PixelRect> rects, Vector2Int size) {
+  // Copying in the shapes before a place saves their drawing in the rectangles.
   const std::span<const ComparedShape> shapes = drawn.shapes;
   const std::span<const ComparedShape> lastShapes = compared.LastShapes();
   const std::size_t count = shapes.size();
   for (std::size_t r = 0; r < rects.size(); ++r) {
     const PixelRect& rect = rects[r];
-    std::size_t firstChanged = count;
-    for (std::size_t i = 0; i < count && i < firstChanged; ++i) {
-      if (!compared.Unchanged(i) && shapes[i].bounds.Overlaps(rect)) firstChanged = i;
-    }
-    // Of a shape that has gone, where it was drawn among the last frame's, which is near enough.
-    for (std::size_t i = 0; i < lastShapes.size() && i < firstChanged; ++i) {
-      if (compared.Gone(i) && lastShapes[i].bounds.Overlaps(rect)) firstChanged = i;
-    }
     long long saved = 0;
     for (std::size_t s = 0; s <= count; ++s) {
-      savings[s] += s <= firstChanged ? saved : -static_cast<long long>(rect.Area());
+      savings[s] += saved;
       if (s < count && drawn.occlusion->ShowsIn(s, r)) saved += shapes[s].bounds.Intersection(rect).Area();
     }
+  }
+
+  // Where a shape before the place changed, the still picture is brought up to date first, around that change alone,
+  // however large the rectangle that it lies in: it is cleared there, and all the shapes before the place that reach
+  // there are drawn again. A shape that moved leaves where it was and comes where it is, which overlap: a shape that
+  // has gone and one that came, of about its size, over it, are taken as one, from the earlier place.
+  const PixelRect screen{{}, size};
+  changes.clear();
+  for (std::size_t s = 0; s < count; ++s) {
+    const PixelRect part = shapes[s].bounds.Intersection(screen);
+    if (!compared.Unchanged(s) && !part.IsEmpty()) changes.push_back({s, part});
+  }
+  const std::size_t came = changes.size();
+  // A shape that has gone was drawn among the last frame's at about the same place in the order.
+  for (std::size_t s = 0; s < std::min(lastShapes.size(), count); ++s) {
+    if (!compared.Gone(s)) continue;
+    const PixelRect part = lastShapes[s].bounds.Intersection(screen);
+    if (part.IsEmpty()) continue;
+    constexpr int kSizeMoved = 2;
+    const auto moved = [&](const Change& change) {
+      const glm::ivec2 grown = glm::abs((change.rect.max - change.rect.min) - (part.max - part.min));
+      return change.rect.Overlaps(part) && grown.x <= kSizeMoved && grown.y <= kSizeMoved && !change.moved;
+    };
+    const auto partner = std::find_if(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(came), moved);
+    if (partner == changes.begin() + static_cast<std::ptrdiff_t>(came)) {
+      changes.push_back({s, part});
+    } else {
+      *partner = {std::min(partner->place, s), Around(partner->rect, part), true};
+    }
+  }
+  std::ranges::sort(changes, {}, &Change::place);
+
+  long long redrawn = 0;
+  std::size_t active = 0;
+  PixelRect around;
+  for (std::size_t s = 0; s <= count; ++s) {
+    savings[s] -= redrawn;
+    if (s == count) break;
+    for (; active < changes.size() && changes[active].place <= s; ++active) {
+      const PixelRect& change = changes[active].rect;
+      around = Around(around, change);
+      redrawn += change.Area();
+      for (std::size_t under = 0; under < s; ++under) redrawn += shapes[under].bounds.Intersection(change).Area();
+    }
+    if (!shapes[s].bounds.Overlaps(around)) continue;
+    for (std::size_t c = 0; c < active; ++c) redrawn += shapes[s].bounds.Intersection(changes[c].rect).Area();
   }
 }
 

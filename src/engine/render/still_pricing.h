@@ -48,16 +48,26 @@ class StillPricing final {
  private:
   /// What copying in the shapes before each place would save in this frame, in small rectangles or over most of the
   /// picture.
-  void AddPartSavings(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects);
+  void AddPartSavings(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects,
+                      Vector2Int size);
   void AddBroadSavings(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects,
                        Vector2Int size, const DrawCosts& costs);
   /// What moving the end from `current` to `best` costs.
   static long long MoveCost(std::span<const ComparedShape> shapes, Vector2Int size, std::size_t current,
                             std::size_t best);
 
+  /// A shape that changed, or one that moved: its place in the order of drawing, or the earlier of the two, and the
+  /// pixels around it.
+  struct Change {
+    std::size_t place = 0;
+    PixelRect rect;
+    bool moved = false;
+  };
+
   Split split;
   std::vector<long long> savings;
   std::vector<double> meanSavings;
+  std::vector<Change> changes;
   /// For each coarse cell, how many shapes before the place cover it, and whether one of them changed.
   std::vector<std::uint32_t> stillCover;
   std::vector<std::uint8_t> stillChanged;
