@@ -113,8 +113,12 @@ void WindowHost::ShowFirstFrame() {
 }
 
 void WindowHost::OpenSound() {
-  sound = AudioDevice::Open();
-  if (!sound) Logs().SoundManager.Warning("There is no sound device: the game plays without sound");
+  try {
+    sound = AudioDevice::Open();
+    if (!sound) Logs().SoundManager.Warning("There is no sound device: the game plays without sound");
+  } catch (const std::exception& error) {
+    Logs().SoundManager.Error(std::string(error.what()) + ": the game plays without sound");
+  }
   Audio::SetDevice(sound.get());
 }
 

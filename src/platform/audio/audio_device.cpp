@@ -1,10 +1,5 @@
 #include "platform/audio/audio_device.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
 #include <alsa/error.h>
 
 #include <algorithm>
@@ -15,6 +10,7 @@
 #include <optional>
 
 #include "platform/audio/sound_file.h"
+#include "platform/audio/sound_libraries.h"
 
 namespace tavrin {
 namespace {
@@ -44,6 +40,9 @@ bool QuietSoundLibraries() {
 /// before any device opens, since OpenAL Soft reads its variables then.
 [[maybe_unused]] const bool kSoundLibrariesQuiet = QuietSoundLibraries();
 
+/// Loaded when the first device opens, which is before any of the code below runs.
+const OpenAlLibrary& Al() { return OpenAlLibrary::Get(); }
+
 /// The library's filter is set by its gain at 5 kHz; this is the gain there of a two-pole low-pass.
 float HighFrequencyGain(float cutoff) {
   if (cutoff >= VoiceSettings::kOpenCutoff) return 1;
@@ -51,13 +50,13 @@ float HighFrequencyGain(float cutoff) {
 }
 
 void Upload(ALuint buffer, const SoundFile& file, std::span<const std::int16_t> samples) {
-  alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-               static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
+  Al().alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                    static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
 }
 
 ALint SourceValue(ALuint source, ALenum name) {
   ALint value = 0;
-  alGetSourcei(source, name, &value);
+  Al().alGetSourcei(source, name, &value);
   return value;
 }
 
@@ -75,22 +74,22 @@ struct Channel {
     const std::size_t count = stream->Read(samples, loop);
     if (count == 0) return;
     Upload(buffer, *stream, std::span(samples).first(count));
-    alSourceQueueBuffers(source, 1, &buffer);
+    Al().alSourceQueueBuffers(source, 1, &buffer);
   }
 
   void Feed() {
     for (ALint played = SourceValue(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
       ALuint buffer = 0;
-      alSourceUnqueueBuffers(source, 1, &buffer);
+      Al().alSourceUnqueueBuffers(source, 1, &buffer);
       Queue(buffer);
     }
     const bool ranDry = SourceValue(source, AL_SOURCE_STATE) == AL_STOPPED;
-    if (ranDry && SourceValue(source, AL_BUFFERS_QUEUED) > 0) alSourcePlay(source);
+    if (ranDry && SourceValue(source, AL_BUFFERS_QUEUED) > 0) Al().alSourcePlay(source);
   }
 
   void Clear() {
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
+    Al().alSourceStop(source);
+    Al().alSourcei(source, AL_BUFFER, 0);
     voice = AudioDevice::kNoVoice;
     settings.reset();
     stream.reset();
@@ -111,20 +110,20 @@ struct AudioDevice::State {
 
   static std::unique_ptr<AudioDevice> Start(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
+    ALCcontext* context = Al().alcCreateContext(device, attributes);
     if (!context) {
-      alcCloseDevice(device);
+      Al().alcCloseDevice(device);
       return nullptr;
     }
-    alcMakeContextCurrent(context);
+    Al().alcMakeContextCurrent(context);
     auto state = std::make_unique<State>();
     state->device = device;
     state->context = context;
-    alGenFilters(1, &state->filter);
-    alFilteri(state->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    Al().alGenFilters(1, &state->filter);
+    Al().alFilteri(state->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     for (Channel& channel : state->channels) {
-      alGenSources(1, &channel.source);
-      alGenBuffers(kStreamBufferCount, channel.streamBuffers.data());
+      Al().alGenSources(1, &channel.source);
+      Al().alGenBuffers(kStreamBufferCount, channel.streamBuffers.data());
     }
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
   }
@@ -141,7 +140,7 @@ struct AudioDevice::State {
     if (file.Seconds() < kStreamFromSeconds) {
       std::vector<std::int16_t> samples(static_cast<std::size_t>(file.FrameCount() * file.Channels()));
       samples.resize(file.Read(samples, false));
-      alGenBuffers(1, &buffer);
+      Al().alGenBuffers(1, &buffer);
       Upload(buffer, file, samples);
     }
     return buffers[path] = buffer;
@@ -150,27 +149,32 @@ struct AudioDevice::State {
 
 AudioDevice::AudioDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
 
-std::unique_ptr<AudioDevice> AudioDevice::Open() { return State::Start(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  // A device that could decode no sound would fail at each one instead.
+  SndfileLibrary::Get();
+  return State::Start(Al().alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
   // The limiter is off, so that a recording shows a mix that would clip.
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY, kLoopbackRate,
                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
-  return State::Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  SndfileLibrary::Get();
+  return State::Start(Al().alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
 }
 
 AudioDevice::~AudioDevice() {
   for (Channel& channel : state->channels) {
     channel.Clear();
-    alDeleteSources(1, &channel.source);
-    alDeleteBuffers(kStreamBufferCount, channel.streamBuffers.data());
+    Al().alDeleteSources(1, &channel.source);
+    Al().alDeleteBuffers(kStreamBufferCount, channel.streamBuffers.data());
   }
-  for (const auto& [path, buffer] : state->buffers) alDeleteBuffers(1, &buffer);
-  alDeleteFilters(1, &state->filter);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(state->context);
-  alcCloseDevice(state->device);
+  for (const auto& [path, buffer] : state->buffers) Al().alDeleteBuffers(1, &buffer);
+  Al().alDeleteFilters(1, &state->filter);
+  Al().alcMakeContextCurrent(nullptr);
+  Al().alcDestroyContext(state->context);
+  Al().alcCloseDevice(state->device);
 }
 
 void AudioDevice::Preload(const fs::path& folder) {
@@ -185,9 +189,9 @@ AudioDevice::Voice AudioDevice::Play(const fs::path& file, bool loop, const Voic
 
   const ALuint buffer = state->BufferOf(file);
   channel->loop = loop;
-  alSourcei(channel->source, AL_LOOPING, buffer != 0 && loop);
+  Al().alSourcei(channel->source, AL_LOOPING, buffer != 0 && loop);
   if (buffer != 0) {
-    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
+    Al().alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
   } else {
     channel->stream = std::make_unique<SoundFile>(file);
     for (const ALuint streamBuffer : channel->streamBuffers) channel->Queue(streamBuffer);
@@ -201,14 +205,14 @@ void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
   Channel* channel = voice == kNoVoice ? nullptr : state->Find(voice);
   if (!channel || channel->settings == settings) return;
 
-  alSourcef(channel->source, AL_GAIN, std::max(settings.gain, 0.0f));
-  alSourcef(channel->source, AL_PITCH, std::max(settings.pitch, 0.01f));
-  alFilterf(state->filter, AL_LOWPASS_GAINHF, HighFrequencyGain(settings.lowPassCutoff));
-  alSourcei(channel->source, AL_DIRECT_FILTER, static_cast<ALint>(state->filter));
+  Al().alSourcef(channel->source, AL_GAIN, std::max(settings.gain, 0.0f));
+  Al().alSourcef(channel->source, AL_PITCH, std::max(settings.pitch, 0.01f));
+  Al().alFilterf(state->filter, AL_LOWPASS_GAINHF, HighFrequencyGain(settings.lowPassCutoff));
+  Al().alSourcei(channel->source, AL_DIRECT_FILTER, static_cast<ALint>(state->filter));
   if (settings.paused) {
-    alSourcePause(channel->source);
+    Al().alSourcePause(channel->source);
   } else if (const ALint now = SourceValue(channel->source, AL_SOURCE_STATE); !channel->settings || now == AL_PAUSED) {
-    alSourcePlay(channel->source);
+    Al().alSourcePlay(channel->source);
   }
   channel->settings = settings;
 }
@@ -232,14 +236,14 @@ void AudioDevice::Update() {
 
 void AudioDevice::Suspend(bool suspended) {
   if (suspended) {
-    alcDevicePauseSOFT(state->device);
+    Al().alcDevicePauseSOFT(state->device);
   } else {
-    alcDeviceResumeSOFT(state->device);
+    Al().alcDeviceResumeSOFT(state->device);
   }
 }
 
 void AudioDevice::Record(std::span<float> samples) {
-  alcRenderSamplesSOFT(state->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+  Al().alcRenderSamplesSOFT(state->device, samples.data(), static_cast<ALCsizei>(samples.size()));
 }
 
 }  // namespace tavrin

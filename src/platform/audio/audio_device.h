@@ -26,9 +26,10 @@ class AudioDevice final {
   static constexpr Voice kNoVoice = 0;
   static constexpr int kLoopbackRate = 44100;
 
-  /// Null if there is no sound device.
+  /// Null if there is no sound device. Throws, saying which and why, if a sound library cannot be loaded: the two are
+  /// loaded here, by the first device, and not at the game's start.
   static std::unique_ptr<AudioDevice> Open();
-  /// A device that mixes only into `Record`, in mono. Null if the sound library cannot make one.
+  /// A device that mixes only into `Record`, in mono. Null if the sound library cannot make one; throws as `Open`.
   static std::unique_ptr<AudioDevice> OpenLoopback();
   ~AudioDevice();
 
