@@ -43,12 +43,15 @@ void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32
   const glm::ivec2 from = glm::clamp(bounds.min / grid.side, glm::ivec2(0), cells - 1);
   const glm::ivec2 to = glm::clamp((bounds.max - 1) / grid.side, glm::ivec2(0), cells - 1);
   if (bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x || bounds.min.y >= size.y) return;
-  const auto covering = [&](const StillCover& cover) {
-    return (place >= 0 && cover.place > place) || (lastPlace >= 0 && cover.lastPlace > lastPlace);
+  // The still covers are in drawing order in both frames, as the shapes that stand still keep their order: those drawn
+  // after the shape, in either frame, are the ones from the first that is.
+  const auto firstAfter = [&](std::int32_t at, std::int32_t StillCover::*of) {
+    return at < 0 ? stillCovers.end()
+                  : std::ranges::upper_bound(stillCovers, at, {}, [&](const StillCover& cover) { return cover.*of; });
   };
-  const bool anyCover = std::ranges::any_of(stillCovers, [&](const StillCover& cover) {
-    return covering(cover) && cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y &&
-           from.y < cover.to.y;
+  const auto later = std::min(firstAfter(place, &StillCover::place), firstAfter(lastPlace, &StillCover::lastPlace));
+  const bool anyCover = std::any_of(later, stillCovers.end(), [&](const StillCover& cover) {
+    return cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y && from.y < cover.to.y;
   });
   if (anyCover && coverPlaces.empty()) FindCoverPlaces();
   for (int y = from.y; y <= to.y; ++y) {

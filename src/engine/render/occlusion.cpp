@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/render/opaque_quad.h"
+#include "engine/render/pixel_rects.h"
 
 namespace tavrin {
 
@@ -59,6 +60,7 @@ void Occlusion::FindSolids(std::span<const Batch> batches, std::span<const Batch
   // Only what is drawn in the rectangles hides anything there, and cuts keep within them.
   solids.clear();
   solidRanges.resize(shapes.size());
+  reach.resize(shapes.size());
   for (std::size_t s = 0; s < shapes.size(); ++s) {
     const ComparedShape& shape = shapes[s];
     const std::size_t first = solids.size();
@@ -68,21 +70,29 @@ void Occlusion::FindSolids(std::span<const Batch> batches, std::span<const Batch
     if (solids.size() > std::numeric_limits<std::uint32_t>::max())
       throw std::length_error("A frame has more solid parts than its occlusion can number");
     solidRanges[s] = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(solids.size() - first)};
+    reach[s] = shape.bounds;
+    for (std::size_t p = first; p < solids.size(); ++p) reach[s] = Around(reach[s], solids[p]);
   }
   hidden.assign(grid.CellCount(), 0);
 }
 
+std::uint8_t CellBlocks(int side, int from, int to, bool inside) {
+  // Block `b` holds the pixels from b * side / 8 up to (b + 1) * side / 8, rounded down, so the blocks that lie inside
+  // and those that are touched are each a run, whose ends follow from those bounds by rounding up. Pixels beyond the
+  // cell change neither.
+  if (from <= 0 && side <= to) return 0xFF;
+  const auto up = [side](int pixels) { return (8 * pixels + side - 1) / side; };
+  from = std::clamp(from, 0, side);
+  to = std::clamp(to, 0, side);
+  const int first = inside ? up(from) : up(from + 1) - 1;
+  const int last = std::min(inside ? up(to + 1) - 2 : up(to) - 1, 7);
+  if (first > last) return 0;
+  return static_cast<std::uint8_t>(0xFF >> (7 - last) & 0xFF << first);
+}
+
 std::uint8_t Occlusion::BlocksOf(int cell, int from, int to, bool inside) const {
-  // The cell's pixels, in eight blocks.
   const int origin = cell * grid.side;
-  if (from <= origin && origin + grid.side <= to) return 0xFF;
-  std::uint8_t blocks = 0;
-  for (int b = 0; b < 8; ++b) {
-    const int first = origin + b * grid.side / 8;
-    const int end = origin + (b + 1) * grid.side / 8;
-    if (inside ? from <= first && end <= to : from < end && first < to) blocks |= static_cast<std::uint8_t>(1 << b);
-  }
-  return blocks;
+  return CellBlocks(grid.side, from - origin, to - origin, inside);
 }
 
 void Occlusion::ClearHidden(const PixelRect& rect) {
@@ -190,6 +200,7 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
   // From the front back, so that what a shape hides is known before the shapes under it are looked at.
   for (std::size_t i = shapes.size(); i-- > 0;) {
     showsIn[i] &= ~which;
+    if (!reaches(reach[i])) continue;
     const std::size_t rectsReached = reaches(shapes[i].bounds) ? rects.size() : 0;
     for (std::size_t r = 0; r < rectsReached; ++r) {
       if ((which >> r & 1) == 0) continue;

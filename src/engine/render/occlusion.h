@@ -25,6 +25,10 @@ struct BatchCover {
 /// is under it: none unless it is an opaque quad, and of a textured one only its solid parts.
 void AddSolidParts(const Batch& batch, std::size_t place, const BatchCover& cover, std::vector<PixelRect>& solids);
 
+/// Of a cell `side` pixels wide, in eight blocks of whole pixels, the blocks inside the pixels from `from` up to `to`,
+/// counted from the cell's first, or else those that they touch: bit `b` for block `b`.
+std::uint8_t CellBlocks(int side, int from, int to, bool inside);
+
 /// The occlusion stage: in each rectangle to draw again, which shapes show, being not hidden there by solid ones drawn
 /// after them.
 ///
@@ -90,6 +94,9 @@ class Occlusion final {
   /// Of the pixels whose centres are well inside where a shape is solid, and each shape's of them.
   std::vector<PixelRect> solids;
   std::vector<Range> solidRanges;
+  /// Of each shape, the rectangle around it and its solid parts: one that lies outside all that is measured is passed
+  /// over at once.
+  std::vector<PixelRect> reach;
   /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.

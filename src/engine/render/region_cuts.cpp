@@ -97,13 +97,28 @@ void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& d
   const PixelRect screen{{}, region.Size()};
   // Lines across the axis: columns for a cut between columns, rows for one between rows.
   const int lines = to[axis] - from[axis];
+  // Of each line, its first and last marked cells, looked for from its ends.
+  const int other = 1 - axis;
+  const auto marked = [&](int line, int at) {
+    glm::ivec2 cell;
+    cell[axis] = line;
+    cell[other] = at;
+    return region.IsMarked(cell.x, cell.y);
+  };
   lineBounds.assign(lines, {});
-  for (int y = from.y; y < to.y; ++y) {
-    for (int x = from.x; x < to.x; ++x) {
-      if (!region.IsMarked(x, y)) continue;
-      PixelRect& bounds = lineBounds[(axis == 0 ? x : y) - from[axis]];
-      bounds = Around(bounds, {{x, y}, {x + 1, y + 1}});
-    }
+  for (int line = from[axis]; line < to[axis]; ++line) {
+    int first = from[other];
+    while (first < to[other] && !marked(line, first)) ++first;
+    if (first == to[other]) continue;
+    int last = to[other] - 1;
+    while (!marked(line, last)) --last;
+    glm::ivec2 low;
+    glm::ivec2 high;
+    low[axis] = line;
+    high[axis] = line + 1;
+    low[other] = first;
+    high[other] = last + 1;
+    lineBounds[line - from[axis]] = {low, high};
   }
   before.assign(lines, {});
   after.assign(lines, {});
