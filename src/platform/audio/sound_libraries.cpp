@@ -1,49 +1,13 @@
 #include "platform/audio/sound_libraries.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
-#include <type_traits>
+#include "platform/files/shared_library.h"
 
 namespace tavrin {
-namespace {
 
-/// Opens a sound library by its soname, once, and finds its functions by their names. Either all are found or the
-/// reason why not is kept, and each later call throws it again: a missing library stays missing for the whole run.
-template <class Library, class Find>
-const Library& Load(const char* soname, Find findAll) {
-  static std::string error;
-  static const Library* const library = [&]() -> const Library* {
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      error = std::string("cannot load the sound library ") + soname + ": " + dlerror();
-      return nullptr;
-    }
-    static Library loaded{};
-    const char* missing = nullptr;
-    const auto find = [&](auto& function, const char* name) {
-      if (missing) return;
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      if (!function) missing = name;
-    };
-    findAll(loaded, find);
-    if (missing) {
-      error = std::string("the sound library ") + soname + " has no function " + missing;
-      return nullptr;
-    }
-    return &loaded;
-  }();
-  if (!library) throw std::runtime_error(error);
-  return *library;
-}
-
-}  // namespace
-
-#define TAVRIN_FIND(name) find(library.name, #name)
+#define TAVRIN_FIND(name) library.Find(functions.name, #name)
 
 const OpenAlLibrary& OpenAlLibrary::Get() {
-  return Load<OpenAlLibrary>("libopenal.so.1", [](OpenAlLibrary& library, auto find) {
+  return FunctionsOf<OpenAlLibrary>("libopenal.so.1", [](OpenAlLibrary& functions, const SharedLibrary& library) {
     TAVRIN_FIND(alcOpenDevice);
     TAVRIN_FIND(alcCloseDevice);
     TAVRIN_FIND(alcCreateContext);
@@ -74,7 +38,7 @@ const OpenAlLibrary& OpenAlLibrary::Get() {
 }
 
 const SndfileLibrary& SndfileLibrary::Get() {
-  return Load<SndfileLibrary>("libsndfile.so.1", [](SndfileLibrary& library, auto find) {
+  return FunctionsOf<SndfileLibrary>("libsndfile.so.1", [](SndfileLibrary& functions, const SharedLibrary& library) {
     TAVRIN_FIND(sf_open_fd);
     TAVRIN_FIND(sf_close);
     TAVRIN_FIND(sf_strerror);

@@ -1,7 +1,6 @@
 #include "platform/content/fetch.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "platform/files/folder.h"
+#include "platform/files/shared_library.h"
 
 namespace tavrin {
 
@@ -124,27 +124,21 @@ struct DownloadLibrary {
   CURLcode (*perform)(CURL*);
   const char* (*strerror)(CURLcode);
 
-  /// Throws if the library cannot be found or started.
+  /// Throws, saying why, if the library cannot be found or started.
   static const DownloadLibrary& Get() {
-    static const DownloadLibrary* const library = Open();
-    if (!library) throw std::runtime_error("cannot start the download library");
-    return *library;
-  }
-
- private:
-  static const DownloadLibrary* Open() {
-    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return nullptr;
-    const auto find = [handle](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      return function != nullptr;
-    };
-    static DownloadLibrary library{};
-    const bool found = find(library.globalInit, "curl_global_init") && find(library.init, "curl_easy_init") &&
-                       find(library.cleanup, "curl_easy_cleanup") && find(library.setopt, "curl_easy_setopt") &&
-                       find(library.perform, "curl_easy_perform") && find(library.strerror, "curl_easy_strerror");
-    if (!found || library.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
-    return &library;
+    try {
+      return FunctionsOf<DownloadLibrary>("libcurl.so.4", [](DownloadLibrary& functions, const SharedLibrary& library) {
+        library.Find(functions.globalInit, "curl_global_init");
+        library.Find(functions.init, "curl_easy_init");
+        library.Find(functions.cleanup, "curl_easy_cleanup");
+        library.Find(functions.setopt, "curl_easy_setopt");
+        library.Find(functions.perform, "curl_easy_perform");
+        library.Find(functions.strerror, "curl_easy_strerror");
+        if (functions.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("it would not start");
+      });
+    } catch (const std::exception& error) {
+      throw std::runtime_error(std::string("cannot start the download library: ") + error.what());
+    }
   }
 };
 
