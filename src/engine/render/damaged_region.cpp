@@ -45,7 +45,7 @@ void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32
   if (bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x || bounds.min.y >= size.y) return;
   // The still covers are in drawing order in both frames, as the shapes that stand still keep their order: those drawn
   // after the shape, in either frame, are the ones from the first that is.
-  const auto firstAfter = [&](std::int32_t at, std::int32_t StillCover::*of) {
+  const auto firstAfter = [&](std::int32_t at, std::int32_t StillCover::* of) {
     return at < 0 ? stillCovers.end()
                   : std::ranges::upper_bound(stillCovers, at, {}, [&](const StillCover& cover) { return cover.*of; });
   };
