@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/damage.h"
 
 namespace tavrin {
@@ -13,6 +15,24 @@ std::vector<ComparedShape> Shapes(const std::vector<PixelRect>& bounds) {
   std::vector<ComparedShape> shapes;
   for (const PixelRect& b : bounds) shapes.push_back({.bounds = b});
   return shapes;
+}
+
+/// Where the still layer would best end after 40 frames of a picture over all of the screen with what `draw` adds on it
+/// in each, each frame compared with the last.
+StillPricing::Split PricedAfterFrames(const std::function<void(DrawList&, int frame)>& draw) {
+  DrawList list;
+  Damage damage;
+  std::vector<std::uint64_t> versions;
+  std::vector<Damage::Cover> covers;
+  for (int frame = 0; frame < 40; ++frame) {
+    list.Begin(kSize);
+    list.AddQuad({TextureId::Kind::AtlasPage, 0}, {{0, 0}, Vector2(kSize)}, {{0, 0}, {1, 1}}, Color::White());
+    draw(list, frame);
+    versions.assign(list.Batches().size(), 1);
+    covers.assign(list.Batches().size(), {});
+    damage.Compare(list.Batches(), versions, covers, kSize, frame > 0, 28);
+  }
+  return damage.BestSplit();
 }
 
 TEST(StillPricingTest, AMoveOfTheEndReachesAsFarAsItsPixelsAllow) {
@@ -36,43 +56,25 @@ TEST(StillPricingTest, AMoveOfTheEndReachesAsFarAsItsPixelsAllow) {
 
 TEST(StillPricingTest, TheBestEndOfTheStillLayerIsJustBeforeTheShapeThatChanges) {
   // A picture over all of the screen, a few that stand still on it, and one on top of them that moves each frame.
-  DrawList list;
-  Damage damage;
-  std::vector<std::uint64_t> versions;
-  std::vector<Damage::Cover> covers;
-  for (int frame = 0; frame < 40; ++frame) {
-    list.Begin(kSize);
-    list.AddQuad({TextureId::Kind::AtlasPage, 0}, {{0, 0}, Vector2(kSize)}, {{0, 0}, {1, 1}}, Color::White());
+  const StillPricing::Split split = PricedAfterFrames([](DrawList& list, int frame) {
     for (int i = 0; i < 4; ++i) list.AddRect({{90.0f + 30 * i, 190}, {120.0f + 30 * i, 290}}, Color::White());
     list.AddRect({{100.0f + frame, 200}, {180.0f + frame, 280}}, Color::White().WithAlpha(0.5f));
-    versions.assign(list.Batches().size(), 1);
-    covers.assign(list.Batches().size(), {});
-    damage.Compare(list.Batches(), versions, covers, kSize, frame > 0, 28);
-  }
-  EXPECT_EQ(damage.BestSplit().best, 5);
-  EXPECT_GT(damage.BestSplit().bestSaving, damage.BestSplit().currentSaving);
+  });
+  EXPECT_EQ(split.best, 5);
+  EXPECT_GT(split.bestSaving, split.currentSaving);
 }
 
 TEST(StillPricingTest, AChangeBeforeTheEndCostsItsOwnPixelsNotAllTheRectangleItFallsIn) {
   // A small shape that moves each frame, under a large one that stands still, over which another moves around it: the
   // two changes lie in one rectangle. Copying in the large one saves drawing it there, and the small one is drawn
   // again on the still picture only around itself.
-  DrawList list;
-  Damage damage;
-  std::vector<std::uint64_t> versions;
-  std::vector<Damage::Cover> covers;
-  for (int frame = 0; frame < 40; ++frame) {
+  const StillPricing::Split split = PricedAfterFrames([](DrawList& list, int frame) {
     const auto step = static_cast<float>(frame % 2);
-    list.Begin(kSize);
-    list.AddQuad({TextureId::Kind::AtlasPage, 0}, {{0, 0}, Vector2(kSize)}, {{0, 0}, {1, 1}}, Color::White());
     list.AddRect({{160.0f + step, 220}, {170.0f + step, 230}}, Color::White().WithAlpha(0.5f));
     list.AddRect({{100, 200}, {300, 350}}, Color::White().WithAlpha(0.5f));
     list.AddRect({{150.0f + 4 * step, 200}, {250.0f + 4 * step, 300}}, Color::White().WithAlpha(0.5f));
-    versions.assign(list.Batches().size(), 1);
-    covers.assign(list.Batches().size(), {});
-    damage.Compare(list.Batches(), versions, covers, kSize, frame > 0, 28);
-  }
-  EXPECT_EQ(damage.BestSplit().best, 3);
+  });
+  EXPECT_EQ(split.best, 3);
 }
 
 }  // namespace

@@ -9,35 +9,46 @@
 
 namespace tavrin {
 
+/// The functions of each library, by name: the tables below hold one pointer for each, found by the same name.
+#define TAVRIN_OPENAL_FUNCTIONS(X) \
+  X(alcOpenDevice)                 \
+  X(alcCloseDevice)                \
+  X(alcCreateContext)              \
+  X(alcMakeContextCurrent)         \
+  X(alcDestroyContext)             \
+  X(alcLoopbackOpenDeviceSOFT)     \
+  X(alcRenderSamplesSOFT)          \
+  X(alcDevicePauseSOFT)            \
+  X(alcDeviceResumeSOFT)           \
+  X(alGenSources)                  \
+  X(alDeleteSources)               \
+  X(alSourcei)                     \
+  X(alSourcef)                     \
+  X(alGetSourcei)                  \
+  X(alSourcePlay)                  \
+  X(alSourcePause)                 \
+  X(alSourceStop)                  \
+  X(alSourceQueueBuffers)          \
+  X(alSourceUnqueueBuffers)        \
+  X(alGenBuffers)                  \
+  X(alDeleteBuffers)               \
+  X(alBufferData)                  \
+  X(alGenFilters)                  \
+  X(alDeleteFilters)               \
+  X(alFilteri)                     \
+  X(alFilterf)
+#define TAVRIN_SNDFILE_FUNCTIONS(X) \
+  X(sf_open_fd)                     \
+  X(sf_close)                       \
+  X(sf_strerror)                    \
+  X(sf_read_short)                  \
+  X(sf_seek)
+#define TAVRIN_FUNCTION_POINTER(name) decltype(&::name) name;
+
 /// The functions of OpenAL Soft that the sound device uses. The library, and the libraries that it needs, are loaded
 /// when a device is first opened, after the first picture, so that the game's start does not wait for them.
 struct OpenAlLibrary {
-  decltype(&::alcOpenDevice) alcOpenDevice;
-  decltype(&::alcCloseDevice) alcCloseDevice;
-  decltype(&::alcCreateContext) alcCreateContext;
-  decltype(&::alcMakeContextCurrent) alcMakeContextCurrent;
-  decltype(&::alcDestroyContext) alcDestroyContext;
-  decltype(&::alcLoopbackOpenDeviceSOFT) alcLoopbackOpenDeviceSOFT;
-  decltype(&::alcRenderSamplesSOFT) alcRenderSamplesSOFT;
-  decltype(&::alcDevicePauseSOFT) alcDevicePauseSOFT;
-  decltype(&::alcDeviceResumeSOFT) alcDeviceResumeSOFT;
-  decltype(&::alGenSources) alGenSources;
-  decltype(&::alDeleteSources) alDeleteSources;
-  decltype(&::alSourcei) alSourcei;
-  decltype(&::alSourcef) alSourcef;
-  decltype(&::alGetSourcei) alGetSourcei;
-  decltype(&::alSourcePlay) alSourcePlay;
-  decltype(&::alSourcePause) alSourcePause;
-  decltype(&::alSourceStop) alSourceStop;
-  decltype(&::alSourceQueueBuffers) alSourceQueueBuffers;
-  decltype(&::alSourceUnqueueBuffers) alSourceUnqueueBuffers;
-  decltype(&::alGenBuffers) alGenBuffers;
-  decltype(&::alDeleteBuffers) alDeleteBuffers;
-  decltype(&::alBufferData) alBufferData;
-  decltype(&::alGenFilters) alGenFilters;
-  decltype(&::alDeleteFilters) alDeleteFilters;
-  decltype(&::alFilteri) alFilteri;
-  decltype(&::alFilterf) alFilterf;
+  TAVRIN_OPENAL_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
 
   /// Loads it the first time. Throws, naming the library and what went wrong, if it or a function is missing.
   static const OpenAlLibrary& Get();
@@ -45,14 +56,12 @@ struct OpenAlLibrary {
 
 /// The functions of libsndfile that decode sounds, loaded by the first sound that is decoded.
 struct SndfileLibrary {
-  decltype(&::sf_open_fd) sf_open_fd;
-  decltype(&::sf_close) sf_close;
-  decltype(&::sf_strerror) sf_strerror;
-  decltype(&::sf_read_short) sf_read_short;
-  decltype(&::sf_seek) sf_seek;
+  TAVRIN_SNDFILE_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
 
   /// As `OpenAlLibrary::Get`.
   static const SndfileLibrary& Get();
 };
+
+#undef TAVRIN_FUNCTION_POINTER
 
 }  // namespace tavrin
