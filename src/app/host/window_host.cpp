@@ -65,6 +65,12 @@ void UnpackFirstPages(glm::ivec2 windowSize) {
 
 /// Whatever goes wrong is met again, and reported, where the game first needs what failed.
 std::optional<LocalizationDatabase> ReadAhead(std::optional<glm::ivec2> windowSize) {
+  // Loaded here, beside the window's opening, rather than before it or in the first frame. One that cannot be opened
+  // is met again, and is fatal, when the game starts.
+  try {
+    Fonts::OpenLibraries();
+  } catch (const std::exception&) {
+  }
   try {
     AtlasIndex::Get();
     // Without a size asked for, the window's is known only once it is open.

@@ -1,8 +1,6 @@
 #include "engine/text/fonts.h"
 
 #include <fmt/format.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <array>
@@ -10,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/text/text_libraries.h"
 #include "platform/files/font_files.h"
 
 namespace tavrin {
@@ -47,9 +46,18 @@ const std::vector<std::optional<std::filesystem::path>>& FaceFilePaths() {
 
 void Fonts::FindFiles() { FaceFilePaths(); }
 
-Fonts::Fonts() : library(nullptr, [](FT_Library opened) { FT_Done_FreeType(opened); }), faces(kFaceFiles.size()) {
+void Fonts::OpenLibraries() {
+  RaqmLibrary::Get();
+  FreeTypeLibrary::Get();
+  HarfBuzzLibrary::Get();
+  FriBidiLibrary::Get();
+}
+
+Fonts::Fonts()
+    : library(nullptr, [](FT_Library opened) { FreeTypeLibrary::Get().FT_Done_FreeType(opened); }),
+      faces(kFaceFiles.size()) {
   FT_Library opened = nullptr;
-  if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType did not start");
+  if (FreeTypeLibrary::Get().FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType did not start");
   library.reset(opened);
 }
 
@@ -63,7 +71,9 @@ int Fonts::FaceFor(char32_t character, Font font) {
   return own;
 }
 
-bool Fonts::Has(int face, char32_t character) { return Face(face) && FT_Get_Char_Index(Face(face), character) != 0; }
+bool Fonts::Has(int face, char32_t character) {
+  return Face(face) && FreeTypeLibrary::Get().FT_Get_Char_Index(Face(face), character) != 0;
+}
 
 FT_Face Fonts::Face(int face) {
   std::optional<FT_Face>& slot = faces.at(face);
@@ -71,8 +81,9 @@ FT_Face Fonts::Face(int face) {
     slot = nullptr;
     const std::optional<std::filesystem::path>& file = FaceFilePaths().at(face);
     FT_Face opened = nullptr;
-    if (file && FT_New_Face(library.get(), file->c_str(), kFaceFiles[face].index, &opened) == 0) {
-      FT_Set_Pixel_Sizes(opened, 0, kEmPixels);
+    const FreeTypeLibrary& freeType = FreeTypeLibrary::Get();
+    if (file && freeType.FT_New_Face(library.get(), file->c_str(), kFaceFiles[face].index, &opened) == 0) {
+      freeType.FT_Set_Pixel_Sizes(opened, 0, kEmPixels);
       slot = opened;
     }
   }

@@ -23,6 +23,9 @@ class Fonts final {
   /// Looks for the files of every face, once for the process. It lists the font folders, so the game does it on a
   /// thread of its own while its window opens.
   static void FindFiles();
+  /// Opens the libraries that lay text out and draw it (`text_libraries.h`), once for the process. Throws, naming the
+  /// library and what went wrong, if one or a function of it is missing.
+  static void OpenLibraries();
 
   /// The face of `font` if it has the character or no face does, and else the first fall-back that has it.
   /// Throws if the game's own font is not installed.

@@ -1,10 +1,5 @@
 #include "engine/text/glyph_cache.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_OUTLINE_H
-
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -12,6 +7,7 @@
 
 #include "engine/run/run.h"
 #include "engine/text/fonts.h"
+#include "engine/text/text_libraries.h"
 #include "engine/time/time.h"
 
 namespace tavrin {
@@ -33,11 +29,13 @@ FT_Outline& PointsOf(const Outline& outline) { return reinterpret_cast<FT_Outlin
 
 /// At the faces' own size. Null if there is none.
 Outline LoadOutline(FT_Face face, unsigned index) {
+  const FreeTypeLibrary& freeType = FreeTypeLibrary::Get();
   FT_Glyph glyph = nullptr;
-  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 && face->glyph->outline.n_points > 0) {
-    FT_Get_Glyph(face->glyph, &glyph);
+  if (freeType.FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+      face->glyph->outline.n_points > 0) {
+    freeType.FT_Get_Glyph(face->glyph, &glyph);
   }
-  return {glyph, FT_Done_Glyph};
+  return {glyph, freeType.FT_Done_Glyph};
 }
 
 /// How many texels a shape that is grown by `radius` can gain on a side.
@@ -174,6 +172,7 @@ bool GlyphCache::MostlyUnused() const {
 
 GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   Fonts& fonts = PerRun<Fonts>();
+  const FreeTypeLibrary& freeType = FreeTypeLibrary::Get();
   const Outline outline = LoadOutline(fonts.Face(key.face), key.index);
   if (!outline) return {};
 
@@ -183,10 +182,10 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
       (growth > 0 ? Vector2(1) : kTexelsPerPixel) * (static_cast<float>(key.sizeSteps) * GlyphKey::kStep);
   const Vector2Int fixedScale = RoundToInt(texelsPerEm * (65536.0f / Fonts::kEmPixels));
   const FT_Matrix scale{fixedScale.x, 0, 0, fixedScale.y};
-  FT_Outline_Transform(&points, &scale);
+  freeType.FT_Outline_Transform(&points, &scale);
 
   FT_BBox ink;
-  FT_Glyph_Get_CBox(outline.get(), FT_GLYPH_BBOX_PIXELS, &ink);
+  freeType.FT_Glyph_Get_CBox(outline.get(), FT_GLYPH_BBOX_PIXELS, &ink);
   const Vector2Int margin = kMargin + ReachOf(growth);
   const Vector2Int lowerLeft = Vector2Int(ink.xMin, ink.yMin) - margin;
   const Vector2Int size = Vector2Int(ink.xMax, ink.yMax) + margin - lowerLeft;
@@ -202,8 +201,8 @@ GlyphImage GlyphCache::Rasterize(const GlyphKey& key, Vector2Int& texels) {
   target.buffer = &page.coverage[corner.y * kPageSize + corner.x];
   target.num_grays = 256;
   target.pixel_mode = FT_PIXEL_MODE_GRAY;
-  FT_Outline_Translate(&points, -lowerLeft.x * 64, -lowerLeft.y * 64);
-  FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
+  freeType.FT_Outline_Translate(&points, -lowerLeft.x * 64, -lowerLeft.y * 64);
+  freeType.FT_Outline_Get_Bitmap(fonts.Library(), &points, &target);
   if (growth > 0) Grow(target.buffer, size, growth);
   const PixelRect drawn = PixelRect{corner - 1, corner + size + 1}.Intersection({{0, 0}, {kPageSize, page.height}});
   page.drawn.push_back(drawn);

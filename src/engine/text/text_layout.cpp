@@ -1,9 +1,9 @@
 #include "engine/text/text_layout.h"
 
-#include <hb.h>
-
 #include <limits>
 #include <numeric>
+
+#include "engine/text/text_libraries.h"
 
 namespace tavrin {
 namespace {
@@ -15,10 +15,12 @@ constexpr int kShrinkSteps = 8;
 
 /// Bytes that are not UTF-8 become the replacement character.
 void Decode(std::string_view utf8, std::u32string& text) {
-  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
-  hb_buffer_add_utf8(buffer.get(), utf8.data(), static_cast<int>(utf8.size()), 0, -1);
+  const HarfBuzzLibrary& harfBuzz = HarfBuzzLibrary::Get();
+  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(harfBuzz.hb_buffer_create(),
+                                                                    harfBuzz.hb_buffer_destroy);
+  harfBuzz.hb_buffer_add_utf8(buffer.get(), utf8.data(), static_cast<int>(utf8.size()), 0, -1);
   unsigned count = 0;
-  const hb_glyph_info_t* decoded = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_info_t* decoded = harfBuzz.hb_buffer_get_glyph_infos(buffer.get(), &count);
   text.clear();
   for (const hb_glyph_info_t& info : std::span(decoded, count)) {
     text.push_back(info.codepoint < U' ' && info.codepoint != U'\n' ? U' ' : info.codepoint);

@@ -1,9 +1,8 @@
-#include <fribidi.h>
-
 #include <map>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/text/text_libraries.h"
 #include "ui/localization/script_fix.h"
 
 namespace tavrin {
@@ -60,16 +59,17 @@ void KeepPairsInOrder(Tags& tags, const std::vector<FriBidiStrIndex>& visualPlac
 
 std::string FixLine(std::string_view text) {
   if (text.empty()) return {};
+  const FriBidiLibrary& bidi = FriBidiLibrary::Get();
   Characters line(text.size() + 1);
-  line.resize(fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(), LengthOf(text), line.data()));
+  line.resize(bidi.fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(), LengthOf(text), line.data()));
   Tags tags;
   const Characters logical = TakeOutTags(line, tags);
 
   Characters visual(logical.size() + 1);
   std::vector<FriBidiStrIndex> visualPlaces(logical.size()), logicalPlaces(logical.size());
   FriBidiParType direction = FRIBIDI_PAR_WRTL;
-  if (!fribidi_log2vis(logical.data(), LengthOf(logical), &direction, visual.data(), visualPlaces.data(),
-                       logicalPlaces.data(), nullptr)) {
+  if (!bidi.fribidi_log2vis(logical.data(), LengthOf(logical), &direction, visual.data(), visualPlaces.data(),
+                            logicalPlaces.data(), nullptr)) {
     throw std::runtime_error("A text could not be put in visual order");
   }
   KeepPairsInOrder(tags, visualPlaces);
@@ -83,7 +83,7 @@ std::string FixLine(std::string_view text) {
     }
   }
   std::string result(shown.size() * 4 + 1, '\0');
-  result.resize(fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, shown.data(), LengthOf(shown), result.data()));
+  result.resize(bidi.fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, shown.data(), LengthOf(shown), result.data()));
   return result;
 }
 
