@@ -8,6 +8,8 @@
 #include <hb.h>
 #include <raqm.h>
 
+#include "platform/files/shared_library.h"
+
 namespace tavrin {
 
 /// The functions of each library of the text stack, by name: the tables below hold one pointer for each, found by the
@@ -44,33 +46,15 @@ namespace tavrin {
   X(fribidi_charset_to_unicode)     \
   X(fribidi_unicode_to_charset)     \
   X(fribidi_log2vis)
-#define TAVRIN_FUNCTION_POINTER(name) decltype(&::name) name;
 
 /// The text stack is opened by the game where it is first wanted rather than linked, and kept out of the process's
 /// global scope, so that every symbol that the graphics driver looks up while the window opens has fewer libraries to
 /// pass. Raqm brings the other three, and each table below finds its functions in the one library that holds them.
 /// Each `Get` opens its library the first time, and throws, naming the library and what went wrong, if it or a
 /// function is missing.
-struct FreeTypeLibrary {
-  TAVRIN_FREETYPE_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-  static const FreeTypeLibrary& Get();
-};
-
-struct HarfBuzzLibrary {
-  TAVRIN_HARFBUZZ_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-  static const HarfBuzzLibrary& Get();
-};
-
-struct RaqmLibrary {
-  TAVRIN_RAQM_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-  static const RaqmLibrary& Get();
-};
-
-struct FriBidiLibrary {
-  TAVRIN_FRIBIDI_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-  static const FriBidiLibrary& Get();
-};
-
-#undef TAVRIN_FUNCTION_POINTER
+TAVRIN_LIBRARY_TABLE(FreeTypeLibrary, TAVRIN_FREETYPE_FUNCTIONS);
+TAVRIN_LIBRARY_TABLE(HarfBuzzLibrary, TAVRIN_HARFBUZZ_FUNCTIONS);
+TAVRIN_LIBRARY_TABLE(RaqmLibrary, TAVRIN_RAQM_FUNCTIONS);
+TAVRIN_LIBRARY_TABLE(FriBidiLibrary, TAVRIN_FRIBIDI_FUNCTIONS);
 
 }  // namespace tavrin

@@ -7,6 +7,8 @@
 #include <AL/efx.h>
 #include <sndfile.h>
 
+#include "platform/files/shared_library.h"
+
 namespace tavrin {
 
 /// The functions of each library, by name: the tables below hold one pointer for each, found by the same name.
@@ -43,25 +45,12 @@ namespace tavrin {
   X(sf_strerror)                    \
   X(sf_read_short)                  \
   X(sf_seek)
-#define TAVRIN_FUNCTION_POINTER(name) decltype(&::name) name;
 
 /// The functions of OpenAL Soft that the sound device uses. The library, and the libraries that it needs, are loaded
 /// when a device is first opened, after the first picture, so that the game's start does not wait for them.
-struct OpenAlLibrary {
-  TAVRIN_OPENAL_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-
-  /// Loads it the first time. Throws, naming the library and what went wrong, if it or a function is missing.
-  static const OpenAlLibrary& Get();
-};
+TAVRIN_LIBRARY_TABLE(OpenAlLibrary, TAVRIN_OPENAL_FUNCTIONS);
 
 /// The functions of libsndfile that decode sounds, loaded by the first sound that is decoded.
-struct SndfileLibrary {
-  TAVRIN_SNDFILE_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-
-  /// As `OpenAlLibrary::Get`.
-  static const SndfileLibrary& Get();
-};
-
-#undef TAVRIN_FUNCTION_POINTER
+TAVRIN_LIBRARY_TABLE(SndfileLibrary, TAVRIN_SNDFILE_FUNCTIONS);
 
 }  // namespace tavrin

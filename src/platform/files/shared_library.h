@@ -51,3 +51,21 @@ const Functions& FunctionsOf(const char* soname, FindAll findAll) {
 }
 
 }  // namespace tavrin
+
+/// Declares `Table`, the table of one library's functions: a pointer for each name that the X-macro `LIST` gives, of
+/// the type of the function of that name in the library's headers, and `Table::Get()`, which opens the library the
+/// first time and throws, naming the library and what went wrong, if it or a function is missing.
+#define TAVRIN_LIBRARY_TABLE(Table, LIST)  \
+  struct Table {                           \
+    LIST(TAVRIN_LIBRARY_FUNCTION_POINTER_) \
+    static const Table& Get();             \
+  }
+#define TAVRIN_LIBRARY_FUNCTION_POINTER_(name) decltype(&::name) name;
+
+/// Defines `Table::Get()`, for the library of that file name (for example "libcurl.so.4").
+#define TAVRIN_LIBRARY_OPENER(Table, soname, LIST)                                                            \
+  const Table& Table::Get() {                                                                                 \
+    return ::tavrin::FunctionsOf<Table>(                                                                      \
+        soname, [](Table& functions, const ::tavrin::SharedLibrary& library) { LIST(TAVRIN_LIBRARY_FIND_) }); \
+  }
+#define TAVRIN_LIBRARY_FIND_(name) library.Find(functions.name, #name);

@@ -18,19 +18,8 @@ namespace {
 /// The few functions of EGL that the question needs. SDL has loaded the library already where the window is drawn
 /// through EGL, so opening it here only finds it; linking it would put it, and what it needs, in the scope of every
 /// symbol that the graphics driver looks up while the window opens.
-struct EglLibrary {
-#define TAVRIN_FUNCTION_POINTER(name) decltype(&::name) name;
-  TAVRIN_EGL_FUNCTIONS(TAVRIN_FUNCTION_POINTER)
-#undef TAVRIN_FUNCTION_POINTER
-};
-
-const EglLibrary& Egl() {
-  return FunctionsOf<EglLibrary>("libEGL.so.1", [](EglLibrary& functions, const SharedLibrary& library) {
-#define TAVRIN_FIND(name) library.Find(functions.name, #name);
-    TAVRIN_EGL_FUNCTIONS(TAVRIN_FIND)
-#undef TAVRIN_FIND
-  });
-}
+TAVRIN_LIBRARY_TABLE(EglLibrary, TAVRIN_EGL_FUNCTIONS);
+TAVRIN_LIBRARY_OPENER(EglLibrary, "libEGL.so.1", TAVRIN_EGL_FUNCTIONS)
 
 }  // namespace
 
@@ -44,7 +33,7 @@ KeptPicture::Way KeptPicture::Decide(bool wanted, bool offscreen, bool preserved
 bool KeptPicture::AskDriverToPreserve() {
   const EglLibrary* egl = nullptr;
   try {
-    egl = &Egl();
+    egl = &EglLibrary::Get();
   } catch (const std::exception&) {
     // Without EGL there is no window drawn through it to ask about.
     return false;
