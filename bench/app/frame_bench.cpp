@@ -67,9 +67,9 @@ void FrameOnTheBusiestBoard(benchmark::State& state) {
 }
 BENCHMARK(FrameOnTheBusiestBoard)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
-/// With all its buildings and their traffic, in the middle. It has to stay under 1 ms and 30 draw calls.
-void FrameInTheFinishedTown(benchmark::State& state) {
-  Game game;
+/// Every goal of the town done, its popups closed, scrolled to the middle and left until its traffic has filled its
+/// pools.
+void FinishTown(Game& game) {
   Signal::Get<HideAllPopupSignal>().Dispatch();
   Signal::Get<GameStateSignal>().Dispatch(GameState::InMenu);
   for (const Goal* goal : CurrentArea().Goals().All()) {
@@ -83,9 +83,38 @@ void FrameInTheFinishedTown(benchmark::State& state) {
   GameWorldReferences::WorldScroller().MoveScroll(13);
   // Until every kind of traveller has filled its pool.
   game.driver.Wait(1200);
+}
+
+/// With all its buildings and their traffic, in the middle. It has to stay under 1 ms and 30 draw calls.
+void FrameInTheFinishedTown(benchmark::State& state) {
+  Game game;
+  FinishTown(game);
   game.MeasureFrames(state);
 }
 BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+/// The same frames drawn in memory as the window draws them, each over the last: the game's work with all the stages
+/// of its drawing and the draw calls they make. On its virtual clock each run does the same work, so that counting
+/// its instructions compares two builds whatever the machine's load.
+/// Apart from the town's making, which takes far longer, for a profiler to count: `DrawFrames`.
+[[gnu::noinline]] void DrawFrames(Driver& driver, int count) {
+  for (int i = 0; i < count; ++i) {
+    driver.Frame();
+    driver.Draw();
+  }
+}
+
+void DrawnFrameInTheFinishedTown(benchmark::State& state) {
+  Game game;
+  FinishTown(game);
+  // Until the still picture has settled.
+  for (int i = 0; i < 120; ++i) {
+    game.driver.Frame();
+    game.driver.Draw();
+  }
+  for (auto _ : state) DrawFrames(game.driver, 1);
+}
+BENCHMARK(DrawnFrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 /// Keeps the slowest frame that passes through it, in CPU before the GPU, as a player's taps would run them.
 class FrameTimer final {

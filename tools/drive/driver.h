@@ -51,6 +51,8 @@ class Driver final : public Tracked {
   void SetFocus(bool focused);
 
   Bitmap Capture() { return display.Capture(); }
+  /// Draws the frame as the window would, without reading it back.
+  void Draw() { display.DrawUnshown(); }
   int DrawCallCount() const { return display.DrawCallCount(); }
   /// See `Display`.
   double RedrawnShare() const { return display.RedrawnShare(); }
