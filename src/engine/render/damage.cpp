@@ -19,12 +19,12 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
   }
   if (!whole) {
     PlanRects(batches, covers, drawCalls, costs);
-    pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
+    if (layers.priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
     plan.GatherIndices(batches, Drawn(), region.Rects());
   } else {
     DrawAll(batches, covers);
     // Where the frame could be compared with the last, what changed is known.
-    if (kept && sameSize) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
+    if (kept && sameSize && layers.priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
   }
   plan.SplitCopies(Drawn(), region.Rects(), costs);
   comparison.Advance();

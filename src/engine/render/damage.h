@@ -18,6 +18,8 @@ namespace tavrin {
 struct DamageLayers {
   std::size_t drawnFrom = 0;
   std::size_t end = SIZE_MAX;
+  /// Whether the still layer is priced: not where the picture compared is that layer's own.
+  bool priced = true;
 };
 
 /// Finds where a frame's picture may differ from the last one's, and what to draw there, through its stages in turn:

@@ -16,13 +16,18 @@ bool DamagedRegion::Find(const ShapeComparison& compared, std::span<const Batch>
                          std::span<const BatchCover> covers, Vector2Int pictureSize) {
   SetWhole(pictureSize);
   rects.clear();
+  const std::span<const ComparedShape> shapes = compared.Shapes();
+  const std::span<const ComparedShape> lastShapes = compared.LastShapes();
+  // Where nothing changed, nothing is marked, and there is nothing to hide.
+  bool changed = false;
+  for (std::size_t i = 0; i < shapes.size() && !changed; ++i) changed = !compared.Unchanged(i);
+  for (std::size_t i = 0; i < lastShapes.size() && !changed; ++i) changed = compared.Gone(i);
+  if (!changed) return true;
   // A shape that changed under a solid one that stands still, drawn after it in both frames, changes no pixel there.
   FindStillCovers(compared, batches, covers);
-  const std::span<const ComparedShape> shapes = compared.Shapes();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     if (!compared.Unchanged(i)) Mark(shapes[i].bounds, static_cast<std::int32_t>(i), -1);
   }
-  const std::span<const ComparedShape> lastShapes = compared.LastShapes();
   for (std::size_t i = 0; i < lastShapes.size(); ++i) {
     if (compared.Gone(i)) Mark(lastShapes[i].bounds, -1, static_cast<std::int32_t>(i));
   }
@@ -96,18 +101,18 @@ void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<c
 
 void DamagedRegion::FindCoverPlaces() {
   // A cell is hidden from a shape by a cover drawn after it, so only the latest place of those over each cell counts.
+  // The covers come in the order of both frames, so each that is laid over a cell is the latest there yet.
   coverPlaces.assign(marks.size(), -1);
   coverLastPlaces.assign(marks.size(), -1);
   for (const StillCover& cover : stillCovers) {
     // A solid part may reach beyond the picture.
     const glm::ivec2 from = glm::max(cover.from, glm::ivec2(0));
     const glm::ivec2 to = glm::min(cover.to, grid.count);
+    if (from.x >= to.x) continue;
     for (int y = from.y; y < to.y; ++y) {
-      for (int x = from.x; x < to.x; ++x) {
-        const std::size_t cell = grid.Index(x, y);
-        coverPlaces[cell] = std::max(coverPlaces[cell], cover.place);
-        coverLastPlaces[cell] = std::max(coverLastPlaces[cell], cover.lastPlace);
-      }
+      const auto row = static_cast<std::ptrdiff_t>(grid.Index(from.x, y));
+      std::fill_n(coverPlaces.begin() + row, to.x - from.x, cover.place);
+      std::fill_n(coverLastPlaces.begin() + row, to.x - from.x, cover.lastPlace);
     }
   }
 }
@@ -121,19 +126,29 @@ bool DamagedRegion::GatherGroups() {
     if (std::ssize(rects) == kMostGroups) return false;
     glm::ivec2 low(start % cells.x, start / cells.x);
     glm::ivec2 high = low;
+    // A run of marked cells along a row at a time: each run taken marks the runs that it touches in the rows above and
+    // below, by their first cells there.
     stack.assign(1, start);
-    marks[start] = 2;
     while (!stack.empty()) {
-      const glm::ivec2 cell(stack.back() % cells.x, stack.back() / cells.x);
+      const int y = stack.back() / cells.x;
+      int left = stack.back() % cells.x;
       stack.pop_back();
-      low = glm::min(low, cell);
-      high = glm::max(high, cell);
-      for (int y = std::max(cell.y - 1, 0); y <= std::min(cell.y + 1, cells.y - 1); ++y) {
-        for (int x = std::max(cell.x - 1, 0); x <= std::min(cell.x + 1, cells.x - 1); ++x) {
-          if (std::uint8_t& mark = marks[grid.Index(x, y)]; mark == 1) {
-            mark = 2;
-            stack.push_back(static_cast<std::int32_t>(grid.Index(x, y)));
-          }
+      std::uint8_t* row = &marks[grid.Index(0, y)];
+      if (row[left] != 1) continue;
+      int right = left;
+      while (left > 0 && row[left - 1] == 1) --left;
+      while (right + 1 < cells.x && row[right + 1] == 1) ++right;
+      std::fill(row + left, row + right + 1, 2);
+      low = glm::min(low, glm::ivec2(left, y));
+      high = glm::max(high, glm::ivec2(right, y));
+      const int from = std::max(left - 1, 0);
+      const int to = std::min(right + 1, cells.x - 1);
+      for (const int next : {y - 1, y + 1}) {
+        if (next < 0 || next >= cells.y) continue;
+        const std::uint8_t* nextRow = &marks[grid.Index(0, next)];
+        for (int x = from; x <= to; ++x) {
+          if (nextRow[x] == 1 && (x == from || nextRow[x - 1] != 1))
+            stack.push_back(static_cast<std::int32_t>(grid.Index(x, next)));
         }
       }
     }

@@ -189,7 +189,7 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
                           static_cast<long long>(costs.mostMovedShare * viewport.size.x * viewport.size.y);
   const int callsBefore = window->DrawCalls();
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, mostDrawCalls,
-                      {.end = adding ? stillDrawnEnd : stillEnd}, costs);
+                      {.end = adding ? stillDrawnEnd : stillEnd, .priced = false}, costs);
   if (!stillDamage.Rects().empty()) {
     if (stillDamage.IsWhole()) {
       window->BeginScreen(viewport, background, &*still);
@@ -204,7 +204,8 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
       stillDamage.Adopt(batches, versions, stillEnd);
     } else {
       // Too scattered over the batches: the picture is drawn again with them.
-      stillDamage.Compare(batches, versions, covers, viewport.size, false, mostDrawCalls, {.end = stillEnd}, costs);
+      stillDamage.Compare(batches, versions, covers, viewport.size, false, mostDrawCalls,
+                          {.end = stillEnd, .priced = false}, costs);
       window->BeginScreen(viewport, background, &*still);
       DrawRects(stillDamage, batches);
     }

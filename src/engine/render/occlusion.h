@@ -54,6 +54,10 @@ class Occlusion final {
 
   /// Whether the shape shows in the rectangle.
   bool ShowsIn(std::size_t shape, std::size_t rect) const { return (showsIn[shape] >> rect & 1) != 0; }
+  /// The rectangles that the shape shows in, as bits, the first rectangle's lowest, of the first `rectCount`.
+  std::uint32_t ShownIn(std::size_t shape, std::size_t rectCount) const {
+    return rectCount >= kMostRects ? showsIn[shape] : showsIn[shape] & ((std::uint32_t{1} << rectCount) - 1);
+  }
   /// The cells around where it shows there.
   const PixelRect& SeenIn(std::size_t shape, std::size_t rect) const { return seen[rect * shapeCount + shape]; }
   /// Where the shape hides what is under it, in pixels.
@@ -113,6 +117,10 @@ struct DrawnShapes {
   std::size_t from = 0;
 
   bool In(std::size_t shape, std::size_t rect) const { return shape >= from && occlusion->ShowsIn(shape, rect); }
+  /// The rectangles, of the first `rectCount`, that it is drawn in, as bits.
+  std::uint32_t RectsOf(std::size_t shape, std::size_t rectCount) const {
+    return shape >= from ? occlusion->ShownIn(shape, rectCount) : 0;
+  }
 };
 
 }  // namespace tavrin

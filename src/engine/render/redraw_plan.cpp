@@ -1,6 +1,7 @@
 #include "engine/render/redraw_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -19,10 +20,9 @@ void RedrawPlan::Note(const DrawnShapes& drawn, std::span<const PixelRect> rects
   FindCopied(drawn);
   batchCount = batches;
   spans.assign(rects.size() * batchCount, {});
-  for (std::size_t i = 0; i < drawn.shapes.size(); ++i) {
-    for (std::size_t r = 0; r < rects.size(); ++r) {
-      if (drawn.In(i, r)) spans[r * batchCount + drawn.shapes[i].batch].count = 1;
-    }
+  for (std::size_t i = drawn.from; i < drawn.shapes.size(); ++i) {
+    for (std::uint32_t in = drawn.RectsOf(i, rects.size()); in != 0; in &= in - 1)
+      spans[std::countr_zero(in) * batchCount + drawn.shapes[i].batch].count = 1;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/still_pricing.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/pixel_rects.h"
 
@@ -63,13 +64,12 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
   const std::span<const ComparedShape> shapes = drawn.shapes;
   const std::span<const ComparedShape> lastShapes = compared.LastShapes();
   const std::size_t count = shapes.size();
-  for (std::size_t r = 0; r < rects.size(); ++r) {
-    const PixelRect& rect = rects[r];
-    long long saved = 0;
-    for (std::size_t s = 0; s <= count; ++s) {
-      savings[s] += saved;
-      if (s < count && drawn.occlusion->ShowsIn(s, r)) saved += shapes[s].bounds.Intersection(rect).Area();
-    }
+  long long saved = 0;
+  for (std::size_t s = 0; s <= count; ++s) {
+    savings[s] += saved;
+    if (s == count) break;
+    for (std::uint32_t in = drawn.occlusion->ShownIn(s, rects.size()); in != 0; in &= in - 1)
+      saved += shapes[s].bounds.Intersection(rects[std::countr_zero(in)]).Area();
   }
 
   // Where a shape before the place changed, the still picture is brought up to date first, around that change alone,
@@ -100,22 +100,26 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
       *partner = {std::min(partner->place, s), Around(partner->rect, part), true};
     }
   }
-  std::ranges::sort(changes, {}, &Change::place);
-
-  long long redrawn = 0;
-  std::size_t active = 0;
+  // A place past a change redraws the change's pixels, and the part there of each shape before the place. So each
+  // shape over a change adds its part from the later of the two places on.
+  redrawnFrom.assign(count, 0);
   PixelRect around;
+  for (const Change& change : changes) around = Around(around, change.rect);
+  near.clear();
+  for (std::size_t s = 0; s < count; ++s) {
+    if (shapes[s].bounds.Overlaps(around)) near.push_back(s);
+  }
+  for (const Change& change : changes) {
+    redrawnFrom[change.place] += change.rect.Area();
+    for (const std::size_t s : near) {
+      if (shapes[s].bounds.Overlaps(change.rect))
+        redrawnFrom[std::max(s, change.place)] += shapes[s].bounds.Intersection(change.rect).Area();
+    }
+  }
+  long long redrawn = 0;
   for (std::size_t s = 0; s <= count; ++s) {
     savings[s] -= redrawn;
-    if (s == count) break;
-    for (; active < changes.size() && changes[active].place <= s; ++active) {
-      const PixelRect& change = changes[active].rect;
-      around = Around(around, change);
-      redrawn += change.Area();
-      for (std::size_t under = 0; under < s; ++under) redrawn += shapes[under].bounds.Intersection(change).Area();
-    }
-    if (!shapes[s].bounds.Overlaps(around)) continue;
-    for (std::size_t c = 0; c < active; ++c) redrawn += shapes[s].bounds.Intersection(changes[c].rect).Area();
+    if (s < count) redrawn += redrawnFrom[s];
   }
 }
 

@@ -68,6 +68,10 @@ class StillPricing final {
   std::vector<long long> savings;
   std::vector<double> meanSavings;
   std::vector<Change> changes;
+  /// For each place, what the changes come to cost more to redraw from the next place on.
+  std::vector<long long> redrawnFrom;
+  /// The shapes that reach the rectangle around all the changes.
+  std::vector<std::size_t> near;
   /// For each coarse cell, how many shapes before the place cover it, and whether one of them changed.
   std::vector<std::uint32_t> stillCover;
   std::vector<std::uint8_t> stillChanged;
