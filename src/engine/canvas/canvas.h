@@ -54,7 +54,7 @@ class Canvas final : public Renderer {
   template <class F>
   void ForEachRect(F&& visit) const {
     const Object* parent = GetObject().Parent();
-    Walk(GetObject(), parent ? CanvasState::At(*parent) : CanvasState(), visit);
+    Walk(GetObject(), GetObject().Find<UIRect>(), parent ? CanvasState::At(*parent) : CanvasState(), visit);
   }
 
   bool IsSeenBy(const Camera& viewer) const override { return &viewer == GetCamera(); }
@@ -64,17 +64,23 @@ class Canvas final : public Renderer {
   friend class CanvasSystem;
   friend Canvas& AddCanvas(Object&, std::string, const Config&);
 
-  void OnCreated() override { FitToCamera(); }
+  void OnCreated() override {
+    if (UIRect* rect = GetObject().Find<UIRect>()) rect->canvas = this;
+    FitToCamera();
+  }
   void FitToCamera();
 
   template <class F>
-  static void Walk(const Object& object, CanvasState state, F& visit) {
-    if (UIRect* rect = object.Find<UIRect>()) {
+  static void Walk(const Object& object, UIRect* rect, CanvasState state, F& visit) {
+    if (rect) {
       state.Enter(*rect);
       visit(*rect, state);
     }
     for (const auto& child : object.Children()) {
-      if (child->IsActiveSelf() && !child->Find<Canvas>()) Walk(*child, state, visit);
+      if (!child->IsActiveSelf()) continue;
+      // A canvas, which always has a rectangle, draws what is under it itself.
+      UIRect* childRect = child->Find<UIRect>();
+      if (!childRect || !childRect->HoldsCanvas()) Walk(*child, childRect, state, visit);
     }
   }
 

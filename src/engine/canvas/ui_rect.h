@@ -9,6 +9,7 @@
 
 namespace tavrin {
 
+class Canvas;
 class CanvasGroup;
 class Graphic;
 class Layout;
@@ -70,8 +71,11 @@ class UIRect final : public Component {
 
   Graphic* GetGraphic() const { return graphic; }
   CanvasGroup* GetGroup() const { return group; }
+  /// Whether a canvas of its own draws it and all under it.
+  bool HoldsCanvas() const { return canvas; }
 
  private:
+  friend class Canvas;
   friend class CanvasGroup;
   friend class CanvasSystem;
   friend class Graphic;
@@ -106,6 +110,7 @@ class UIRect final : public Component {
   Graphic* graphic = nullptr;
   Layout* layout = nullptr;
   CanvasGroup* group = nullptr;
+  const Canvas* canvas = nullptr;
   float touchMargin = 0;
   bool placed = false;
   bool needsLayout = false;
