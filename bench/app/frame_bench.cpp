@@ -21,7 +21,7 @@ namespace {
 
 /// The whole game past its splash screen, for a player who has left the lessons behind.
 struct Game {
-  Game() {
+  explicit Game(WallTime now = SystemWallClock().Now()) : driver{{.launch = {.dataFolder = data.Path()}, .now = now}} {
     driver.Wait(5);
     Progress().packIndex.SetValue(8);
     Execute(driver, "click Canvas/Tap");
@@ -50,7 +50,7 @@ struct Game {
   }
 
   TemporaryFolder data;
-  Driver driver{{.launch = {.dataFolder = data.Path()}, .now = SystemWallClock().Now()}};
+  Driver driver;
 };
 
 void FrameOnTheBusiestBoard(benchmark::State& state) {
@@ -94,8 +94,8 @@ void FrameInTheFinishedTown(benchmark::State& state) {
 BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 /// The same frames drawn in memory as the window draws them, each over the last: the game's work with all the stages
-/// of its drawing and the draw calls they make. On its virtual clock each run does the same work, so that counting
-/// its instructions compares two builds whatever the machine's load.
+/// of its drawing and the draw calls they make. From a set moment and on its virtual clock each run does the same
+/// work, so that counting its instructions compares two builds whatever the machine's load.
 /// Apart from the town's making, which takes far longer, for a profiler to count: `DrawFrames`.
 [[gnu::noinline]] void DrawFrames(Driver& driver, int count) {
   for (int i = 0; i < count; ++i) {
@@ -105,7 +105,8 @@ BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(200
 }
 
 void DrawnFrameInTheFinishedTown(benchmark::State& state) {
-  Game game;
+  // What the town shows depends on the day and the hour.
+  Game game(WallTime(std::chrono::seconds(1767000000)));
   FinishTown(game);
   // Until the still picture has settled.
   for (int i = 0; i < 120; ++i) {

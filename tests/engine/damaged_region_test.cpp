@@ -50,6 +50,16 @@ TEST_F(DamagedRegionTest, EachGroupOfChangedCellsGivesTheRectangleAroundItAndNea
       {"one moved", {a, b}, {Rect{{12, 10}, {32, 30}}, b}, {PixelRect{{8, 8}, {32, 32}}}},
       {"two far apart came", {}, {a, b}, {PixelRect{{8, 8}, {32, 32}}, PixelRect{{296, 296}, {336, 336}}}},
       {"two near came", {}, {a, Rect{{40, 10}, {60, 30}}}, {PixelRect{{8, 8}, {64, 32}}}},
+      // Cells that touch are one group however they are reached: the arms of a U only through its foot, and two bars
+      // only at the corners of a cell each.
+      {"a U came",
+       {},
+       {Rect{{10, 10}, {20, 200}}, Rect{{300, 10}, {310, 200}}, Rect{{10, 190}, {310, 200}}},
+       {PixelRect{{8, 8}, {312, 200}}}},
+      {"bars meeting at a corner came",
+       {},
+       {Rect{{0, 0}, {100, 8}}, Rect{{104, 8}, {200, 16}}},
+       {PixelRect{{0, 0}, {200, 16}}}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
