@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <set>
 
 #include "engine/text/text_block.h"
@@ -220,6 +221,41 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
     for (int i = 0; i < kSizes; ++i) kept.Get(key(200 + 40 * i));
   });
   EXPECT_EQ(heldRows(kept), rows);
+}
+
+TEST_F(TextTest, PulsingTextIsDrawnFromFewSizesAndSharpOnceItRests) {
+  // A label that swells by a twentieth and back each 72 frames, drawn as the frame builder draws: a frame that may not
+  // stand as the held motions left it is drawn once more. Gives the texture coordinates of its first glyph.
+  TextBlock label("Mission 9", {.size = 72});
+  DrawList list;
+  const auto frame = [&](float scale) {
+    for (bool again = false;; again = true) {
+      list.Begin({600, 300}, true, again);
+      list.BeginOwner(&label, &label);
+      list.SetTransform(Affine{{scale, 0}, {0, scale}, {20, 20}});
+      label.Draw(list, {{0, 0}, {400, 100}});
+      if (list.Settle() || again) break;
+    }
+    Frames();
+    return list.Batches().back().vertices.front().uv;
+  };
+  const auto images = [] {
+    std::size_t count = 0;
+    for (const GlyphCache::Page& page : PerRun<GlyphCache>().Pages()) count += page.drawn.size();
+    return count;
+  };
+
+  const Vector2 atRest = frame(1);
+  const std::size_t oneSize = images();
+  for (int pulse = 0; pulse < 3; ++pulse) {
+    for (int i = 1; i <= 72; ++i) frame(1 + 0.05f * std::sin(std::numbers::pi_v<float> * static_cast<float>(i) / 72));
+  }
+  // Its letters at rest, and at most the two sizes to an octave around the swell: not a size for each frame, nor a
+  // size for each frame that a held motion kept where it was.
+  EXPECT_LE(images(), 3 * oneSize);
+  // Once it has stood still for longer than a motion is held, it is drawn for its very size again.
+  for (int i = 0; i < DrawList::kMostHeldFrames; ++i) frame(1);
+  EXPECT_EQ(frame(1), atRest);
 }
 
 }  // namespace

@@ -67,11 +67,16 @@ Vector2 TextBlock::LineOrigin(const FittedText& fitted, std::size_t line, const 
 
 TextBlock::Raster TextBlock::ChooseRaster(const Affine& toPixels, float size) {
   const float pixels = size * std::max(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis));
-  const bool isScaling = lastFrame == Time::FrameCount() - 1 && std::abs(pixels - lastPixelSize) > pixels * 1e-4f;
-  lastFrame = Time::FrameCount();
-  lastPixelSize = pixels;
+  const std::int64_t now = Time::FrameCount();
+  if (now != frame) {
+    previousFrame = frame;
+    previousPixelSize = pixelSize;
+    frame = now;
+  }
+  pixelSize = pixels;
+  if (previousFrame == now - 1 && std::abs(pixels - previousPixelSize) > pixels * 1e-4f) lastResized = now;
+  const bool isScaling = now - lastResized <= HeldMotions::kMostHeldFrames;
 
-  // At rest, glyphs are drawn for their very size. While that changes, the next of two sizes to an octave has to do.
   if (isScaling) return {std::min(std::exp2(std::ceil(std::log2(pixels) * 2) / 2), GlyphCache::kLargestEm), false};
   return {std::min(pixels, GlyphCache::kLargestEm), toPixels.xAxis.y == 0 && toPixels.yAxis.y != 0};
 }

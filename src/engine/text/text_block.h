@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,10 @@ class TextBlock final {
   void Draw(DrawList& list, const Rect& box, Color tint = {});
 
  private:
-  /// How the glyphs of one frame are drawn.
+  /// How the glyphs of one frame are drawn: at rest, for their very size; while the size changes, from the next of two
+  /// sizes to an octave, so that a pulse or a zoom does not draw glyphs anew in each frame. The size counts as changing
+  /// until it has stood still for longer than a transform can be held where it was (see `HeldMotions`), and a frame
+  /// drawn twice compares both draws with the frame before.
   struct Raster {
     /// Of an em.
     float pixels;
@@ -62,8 +66,13 @@ class TextBlock final {
   int visibleCharacters = -1;
   mutable TextLayout layout;
   mutable bool textChanged = true;
-  float lastPixelSize = 0;
-  std::int64_t lastFrame = -2;
+  /// The size of an em in pixels, as the latest draw of the latest frame and of the frame before it drew it.
+  float pixelSize = 0;
+  float previousPixelSize = 0;
+  std::int64_t frame = -2;
+  std::int64_t previousFrame = -2;
+  /// The last frame whose size differed from the one before it.
+  std::int64_t lastResized = std::numeric_limits<std::int64_t>::min() / 2;
 };
 
 }  // namespace tavrin
