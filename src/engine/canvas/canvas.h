@@ -68,6 +68,9 @@ class Canvas final : public Renderer {
     if (UIRect* rect = GetObject().Find<UIRect>()) rect->canvas = this;
     FitToCamera();
   }
+  void OnDestroyed() override {
+    if (UIRect* rect = GetObject().Find<UIRect>(); rect && rect->canvas == this) rect->canvas = nullptr;
+  }
   void FitToCamera();
 
   template <class F>
