@@ -150,6 +150,23 @@ TEST_F(RunTest, PreloadedPagesComeInTheSpareTimeBetweenFramesAndStillComeWhereTh
   }
   EXPECT_EQ(held(), std::ssize(pages));
 
+  // Spare time is counted as it passes, although the run's clock stands still within a frame: a moment brings one
+  // piece, and a page comes in over several.
+  Seconds(21);
+  store.Update();
+  ASSERT_EQ(held(), 0);
+  PreloadAtlas("board");
+  store.Update();
+  int moments = 0;
+  for (; moments < 6000 && held() < std::ssize(pages); ++moments) {
+    const std::ptrdiff_t before = held();
+    store.Update();
+    store.UseSpareTime(1e-6);
+    EXPECT_LE(held(), before + 1);
+  }
+  EXPECT_EQ(held(), std::ssize(pages));
+  EXPECT_GT(moments, 2 * std::ssize(pages));
+
   // A window that never has a moment to spare still gets them, a piece every few frames.
   Seconds(21);
   store.Update();

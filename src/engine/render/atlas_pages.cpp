@@ -1,6 +1,7 @@
 #include "engine/render/atlas_pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -49,11 +50,15 @@ void AtlasPages::UseSpareTime(double seconds) {
   // A piece is begun only if one as long as the last still ends in time, with this to spare.
   constexpr double kMargin = 1.5;
   hadSpareTime = true;
-  const double from = Time::RealNow();
+  // The run's clock stands still within a frame: the pieces are timed by the system's.
+  const auto elapsed = [from = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  };
+  const double now = Time::RealNow();
   bool forced = ++framesWithout > kMostFramesWithout;
-  for (double now = from; forced || now - from + lastPiece * kMargin < seconds; now = Time::RealNow()) {
+  for (double begun = 0; forced || begun + lastPiece * kMargin < seconds; begun = elapsed()) {
     if (!StepAside(now)) break;
-    lastPiece = Time::RealNow() - now;
+    lastPiece = elapsed() - begun;
     framesWithout = 0;
     forced = false;
   }
