@@ -47,7 +47,7 @@ void AtlasPages::Update() {
 void AtlasPages::UseSpareTime(double seconds) {
   // A window that is always busy still gets its pages, at a piece every few frames.
   constexpr int kMostFramesWithout = 6;
-  // A piece is begun only if one as long as the last still ends in time, with this to spare.
+  // A piece is begun only if one as long as the last of its kind still ends in time, with this to spare.
   constexpr double kMargin = 1.5;
   hadSpareTime = true;
   // The run's clock stands still within a frame: the pieces are timed by the system's.
@@ -56,17 +56,20 @@ void AtlasPages::UseSpareTime(double seconds) {
   };
   const double now = Time::RealNow();
   bool forced = ++framesWithout > kMostFramesWithout;
-  for (double begun = 0; forced || begun + lastPiece * kMargin < seconds; begun = elapsed()) {
-    if (!StepAside(now)) break;
-    lastPiece = elapsed() - begun;
+  // Beginning a page, or making one anew smaller, takes far longer than going on with the page that is coming in.
+  const auto last = [&]() -> double& { return preloader.Busy() ? lastPiece : lastStart; };
+  for (double begun = 0; forced || begun + last() * kMargin < seconds; begun = elapsed()) {
+    double& kind = last();
+    if (!StepAside(now, AtlasPreloader::kSparePiecePixels)) break;
+    kind = elapsed() - begun;
     framesWithout = 0;
     forced = false;
   }
 }
 
-bool AtlasPages::StepAside(double now) {
+bool AtlasPages::StepAside(double now, int piecePixels) {
   if (std::optional<AtlasPreloader::Arrival> arrival =
-          preloader.Step(percent, [&](int page) { return pages.contains(page); })) {
+          preloader.Step(percent, [&](int page) { return pages.contains(page); }, piecePixels)) {
     Page& page = pages[arrival->page];
     page.lastUse = now;
     page.failed = !arrival->texture;
@@ -109,11 +112,16 @@ const std::filesystem::path& AtlasPages::FileOf(int page) const {
 }
 
 AtlasPages::Page& AtlasPages::Load(int index, int needed, const PageBands::Set& bands) {
-  // Wanted before it has come in, it comes at once.
-  preloader.Cancel(index);
+  // Wanted before it has come in, it comes at once, and what of it had come in is kept.
+  Page& page = pages[index];
+  if (std::optional<AtlasPreloader::Arrival> arrival = preloader.Finish(index); arrival && arrival->texture) {
+    page.failed = false;
+    page.texture = std::move(arrival->texture);
+    page.bands.WrittenWhole(Time::RealNow());
+    return page;
+  }
   // A page that fails keeps its entry, and so is not tried and reported again in every frame. One that fails to grow
   // keeps what it had, for what was drawn with it before in this frame.
-  Page& page = pages[index];
   page.failed = !Guarded([&] {
     const Vector2Int size = AtlasIndex::Get().Pages().at(index).size * percent / 100;
     if (!PageBands::Fits(size.y)) throw std::runtime_error(FileOf(index).string() + " is too tall to be held");

@@ -59,8 +59,9 @@ class AtlasPages final {
   const std::filesystem::path& FileOf(int page) const;
   /// Holds the lower rows of one page that have long been undrawn no more. False if none had such rows.
   bool ShrinkOne(double now);
-  /// A piece of a preloaded page brought in, or else one page shrunk. False if there was nothing to do.
-  bool StepAside(double now);
+  /// A piece of a preloaded page brought in, of `piecePixels`, or else one page shrunk. False if there was nothing to
+  /// do.
+  bool StepAside(double now, int piecePixels = AtlasPreloader::kPiecePixels);
 
   Window& window;
   AtlasPreloader preloader;
@@ -72,8 +73,9 @@ class AtlasPages final {
   bool hadSpareTime = false;
   /// Frames since a piece was last done, for a window that never has time to spare.
   int framesWithout = 0;
-  /// What the last piece took, in seconds.
+  /// What the last piece of a page coming in took, and the last that began a page or made one anew, in seconds.
   double lastPiece = 0;
+  double lastStart = 0;
 };
 
 }  // namespace tavrin

@@ -9,9 +9,6 @@
 namespace tavrin {
 namespace {
 
-/// Of a preloaded page, in each frame: a few milliseconds of work.
-constexpr int kPreloadPixelsPerFrame = 1 << 19;
-
 struct PreloadedAtlases {
   std::set<std::string, std::less<>> names;
   /// Of single pages, by index.
@@ -34,14 +31,23 @@ bool IsPreloadingPage(int index) {
   return pages.contains(index) || names.contains(AtlasIndex::Get().Pages().at(index).atlas);
 }
 
-void AtlasPreloader::Cancel(int page) {
-  if (incoming && incoming->page == page) incoming.reset();
+std::optional<AtlasPreloader::Arrival> AtlasPreloader::Finish(int page) {
+  if (!incoming || incoming->page != page) return std::nullopt;
+  Arrival arrival{page, std::nullopt};
+  const bool loaded = Guarded([&] {
+    while (!incoming->load.Continue(incoming->texture, incoming->texture.Size().y)) {
+    }
+  });
+  if (loaded) arrival.texture = std::move(incoming->texture);
+  incoming.reset();
+  return arrival;
 }
 
-std::optional<AtlasPreloader::Arrival> AtlasPreloader::Step(int percent, const std::function<bool(int page)>& held) {
+std::optional<AtlasPreloader::Arrival> AtlasPreloader::Step(int percent, const std::function<bool(int page)>& held,
+                                                            int piecePixels) {
   ++steps;
   if (incoming) {
-    const int rows = std::max(1, kPreloadPixelsPerFrame / incoming->texture.Size().x);
+    const int rows = std::max(1, piecePixels / incoming->texture.Size().x);
     bool done = true;
     // A page that fails arrives empty, and so is not tried and reported again in every frame.
     const bool loaded = Guarded([&] { done = incoming->load.Continue(incoming->texture, rows); });

@@ -32,12 +32,19 @@ class AtlasPreloader final {
 
   explicit AtlasPreloader(Window& window) : window(window) {}
 
-  /// Call it once a frame, or more often where there is time. Goes on with the page that is coming in, by a piece of a
-  /// few milliseconds, or starts on the next that is asked for and that `held` says is not in yet, at `percent` of the
+  /// Of a page, the pixels of a piece in a frame's own drawing: a few milliseconds of work.
+  static constexpr int kPiecePixels = 1 << 19;
+  /// Of one in the time a frame leaves: smaller, so that the pieces fill that time more closely, and one that must be
+  /// done in a frame with no time to spare lengthens it less.
+  static constexpr int kSparePiecePixels = kPiecePixels / 4;
+
+  /// Call it once a frame, or more often where there is time. Goes on with the page that is coming in, by a piece of
+  /// `piecePixels`, or starts on the next that is asked for and that `held` says is not in yet, at `percent` of the
   /// art's scale. The first call does nothing, so that the first frame waits for nothing.
-  std::optional<Arrival> Step(int percent, const std::function<bool(int page)>& held);
-  /// Stops bringing in `page`, as it is wanted whole at once.
-  void Cancel(int page);
+  std::optional<Arrival> Step(int percent, const std::function<bool(int page)>& held, int piecePixels = kPiecePixels);
+  /// Brings in the rest of `page` at once, where it is the one coming in, as it is wanted whole now: what has come in
+  /// of it is kept. Nothing where it is not coming in.
+  std::optional<Arrival> Finish(int page);
   /// Stops bringing in any, as the art's scale changed.
   void Cancel() { incoming.reset(); }
   /// Whether a page is on its way in.
