@@ -10,6 +10,9 @@ function(tavrin_precompile name)
     <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp> ${ARG_HEADERS})
 endfunction()
 tavrin_precompile(library_headers)
+# The same, for the layers whose code is made small rather than fast.
+tavrin_precompile(small_library_headers)
+target_compile_options(small_library_headers PRIVATE $<$<CONFIG:Release>:-Os>)
 
 # Every source file under `folder`, the program's entry point aside.
 function(tavrin_sources result folder)
@@ -20,19 +23,28 @@ endfunction()
 
 # A static library `tavrin_<name>` of the sources in `folder`, included as "<name>/...".
 # Its include path holds a link to that one folder, so an include that crosses the layers does not compile.
+# With SMALL its code is optimised for size: for layers whose code runs now and then (a menu opening, a game saved)
+# rather than in every frame, where a smaller program keeps fewer of its pages in memory.
 function(tavrin_library name folder)
-  cmake_parse_arguments(ARG "" "" "USES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "SMALL" "" "USES;LIBRARIES" ${ARGN})
+  set(headers library_headers)
+  if(ARG_SMALL)
+    set(headers small_library_headers)
+  endif()
   set(view ${PROJECT_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${view})
   file(CREATE_LINK ${folder} ${view}/${name} SYMBOLIC)
   tavrin_sources(sources ${folder})
   list(TRANSFORM ARG_USES PREPEND tavrin_)
 
-  add_library(tavrin_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/library_headers.cpp)
+  add_library(tavrin_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/${headers}.cpp)
   target_include_directories(tavrin_${name} PUBLIC ${view})
   target_link_libraries(tavrin_${name} PUBLIC ${ARG_USES} fmt::fmt glm::glm nlohmann_json::nlohmann_json
                                        PRIVATE ${ARG_LIBRARIES})
-  target_precompile_headers(tavrin_${name} REUSE_FROM library_headers)
+  target_precompile_headers(tavrin_${name} REUSE_FROM ${headers})
+  if(ARG_SMALL)
+    target_compile_options(tavrin_${name} PRIVATE $<$<CONFIG:Release>:-Os>)
+  endif()
 endfunction()
 
 function(tavrin_layer name)

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 namespace tavrin {
@@ -68,6 +70,51 @@ TEST(SharedLibraryTest, ATableIsFilledOnceAndAFailureStaysForTheRun) {
     }
   }
   EXPECT_EQ(tried, 1);
+}
+
+TEST(SharedLibraryTest, AHeldTableIsSharedAndItsLibraryIsClosedAfterTheLastHolderAndOpenedAgainWhenWanted) {
+  constexpr const char* kLibrary = "libsndfile.so.1";
+  const auto loaded = [&] {
+    void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+  };
+  // Where something else of this process loaded it for good, closing it cannot be seen.
+  const bool loadedBefore = loaded();
+  struct Functions {
+    const char* (*version)() = nullptr;
+  };
+  int filled = 0;
+  const auto hold = [&] {
+    return HeldFunctionsOf<Functions>(kLibrary, [&](Functions& functions, const SharedLibrary& library) {
+      ++filled;
+      library.Find(functions.version, "sf_version_string");
+    });
+  };
+  {
+    const std::shared_ptr<const Functions> first = hold();
+    const std::shared_ptr<const Functions> second = hold();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(filled, 1);
+    EXPECT_THAT(first->version(), HasSubstr("libsndfile"));
+    EXPECT_TRUE(loaded());
+  }
+  if (!loadedBefore) EXPECT_FALSE(loaded());
+  EXPECT_THAT(hold()->version(), HasSubstr("libsndfile"));
+  EXPECT_EQ(filled, 2);
+
+  int tried = 0;
+  const auto bad = [&] {
+    return HeldFunctionsOf<Functions>(kLibrary, [&](Functions& functions, const SharedLibrary& library) {
+      ++tried;
+      library.Find(functions.version, "no_such_function_in_it");
+    });
+  };
+  for (int call = 0; call < 2; ++call) {
+    EXPECT_THROW(bad(), std::runtime_error);
+  }
+  EXPECT_EQ(tried, 2);
+  if (!loadedBefore) EXPECT_FALSE(loaded());
 }
 
 }  // namespace

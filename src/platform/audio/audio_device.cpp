@@ -40,28 +40,27 @@ bool QuietSoundLibraries() {
 /// before any device opens, since OpenAL Soft reads its variables then.
 [[maybe_unused]] const bool kSoundLibrariesQuiet = QuietSoundLibraries();
 
-/// Loaded when the first device opens, which is before any of the code below runs.
-const OpenAlLibrary& Al() { return OpenAlLibrary::Get(); }
-
 /// The library's filter is set by its gain at 5 kHz; this is the gain there of a two-pole low-pass.
 float HighFrequencyGain(float cutoff) {
   if (cutoff >= VoiceSettings::kOpenCutoff) return 1;
   return 1 / std::sqrt(1 + std::pow(5000 / std::max(cutoff, 10.0f), 4.0f));
 }
 
-void Upload(ALuint buffer, const SoundFile& file, std::span<const std::int16_t> samples) {
-  Al().alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                    static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
+void Upload(const OpenAlLibrary& al, ALuint buffer, const SoundFile& file, std::span<const std::int16_t> samples) {
+  al.alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                  static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
 }
 
-ALint SourceValue(ALuint source, ALenum name) {
+ALint SourceValue(const OpenAlLibrary& al, ALuint source, ALenum name) {
   ALint value = 0;
-  Al().alGetSourcei(source, name, &value);
+  al.alGetSourcei(source, name, &value);
   return value;
 }
 
 /// One of the device's sources, and what it plays now.
 struct Channel {
+  /// The device's, which it holds.
+  const OpenAlLibrary* al = nullptr;
   ALuint source = 0;
   std::array<ALuint, kStreamBufferCount> streamBuffers{};
   AudioDevice::Voice voice = AudioDevice::kNoVoice;
@@ -73,23 +72,23 @@ struct Channel {
     std::array<std::int16_t, kStreamBufferSamples> samples;
     const std::size_t count = stream->Read(samples, loop);
     if (count == 0) return;
-    Upload(buffer, *stream, std::span(samples).first(count));
-    Al().alSourceQueueBuffers(source, 1, &buffer);
+    Upload(*al, buffer, *stream, std::span(samples).first(count));
+    al->alSourceQueueBuffers(source, 1, &buffer);
   }
 
   void Feed() {
-    for (ALint played = SourceValue(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+    for (ALint played = SourceValue(*al, source, AL_BUFFERS_PROCESSED); played > 0; --played) {
       ALuint buffer = 0;
-      Al().alSourceUnqueueBuffers(source, 1, &buffer);
+      al->alSourceUnqueueBuffers(source, 1, &buffer);
       Queue(buffer);
     }
-    const bool ranDry = SourceValue(source, AL_SOURCE_STATE) == AL_STOPPED;
-    if (ranDry && SourceValue(source, AL_BUFFERS_QUEUED) > 0) Al().alSourcePlay(source);
+    const bool ranDry = SourceValue(*al, source, AL_SOURCE_STATE) == AL_STOPPED;
+    if (ranDry && SourceValue(*al, source, AL_BUFFERS_QUEUED) > 0) al->alSourcePlay(source);
   }
 
   void Clear() {
-    Al().alSourceStop(source);
-    Al().alSourcei(source, AL_BUFFER, 0);
+    al->alSourceStop(source);
+    al->alSourcei(source, AL_BUFFER, 0);
     voice = AudioDevice::kNoVoice;
     settings.reset();
     stream.reset();
@@ -99,6 +98,9 @@ struct Channel {
 }  // namespace
 
 struct AudioDevice::State {
+  /// Both libraries stay loaded while the device is open, and are let go with it.
+  std::shared_ptr<const OpenAlLibrary> al;
+  std::shared_ptr<const SndfileLibrary> decoding;
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   ALuint filter = 0;
@@ -108,23 +110,30 @@ struct AudioDevice::State {
   std::vector<fs::path> toPreload;
   Voice lastVoice = kNoVoice;
 
-  static std::unique_ptr<AudioDevice> Start(ALCdevice* device, const ALCint* attributes) {
+  /// Null, letting go of the libraries unless another device or sound file holds them, if `device` is null or takes
+  /// no context.
+  static std::unique_ptr<AudioDevice> Start(std::shared_ptr<const OpenAlLibrary> al,
+                                            std::shared_ptr<const SndfileLibrary> decoding, ALCdevice* device,
+                                            const ALCint* attributes) {
     if (!device) return nullptr;
-    ALCcontext* context = Al().alcCreateContext(device, attributes);
+    ALCcontext* context = al->alcCreateContext(device, attributes);
     if (!context) {
-      Al().alcCloseDevice(device);
+      al->alcCloseDevice(device);
       return nullptr;
     }
-    Al().alcMakeContextCurrent(context);
+    al->alcMakeContextCurrent(context);
     auto state = std::make_unique<State>();
     state->device = device;
     state->context = context;
-    Al().alGenFilters(1, &state->filter);
-    Al().alFilteri(state->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    al->alGenFilters(1, &state->filter);
+    al->alFilteri(state->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     for (Channel& channel : state->channels) {
-      Al().alGenSources(1, &channel.source);
-      Al().alGenBuffers(kStreamBufferCount, channel.streamBuffers.data());
+      channel.al = al.get();
+      al->alGenSources(1, &channel.source);
+      al->alGenBuffers(kStreamBufferCount, channel.streamBuffers.data());
     }
+    state->al = std::move(al);
+    state->decoding = std::move(decoding);
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
   }
 
@@ -140,8 +149,8 @@ struct AudioDevice::State {
     if (file.Seconds() < kStreamFromSeconds) {
       std::vector<std::int16_t> samples(static_cast<std::size_t>(file.FrameCount() * file.Channels()));
       samples.resize(file.Read(samples, false));
-      Al().alGenBuffers(1, &buffer);
-      Upload(buffer, file, samples);
+      al->alGenBuffers(1, &buffer);
+      Upload(*al, buffer, file, samples);
     }
     return buffers[path] = buffer;
   }
@@ -151,8 +160,10 @@ AudioDevice::AudioDevice(std::unique_ptr<State> state) : state(std::move(state))
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
   // A device that could decode no sound would fail at each one instead.
-  SndfileLibrary::Get();
-  return State::Start(Al().alcOpenDevice(nullptr), nullptr);
+  std::shared_ptr<const SndfileLibrary> decoding = SndfileLibrary::Hold();
+  std::shared_ptr<const OpenAlLibrary> al = OpenAlLibrary::Hold();
+  ALCdevice* device = al->alcOpenDevice(nullptr);
+  return State::Start(std::move(al), std::move(decoding), device, nullptr);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
@@ -160,21 +171,23 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY, kLoopbackRate,
                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
-  SndfileLibrary::Get();
-  return State::Start(Al().alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  std::shared_ptr<const SndfileLibrary> decoding = SndfileLibrary::Hold();
+  std::shared_ptr<const OpenAlLibrary> al = OpenAlLibrary::Hold();
+  ALCdevice* device = al->alcLoopbackOpenDeviceSOFT(nullptr);
+  return State::Start(std::move(al), std::move(decoding), device, kFormat);
 }
 
 AudioDevice::~AudioDevice() {
   for (Channel& channel : state->channels) {
     channel.Clear();
-    Al().alDeleteSources(1, &channel.source);
-    Al().alDeleteBuffers(kStreamBufferCount, channel.streamBuffers.data());
+    state->al->alDeleteSources(1, &channel.source);
+    state->al->alDeleteBuffers(kStreamBufferCount, channel.streamBuffers.data());
   }
-  for (const auto& [path, buffer] : state->buffers) Al().alDeleteBuffers(1, &buffer);
-  Al().alDeleteFilters(1, &state->filter);
-  Al().alcMakeContextCurrent(nullptr);
-  Al().alcDestroyContext(state->context);
-  Al().alcCloseDevice(state->device);
+  for (const auto& [path, buffer] : state->buffers) state->al->alDeleteBuffers(1, &buffer);
+  state->al->alDeleteFilters(1, &state->filter);
+  state->al->alcMakeContextCurrent(nullptr);
+  state->al->alcDestroyContext(state->context);
+  state->al->alcCloseDevice(state->device);
 }
 
 void AudioDevice::Preload(const fs::path& folder) {
@@ -189,9 +202,9 @@ AudioDevice::Voice AudioDevice::Play(const fs::path& file, bool loop, const Voic
 
   const ALuint buffer = state->BufferOf(file);
   channel->loop = loop;
-  Al().alSourcei(channel->source, AL_LOOPING, buffer != 0 && loop);
+  state->al->alSourcei(channel->source, AL_LOOPING, buffer != 0 && loop);
   if (buffer != 0) {
-    Al().alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
+    state->al->alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
   } else {
     channel->stream = std::make_unique<SoundFile>(file);
     for (const ALuint streamBuffer : channel->streamBuffers) channel->Queue(streamBuffer);
@@ -205,14 +218,15 @@ void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
   Channel* channel = voice == kNoVoice ? nullptr : state->Find(voice);
   if (!channel || channel->settings == settings) return;
 
-  Al().alSourcef(channel->source, AL_GAIN, std::max(settings.gain, 0.0f));
-  Al().alSourcef(channel->source, AL_PITCH, std::max(settings.pitch, 0.01f));
-  Al().alFilterf(state->filter, AL_LOWPASS_GAINHF, HighFrequencyGain(settings.lowPassCutoff));
-  Al().alSourcei(channel->source, AL_DIRECT_FILTER, static_cast<ALint>(state->filter));
+  state->al->alSourcef(channel->source, AL_GAIN, std::max(settings.gain, 0.0f));
+  state->al->alSourcef(channel->source, AL_PITCH, std::max(settings.pitch, 0.01f));
+  state->al->alFilterf(state->filter, AL_LOWPASS_GAINHF, HighFrequencyGain(settings.lowPassCutoff));
+  state->al->alSourcei(channel->source, AL_DIRECT_FILTER, static_cast<ALint>(state->filter));
   if (settings.paused) {
-    Al().alSourcePause(channel->source);
-  } else if (const ALint now = SourceValue(channel->source, AL_SOURCE_STATE); !channel->settings || now == AL_PAUSED) {
-    Al().alSourcePlay(channel->source);
+    state->al->alSourcePause(channel->source);
+  } else if (const ALint now = SourceValue(*state->al, channel->source, AL_SOURCE_STATE);
+             !channel->settings || now == AL_PAUSED) {
+    state->al->alSourcePlay(channel->source);
   }
   channel->settings = settings;
 }
@@ -225,7 +239,7 @@ void AudioDevice::Update() {
   for (Channel& channel : state->channels) {
     if (channel.voice == kNoVoice) continue;
     if (channel.stream) channel.Feed();
-    if (SourceValue(channel.source, AL_SOURCE_STATE) == AL_STOPPED) channel.Clear();
+    if (SourceValue(*state->al, channel.source, AL_SOURCE_STATE) == AL_STOPPED) channel.Clear();
   }
   if (!state->toPreload.empty()) {
     const fs::path next = std::move(state->toPreload.back());
@@ -236,14 +250,14 @@ void AudioDevice::Update() {
 
 void AudioDevice::Suspend(bool suspended) {
   if (suspended) {
-    Al().alcDevicePauseSOFT(state->device);
+    state->al->alcDevicePauseSOFT(state->device);
   } else {
-    Al().alcDeviceResumeSOFT(state->device);
+    state->al->alcDeviceResumeSOFT(state->device);
   }
 }
 
 void AudioDevice::Record(std::span<float> samples) {
-  Al().alcRenderSamplesSOFT(state->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+  state->al->alcRenderSamplesSOFT(state->device, samples.data(), static_cast<ALCsizei>(samples.size()));
 }
 
 }  // namespace tavrin

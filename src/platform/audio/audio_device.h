@@ -27,7 +27,8 @@ class AudioDevice final {
   static constexpr int kLoopbackRate = 44100;
 
   /// Null if there is no sound device. Throws, saying which and why, if a sound library cannot be loaded: the two are
-  /// loaded here, by the first device, and not at the game's start.
+  /// loaded here, by the first device, and not at the game's start. They stay while a device is open, and are let go
+  /// again if none could be.
   static std::unique_ptr<AudioDevice> Open();
   /// A device that mixes only into `Record`, in mono. Null if the sound library cannot make one; throws as `Open`.
   static std::unique_ptr<AudioDevice> OpenLoopback();

@@ -97,18 +97,18 @@ std::optional<double> VorbisSeconds(const std::filesystem::path& path) {
 
 struct SoundFile::Decoder {
   /// Throws if the library cannot be loaded.
-  const SndfileLibrary& library = SndfileLibrary::Get();
+  const std::shared_ptr<const SndfileLibrary> library = SndfileLibrary::Hold();
   SF_INFO info{};
-  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{nullptr, library.sf_close};
+  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{nullptr, library->sf_close};
 };
 
 SoundFile::SoundFile(const std::filesystem::path& path) : decoder(std::make_unique<Decoder>()) {
   // Opened by the folders' rule, which never waits on what is not a plain file; the decoder takes the descriptor.
   UniqueDescriptor opened = FileAt(path).OpenToRead();
   if (!opened) throw std::runtime_error("Cannot read the sound " + path.string() + ": there is no such file");
-  decoder->file.reset(decoder->library.sf_open_fd(opened.Release(), SFM_READ, &decoder->info, SF_TRUE));
+  decoder->file.reset(decoder->library->sf_open_fd(opened.Release(), SFM_READ, &decoder->info, SF_TRUE));
   if (!decoder->file)
-    throw std::runtime_error("Cannot read the sound " + path.string() + ": " + decoder->library.sf_strerror(nullptr));
+    throw std::runtime_error("Cannot read the sound " + path.string() + ": " + decoder->library->sf_strerror(nullptr));
   if (Channels() > 2 || FrameCount() <= 0) throw std::runtime_error(path.string() + " is not mono or stereo sound");
 }
 
@@ -120,10 +120,11 @@ std::int64_t SoundFile::FrameCount() const { return decoder->info.frames; }
 
 std::size_t SoundFile::Read(std::span<std::int16_t> samples, bool loop) {
   const auto read = [this](std::span<std::int16_t> into) {
-    return static_cast<std::size_t>(decoder->library.sf_read_short(decoder->file.get(), into.data(), std::ssize(into)));
+    return static_cast<std::size_t>(
+        decoder->library->sf_read_short(decoder->file.get(), into.data(), std::ssize(into)));
   };
   std::size_t filled = read(samples);
-  if (loop && filled < samples.size() && decoder->library.sf_seek(decoder->file.get(), 0, SEEK_SET) == 0) {
+  if (loop && filled < samples.size() && decoder->library->sf_seek(decoder->file.get(), 0, SEEK_SET) == 0) {
     filled += read(samples.subspan(filled));
   }
   return filled;

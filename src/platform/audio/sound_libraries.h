@@ -47,10 +47,12 @@ namespace tavrin {
   X(sf_seek)
 
 /// The functions of OpenAL Soft that the sound device uses. The library, and the libraries that it needs, are loaded
-/// when a device is first opened, after the first picture, so that the game's start does not wait for them.
-TAVRIN_LIBRARY_TABLE(OpenAlLibrary, TAVRIN_OPENAL_FUNCTIONS);
+/// when a device is first opened, after the first picture, so that the game's start does not wait for them, and are
+/// let go again with the device, or at once where no device could be opened.
+TAVRIN_HELD_LIBRARY_TABLE(OpenAlLibrary, TAVRIN_OPENAL_FUNCTIONS);
 
-/// The functions of libsndfile that decode sounds, loaded by the first sound that is decoded.
-TAVRIN_LIBRARY_TABLE(SndfileLibrary, TAVRIN_SNDFILE_FUNCTIONS);
+/// The functions of libsndfile that decode sounds, loaded by the first sound that is decoded and held by each device
+/// and open sound file.
+TAVRIN_HELD_LIBRARY_TABLE(SndfileLibrary, TAVRIN_SNDFILE_FUNCTIONS);
 
 }  // namespace tavrin

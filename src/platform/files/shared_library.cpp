@@ -12,6 +12,8 @@ SharedLibrary::SharedLibrary(std::string name) : soname(std::move(name)) {
   if (!handle) throw std::runtime_error("cannot load the library " + soname + ": " + dlerror());
 }
 
+SharedLibrary::~SharedLibrary() { dlclose(handle); }
+
 void* SharedLibrary::Address(const char* name) const {
   void* address = dlsym(handle, name);
   if (!address) throw std::runtime_error("the library " + soname + " has no function " + name);
