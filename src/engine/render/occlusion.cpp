@@ -210,7 +210,8 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
       seen[r * shapes.size() + i] = shown;
       if (!shown.IsEmpty()) showsIn[i] |= 1u << r;
     }
-    // Only what is in the rectangles is ever asked about.
+    // Only what is in the rectangles, under a shape still to be visited, is ever asked about.
+    if (i == 0) break;
     for (const PixelRect& solidPart : SolidsOf(i)) {
       if (!reaches(solidPart)) continue;
       for (std::size_t r = 0; r < rects.size(); ++r) {
