@@ -1,6 +1,7 @@
 #include "engine/render/damaged_region.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/pixel_rects.h"
 
@@ -49,26 +50,27 @@ void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32
   const glm::ivec2 to = glm::clamp((bounds.max - 1) / grid.side, glm::ivec2(0), cells - 1);
   if (bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= size.x || bounds.min.y >= size.y) return;
   // The still covers are in drawing order in both frames, as the shapes that stand still keep their order: those drawn
-  // after the shape, in either frame, are the ones from the first that is.
+  // after the shape, in either frame, are the ones from the first that is. A cell under any of them is hidden.
   const auto firstAfter = [&](std::int32_t at, std::int32_t StillCover::* of) {
     return at < 0 ? stillCovers.end()
                   : std::ranges::upper_bound(stillCovers, at, {}, [&](const StillCover& cover) { return cover.*of; });
   };
   const auto later = std::min(firstAfter(place, &StillCover::place), firstAfter(lastPlace, &StillCover::lastPlace));
-  const bool anyCover = std::any_of(later, stillCovers.end(), [&](const StillCover& cover) {
-    return cover.from.x <= to.x && from.x < cover.to.x && cover.from.y <= to.y && from.y < cover.to.y;
-  });
-  if (anyCover && coverPlaces.empty()) FindCoverPlaces();
+  overCells.clear();
+  for (auto cover = later; cover != stillCovers.end(); ++cover) {
+    if (cover->from.x <= to.x && from.x < cover->to.x && cover->from.y <= to.y && from.y < cover->to.y)
+      overCells.push_back(*cover);
+  }
   for (int y = from.y; y <= to.y; ++y) {
-    if (!anyCover) {
+    if (overCells.empty()) {
       std::fill_n(marks.begin() + grid.Index(from.x, y), to.x - from.x + 1, 1);
       continue;
     }
     for (int x = from.x; x <= to.x; ++x) {
-      const std::size_t cell = grid.Index(x, y);
-      const bool hidden =
-          (place >= 0 && coverPlaces[cell] > place) || (lastPlace >= 0 && coverLastPlaces[cell] > lastPlace);
-      if (!hidden) marks[cell] = 1;
+      const bool hidden = std::ranges::any_of(overCells, [&](const StillCover& cover) {
+        return cover.from.x <= x && x < cover.to.x && cover.from.y <= y && y < cover.to.y;
+      });
+      if (!hidden) marks[grid.Index(x, y)] = 1;
     }
   }
 }
@@ -96,33 +98,18 @@ void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<c
     }
     solids.clear();
   }
-  coverPlaces.clear();
-}
-
-void DamagedRegion::FindCoverPlaces() {
-  // A cell is hidden from a shape by a cover drawn after it, so only the latest place of those over each cell counts.
-  // The covers come in the order of both frames, so each that is laid over a cell is the latest there yet.
-  coverPlaces.assign(marks.size(), -1);
-  coverLastPlaces.assign(marks.size(), -1);
-  for (const StillCover& cover : stillCovers) {
-    // A solid part may reach beyond the picture.
-    const glm::ivec2 from = glm::max(cover.from, glm::ivec2(0));
-    const glm::ivec2 to = glm::min(cover.to, grid.count);
-    if (from.x >= to.x) continue;
-    for (int y = from.y; y < to.y; ++y) {
-      const auto row = static_cast<std::ptrdiff_t>(grid.Index(from.x, y));
-      std::fill_n(coverPlaces.begin() + row, to.x - from.x, cover.place);
-      std::fill_n(coverLastPlaces.begin() + row, to.x - from.x, cover.lastPlace);
-    }
-  }
 }
 
 bool DamagedRegion::GatherGroups() {
   // Each group of cells that touch, sides or corners, gives the rectangle around it.
   const glm::ivec2 cells = grid.count;
   const PixelRect screen{{}, size};
-  for (int start = 0; start < std::ssize(marks); ++start) {
-    if (marks[start] != 1) continue;
+  // Most cells are not marked, so each search leaps to the next that is, and those taken are marked 2.
+  const auto nextMarked = [&](std::size_t from) {
+    const void* found = std::memchr(marks.data() + from, 1, marks.size() - from);
+    return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - marks.data()) : -1;
+  };
+  for (int start = nextMarked(0); start >= 0; start = nextMarked(start + 1)) {
     if (std::ssize(rects) == kMostGroups) return false;
     glm::ivec2 low(start % cells.x, start / cells.x);
     glm::ivec2 high = low;

@@ -56,8 +56,6 @@ class DamagedRegion final {
   /// Of the shapes that are the same as in the last frame, where the large ones are solid.
   void FindStillCovers(const ShapeComparison& shapes, std::span<const Batch> batches,
                        std::span<const BatchCover> covers);
-  /// Of the still covers, the latest places over each cell, once a change is under one.
-  void FindCoverPlaces();
   /// The groups of marked cells that touch, each as the rectangle around it; false past `kMostGroups`.
   bool GatherGroups();
   void MergeCheap();
@@ -69,9 +67,8 @@ class DamagedRegion final {
   std::vector<PixelRect> rects;
   std::vector<PixelRect> solids;
   std::vector<StillCover> stillCovers;
-  /// For each cell, the latest places in this frame's order and the last's of the still covers over it, or -1.
-  std::vector<std::int32_t> coverPlaces;
-  std::vector<std::int32_t> coverLastPlaces;
+  /// Of the still covers drawn after the shape being marked, those over its cells.
+  std::vector<StillCover> overCells;
 };
 
 }  // namespace tavrin

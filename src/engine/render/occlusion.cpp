@@ -74,6 +74,14 @@ void Occlusion::FindSolids(std::span<const Batch> batches, std::span<const Batch
     for (std::size_t p = first; p < solids.size(); ++p) reach[s] = Around(reach[s], solids[p]);
   }
   hidden.assign(grid.CellCount(), 0);
+  if (cellBlocks.size() != 2 * static_cast<std::size_t>(grid.side + 1) * (grid.side + 1)) {
+    cellBlocks.clear();
+    for (const bool inside : {false, true}) {
+      for (int from = 0; from <= grid.side; ++from) {
+        for (int to = 0; to <= grid.side; ++to) cellBlocks.push_back(CellBlocks(grid.side, from, to, inside));
+      }
+    }
+  }
 }
 
 std::uint8_t CellBlocks(int side, int from, int to, bool inside) {
@@ -91,8 +99,12 @@ std::uint8_t CellBlocks(int side, int from, int to, bool inside) {
 }
 
 std::uint8_t Occlusion::BlocksOf(int cell, int from, int to, bool inside) const {
-  const int origin = cell * grid.side;
-  return CellBlocks(grid.side, from - origin, to - origin, inside);
+  // Pixels beyond the cell change nothing, so the blocks of every span within it are known from the grid's side.
+  const int side = grid.side;
+  const int origin = cell * side;
+  const int first = std::clamp(from - origin, 0, side);
+  const int end = std::clamp(to - origin, 0, side);
+  return cellBlocks[((inside ? side + 1 : 0) + first) * (side + 1) + end];
 }
 
 void Occlusion::ClearHidden(const PixelRect& rect) {
@@ -210,7 +222,8 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
       seen[r * shapes.size() + i] = shown;
       if (!shown.IsEmpty()) showsIn[i] |= 1u << r;
     }
-    // Only what is in the rectangles is ever asked about.
+    // Only what is in the rectangles, under a shape still to be visited, is ever asked about.
+    if (i == 0) break;
     for (const PixelRect& solidPart : SolidsOf(i)) {
       if (!reaches(solidPart)) continue;
       for (std::size_t r = 0; r < rects.size(); ++r) {

@@ -94,6 +94,9 @@ class Occlusion final {
   void Hide(const PixelRect& solid);
 
   CellGrid grid;
+  /// `CellBlocks` of the grid's side, of the pixels inside a cell, those touched before those inside, and each by its
+  /// first pixel and then its end.
+  std::vector<std::uint8_t> cellBlocks;
   std::size_t shapeCount = 0;
   /// Of the pixels whose centres are well inside where a shape is solid, and each shape's of them.
   std::vector<PixelRect> solids;

@@ -105,15 +105,24 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
   redrawnFrom.assign(count, 0);
   PixelRect around;
   for (const Change& change : changes) around = Around(around, change.rect);
-  near.clear();
-  for (std::size_t s = 0; s < count; ++s) {
-    if (shapes[s].bounds.Overlaps(around)) near.push_back(s);
-  }
+  FindNear(shapes, around, size);
+  const int across = (size.x + kStillCell - 1) / kStillCell;
   for (const Change& change : changes) {
     redrawnFrom[change.place] += change.rect.Area();
-    for (const std::size_t s : near) {
-      if (shapes[s].bounds.Overlaps(change.rect))
-        redrawnFrom[std::max(s, change.place)] += shapes[s].bounds.Intersection(change.rect).Area();
+    // Of the shapes in the coarse cells of the change, each is taken in the first cell where the two meet.
+    const glm::ivec2 from = change.rect.min / kStillCell;
+    const glm::ivec2 to = (change.rect.max + kStillCell - 1) / kStillCell;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        const std::size_t cell = static_cast<std::size_t>(y) * across + x;
+        for (std::size_t n = nearStarts[cell]; n < nearStarts[cell + 1]; ++n) {
+          const std::size_t s = near[n];
+          const PixelRect& bounds = shapes[s].bounds;
+          if (!bounds.Overlaps(change.rect) || glm::max(bounds.min, change.rect.min) / kStillCell != glm::ivec2(x, y))
+            continue;
+          redrawnFrom[std::max(s, change.place)] += bounds.Intersection(change.rect).Area();
+        }
+      }
     }
   }
   long long redrawn = 0;
@@ -121,6 +130,29 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
     savings[s] -= redrawn;
     if (s < count) redrawn += redrawnFrom[s];
   }
+}
+
+void StillPricing::FindNear(std::span<const ComparedShape> shapes, const PixelRect& around, Vector2Int size) {
+  // Counted for each coarse cell first, then laid out, each cell's after the last's.
+  const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;
+  nearStarts.assign(static_cast<std::size_t>(coarse.x) * coarse.y + 1, 0);
+  const PixelRect reach = around.Intersection({{}, size});
+  const auto visit = [&](auto step) {
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+      const PixelRect part = shapes[s].bounds.Intersection(reach);
+      if (part.IsEmpty()) continue;
+      const glm::ivec2 from = part.min / kStillCell;
+      const glm::ivec2 to = (part.max + kStillCell - 1) / kStillCell;
+      for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) step(static_cast<std::size_t>(y) * coarse.x + x, s);
+      }
+    }
+  };
+  visit([&](std::size_t cell, std::size_t) { ++nearStarts[cell + 1]; });
+  for (std::size_t cell = 1; cell < nearStarts.size(); ++cell) nearStarts[cell] += nearStarts[cell - 1];
+  near.resize(nearStarts.back());
+  nearFilled.assign(nearStarts.begin(), nearStarts.end() - 1);
+  visit([&](std::size_t cell, std::size_t s) { near[nearFilled[cell]++] = static_cast<std::uint32_t>(s); });
 }
 
 void StillPricing::AddBroadSavings(const ShapeComparison& compared, const DrawnShapes& drawn,

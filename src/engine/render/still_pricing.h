@@ -52,6 +52,8 @@ class StillPricing final {
                       Vector2Int size);
   void AddBroadSavings(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects,
                        Vector2Int size, const DrawCosts& costs);
+  /// Lays out `near`, of the shapes that reach `around` in a picture of `size`.
+  void FindNear(std::span<const ComparedShape> shapes, const PixelRect& around, Vector2Int size);
   /// What moving the end from `current` to `best` costs.
   static long long MoveCost(std::span<const ComparedShape> shapes, Vector2Int size, std::size_t current,
                             std::size_t best);
@@ -70,8 +72,11 @@ class StillPricing final {
   std::vector<Change> changes;
   /// For each place, what the changes come to cost more to redraw from the next place on.
   std::vector<long long> redrawnFrom;
-  /// The shapes that reach the rectangle around all the changes.
-  std::vector<std::size_t> near;
+  /// The shapes that reach the rectangle around all the changes, in each coarse cell that they reach: those of cell
+  /// `c` from `nearStarts[c]` up to `nearStarts[c + 1]`.
+  std::vector<std::uint32_t> near;
+  std::vector<std::size_t> nearStarts;
+  std::vector<std::size_t> nearFilled;
   /// For each coarse cell, how many shapes before the place cover it, and whether one of them changed.
   std::vector<std::uint32_t> stillCover;
   std::vector<std::uint8_t> stillChanged;
