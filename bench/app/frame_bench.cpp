@@ -53,8 +53,8 @@ struct Game {
   Driver driver;
 };
 
-void FrameOnTheBusiestBoard(benchmark::State& state) {
-  Game game;
+/// The busiest board, with every ribbon drawn to its exit, so that all its trains ride.
+void PlayTheBusiestBoard(Game& game) {
   const auto level = std::make_shared<Level>(BusiestBoard());
   Signal::Get<GameStateSignal>().Dispatch(GameState::Playing);
   InGameReferenceManager::InGameManager().StartFreePlay(level);
@@ -63,6 +63,11 @@ void FrameOnTheBusiestBoard(benchmark::State& state) {
     for (const Vector2Int& point : record.Points()) RibbonOf(record).Move(Vector2(point));
     RibbonOf(record).Move(Vector2(record.ExitCell()));
   }
+}
+
+void FrameOnTheBusiestBoard(benchmark::State& state) {
+  Game game;
+  PlayTheBusiestBoard(game);
   game.MeasureFrames(state);
 }
 BENCHMARK(FrameOnTheBusiestBoard)->Unit(benchmark::kMillisecond)->Iterations(2000);
@@ -104,18 +109,49 @@ BENCHMARK(FrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(200
   }
 }
 
-void DrawnFrameInTheFinishedTown(benchmark::State& state) {
-  // What the town shows depends on the day and the hour.
-  Game game(WallTime(std::chrono::seconds(1767000000)));
-  FinishTown(game);
-  // Until the still picture has settled.
+/// Draws frames until the still picture has settled, then those of the benchmark, and gives the pixels that each part
+/// of a frame's drawing blended or copied, on average, as counters.
+void MeasureDrawnFrames(benchmark::State& state, Driver& driver) {
+  // Not through `DrawFrames`, which a profiler counts.
   for (int i = 0; i < 120; ++i) {
-    game.driver.Frame();
-    game.driver.Draw();
+    driver.Frame();
+    driver.Draw();
   }
-  for (auto _ : state) DrawFrames(game.driver, 1);
+  Display::DrawnPixels sum;
+  for (auto _ : state) {
+    DrawFrames(driver, 1);
+    const Display::DrawnPixels frame = driver.LastDrawnPixels();
+    sum.still += frame.still;
+    sum.stillUnderChanges += frame.stillUnderChanges;
+    sum.copied += frame.copied;
+    sum.window += frame.window;
+  }
+  const auto mean = [&](long long pixels) {
+    return static_cast<double>(pixels) /
+           static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  };
+  state.counters["still_px"] = mean(sum.still);
+  state.counters["still_under_changes_px"] = mean(sum.stillUnderChanges);
+  state.counters["copied_px"] = mean(sum.copied);
+  state.counters["window_px"] = mean(sum.window);
+}
+
+/// What the town shows depends on the day and the hour.
+constexpr WallTime kDrawnFrameTime(std::chrono::seconds(1767000000));
+
+void DrawnFrameInTheFinishedTown(benchmark::State& state) {
+  Game game(kDrawnFrameTime);
+  FinishTown(game);
+  MeasureDrawnFrames(state, game.driver);
 }
 BENCHMARK(DrawnFrameInTheFinishedTown)->Unit(benchmark::kMillisecond)->Iterations(240);
+
+void DrawnFrameOnTheBusiestBoard(benchmark::State& state) {
+  Game game(kDrawnFrameTime);
+  PlayTheBusiestBoard(game);
+  MeasureDrawnFrames(state, game.driver);
+}
+BENCHMARK(DrawnFrameOnTheBusiestBoard)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 /// Keeps the slowest frame that passes through it, in CPU before the GPU, as a player's taps would run them.
 class FrameTimer final {

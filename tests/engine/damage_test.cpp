@@ -323,5 +323,45 @@ TEST_F(DamageTest, TheCopyAndTheClearLeaveOutWhereASolidShapeDrawnAfterTheCopyHi
   }
 }
 
+TEST_F(DamageTest, ThePixelsDrawnAgainAreCountedAndThoseUnderTheFirstChangeApart) {
+  // A quad that moves, or goes, between one under it and one over it: around it all three are drawn again, and what
+  // the one under it draws there is what a picture of the shapes before the change would have spared. With the first
+  // shape copied in, it is drawn no more, and nothing drawn lies under the change.
+  const Rect under{{0, 0}, {200, 200}};
+  const Rect over{{0, 0}, {100, 100}};
+  const Rect from{{16, 16}, {48, 48}};
+  const Rect to{{24, 16}, {56, 48}};
+  struct Case {
+    const char* what;
+    std::vector<Quad> after;
+    std::size_t drawnFrom;
+    PixelRect rect;
+    long long drawn;
+    long long underChanges;
+  };
+  const PixelRect both{{16, 16}, {56, 48}};
+  const PixelRect left{{16, 16}, {48, 48}};
+  const std::vector<Case> cases{
+      {"a move", {{0, under}, {0, to}, {0, over}}, 0, both, 1280 + 1024 + 1280, 1280},
+      {"a move over a copy", {{0, under}, {0, to}, {0, over}}, 1, both, 1024 + 1280, 0},
+      {"one that goes", {{0, under}, {0, over}}, 0, left, 1024 + 1024, 1024},
+      {"a change of the first",
+       {{0, under, Color::Hex(0xFF0000)}, {0, from}, {0, over}},
+       0,
+       {{0, 0}, {200, 200}},
+       40000 + 1024 + 10000,
+       0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Frame({});
+    Frame({{0, under}, {0, from}, {0, over}});
+    Frame(test.after, 1, true, {.drawnFrom = test.drawnFrom});
+    ASSERT_THAT(damage.Rects(), testing::ElementsAre(test.rect));
+    EXPECT_EQ(damage.DrawnArea(), test.drawn);
+    EXPECT_EQ(damage.AreaUnderChanges(), test.underChanges);
+  }
+}
+
 }  // namespace
 }  // namespace tavrin

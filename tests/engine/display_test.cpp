@@ -276,6 +276,32 @@ TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   EXPECT_THAT(At({0, 0}), Shows(0x808000));
 }
 
+TEST_F(DisplayTest, AFrameCountsThePixelsThatItDrawsWhereItDrawsThem) {
+  // A see-through quad of 50x50 pixels over one of 200x200: where the small one changes, the large one is drawn again
+  // on the window all over the part drawn again, and the small one over its own pixels; in a frame like the last,
+  // nothing is drawn anywhere.
+  root.AddChild("Large").Add<QuadRenderer>().GetObject().SetLocalScale(2);
+  auto& small = root.AddChild("Small", {0.25f, 0.25f}).Add<QuadRenderer>();
+  small.GetObject().SetLocalScale(0.5f);
+  small.SetSortingOrder(1);
+  small.SetColor(Color::White().WithAlpha(0.5f));
+  display.Capture();
+  display.Capture();
+  const auto counted = [&] {
+    const Display::DrawnPixels pixels = display.LastDrawnPixels();
+    return std::array{pixels.still, pixels.stillUnderChanges, pixels.copied, pixels.window};
+  };
+  EXPECT_THAT(counted(), testing::Each(0));
+  small.SetColor(Color::Hex(0xFF0000).WithAlpha(0.5f));
+  display.Capture();
+  ASSERT_EQ(display.StillShapes(), 0u);
+  const auto redrawn = std::llround(display.RedrawnShare() * 300 * 400);
+  EXPECT_GT(redrawn, 2500);
+  EXPECT_THAT(counted(), testing::ElementsAre(0, 0, 0, 2500 + redrawn));
+  display.Capture();
+  EXPECT_THAT(counted(), testing::Each(0));
+}
+
 /// A grid of cells, each with a tint of its own, of one picture drawn through its texture or as a plain colour.
 class TintedCells final : public Renderer {
  public:

@@ -57,6 +57,7 @@ class Driver final : public Tracked {
   /// See `Display`.
   double RedrawnShare() const { return display.RedrawnShare(); }
   std::size_t StillShapes() const { return display.StillShapes(); }
+  Display::DrawnPixels LastDrawnPixels() const { return display.LastDrawnPixels(); }
   Bitmap CaptureAllAgain() { return display.CaptureAllAgain(); }
   /// The pixel that holds a point of the game's screen.
   Vector2Int PixelOf(Vector2 screenPoint) const;

@@ -1,5 +1,6 @@
 #include "engine/render/damage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavrin {
@@ -77,6 +78,40 @@ void Damage::Measure(std::uint32_t which) {
 void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
   comparison.Describe(batches, versions, end);
   comparison.Advance();
+}
+
+long long Damage::AreaUnderChanges() const {
+  if (whole) return 0;
+  // After the comparison, this frame's shapes are its last ones, and the last frame's its current ones.
+  const std::span<const ComparedShape> shapes = comparison.LastShapes();
+  const std::span<const ComparedShape> gone = comparison.Shapes();
+  long long area = 0;
+  for (std::size_t r = 0; r < region.Rects().size(); ++r) {
+    const PixelRect& rect = region.Rects()[r];
+    // A shape that has gone was drawn among the last frame's at about the same place in the order.
+    const auto firstOf = [&](std::span<const ComparedShape> list, auto changed) {
+      std::size_t s = 0;
+      while (s < list.size() && !(changed(s) && list[s].bounds.Overlaps(rect))) ++s;
+      return s;
+    };
+    const std::size_t first = std::min(firstOf(shapes, [&](std::size_t s) { return !comparison.Unchanged(s); }),
+                                       firstOf(gone, [&](std::size_t s) { return comparison.Gone(s); }));
+    for (std::size_t s = drawnFrom; s < std::min(first, shapes.size()); ++s) {
+      if (occlusion.ShowsIn(s, r)) area += shapes[s].bounds.Intersection(rect).Area();
+    }
+  }
+  return area;
+}
+
+long long Damage::DrawnArea() const {
+  const std::span<const ComparedShape> shapes = comparison.LastShapes();
+  long long area = 0;
+  for (std::size_t r = 0; r < region.Rects().size(); ++r) {
+    for (std::size_t s = drawnFrom; s < shapes.size(); ++s) {
+      if (occlusion.ShowsIn(s, r)) area += shapes[s].bounds.Intersection(region.Rects()[r]).Area();
+    }
+  }
+  return area;
 }
 
 double Damage::Share() const {

@@ -75,6 +75,13 @@ class Damage final {
   std::span<const PixelRect> Clears() const { return plan.Clears(); }
   /// Of the pixels of the picture, those to be drawn again.
   double Share() const;
+  /// Of the last comparison, until a frame is adopted: what drawing the rectangles again blends, as the pixels in each
+  /// rectangle of the bounds of each shape drawn there.
+  long long DrawnArea() const;
+  /// Of those, the pixels of the shapes drawn under the first shape in the order that changed in each rectangle, this
+  /// frame or the last: what the rectangle would not have drawn had they been kept on a picture of their own there.
+  /// None where all of the picture was drawn.
+  long long AreaUnderChanges() const;
   /// Of the last comparison; where it had nothing to compare with, it keeps `drawnFrom`.
   const Split& BestSplit() const { return pricing.BestSplit(); }
 

@@ -74,6 +74,13 @@ Bitmap Display::CaptureAllAgain() {
   return window->ReadPixels();
 }
 
+Display::DrawnPixels Display::LastDrawnPixels() const {
+  DrawnPixels pixels = stillPixels;
+  for (const PixelRect& copy : damage.Copies()) pixels.copied += copy.Area();
+  pixels.window = damage.DrawnArea();
+  return pixels;
+}
+
 double Display::CopiedShare() const {
   long long area = 0;
   for (const PixelRect& copy : damage.Copies()) area += copy.Area();
@@ -148,6 +155,7 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   // A window of another size takes another still picture, once one has paid for a while again.
   if (still && still->Size() != window->PixelSize()) still.reset();
   const std::size_t copied = fresh ? 0 : StillShapes();
+  stillPixels = {};
   if (copied > 0) PaintStill(batches, viewport, background);
   damage.Compare(batches, versions, covers, viewport.size, kept,
                  costs.screenDrawCalls - (copied > 0 ? window->DrawCalls() - callsBefore : 0), {.drawnFrom = copied},
@@ -190,7 +198,12 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   const int callsBefore = window->DrawCalls();
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, mostDrawCalls,
                       {.end = adding ? stillDrawnEnd : stillEnd, .priced = false}, costs);
+  const auto count = [this] {
+    stillPixels.still += stillDamage.DrawnArea();
+    stillPixels.stillUnderChanges += stillDamage.AreaUnderChanges();
+  };
   if (!stillDamage.Rects().empty()) {
+    count();
     if (stillDamage.IsWhole()) {
       window->BeginScreen(viewport, background, &*still);
     } else {
@@ -201,11 +214,13 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   if (adding) {
     window->BeginScreen(viewport, background, {}, &*still);
     if (AddToStill(batches, mostDrawCalls - (window->DrawCalls() - callsBefore))) {
+      stillPixels.still += damage.AreaBetween(stillDrawnEnd, stillEnd);
       stillDamage.Adopt(batches, versions, stillEnd);
     } else {
       // Too scattered over the batches: the picture is drawn again with them.
       stillDamage.Compare(batches, versions, covers, viewport.size, false, mostDrawCalls,
                           {.end = stillEnd, .priced = false}, costs);
+      count();
       window->BeginScreen(viewport, background, &*still);
       DrawRects(stillDamage, batches);
     }

@@ -39,6 +39,21 @@ class Display final {
   double RedrawnShare() const { return damage.Share(); }
   /// Of the last draw or capture: the share of the screen's pixels that it copied in from the still shapes' picture.
   double CopiedShare() const;
+  /// Of the screen, what a draw or capture blended or copied: for each part, the pixels there of the bounds of each
+  /// shape, counted for each rectangle that it is drawn in.
+  struct DrawnPixels {
+    /// Drawn on the still shapes' picture, to bring it up to date or to add shapes to it.
+    long long still = 0;
+    /// Of those, the pixels of the shapes under the first one that changed in each rectangle of that picture: what it
+    /// would not have drawn, had its end there been just before that shape.
+    long long stillUnderChanges = 0;
+    /// Copied in from that picture.
+    long long copied = 0;
+    /// Drawn on the window.
+    long long window = 0;
+  };
+  /// Of the last draw or capture.
+  DrawnPixels LastDrawnPixels() const;
   /// Draws all of the screen of the last draw or capture again, as if nothing of it had been kept, with every shape
   /// drawn afresh, and returns the whole window's pixels.
   Bitmap CaptureAllAgain();
@@ -101,6 +116,8 @@ class Display final {
   /// What the screen's shapes before `stillEnd` draw, drawn as on the window, where the window keeps its picture and
   /// such a texture can be had. After the window, which it must go before.
   std::optional<GpuTexture> still;
+  /// Of the last frame: what was drawn on `still`.
+  DrawnPixels stillPixels;
 };
 
 }  // namespace tavrin

@@ -11,9 +11,11 @@ struct DrawCosts {
   long long piece = 3000;
   /// A pixel copied in, unchanged, in tenths of one blended.
   long long copyTenths = 7;
-  /// The draw calls that the screen's frame may take, the still picture's first and the rest after them.
+  /// The draw calls that the screen's frame may take, the still picture's first and the rest after them. Changes under
+  /// the still picture's end may lie in a few places far apart: with too few calls their rectangles merge, and all
+  /// that lies between them is drawn again on that picture.
   int screenDrawCalls = 28;
-  int stillDrawCalls = 8;
+  int stillDrawCalls = 12;
   /// A cut of a rectangle to draw again must leave out this share of the picture's pixels to pay for its draw calls.
   double worthwhileCut = 0.005;
   /// The share of the screen's pixels that one frame may draw on the still picture to move its end: a few
