@@ -29,6 +29,14 @@ if(TAVRIN_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+# For scripts/order-functions: each program notes which of its functions run.
+if(TAVRIN_TRACE_FUNCTIONS)
+  add_compile_options(-finstrument-functions-after-inlining)
+  add_library(function_trace INTERFACE)
+  target_sources(function_trace INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/function_trace.cpp>)
+  link_libraries(function_trace)
+endif()
+
 if(TAVRIN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -51,10 +51,21 @@ function(tavrin_layer name)
   tavrin_library(${name} ${PROJECT_SOURCE_DIR}/src/${name} ${ARGN})
 endfunction()
 
+# The functions that run as a player plays, in the order that scripts/order-functions found. The release build lays
+# them out first, together, so that they share as few pages as they can: the kernel reads the code in and maps it a
+# block of pages at a time, and the rest of the program then stays on disk. A name that is gone is passed over and one
+# missing is laid out after those listed, so the list is only ever out of date, never wrong.
+set(TAVRIN_FUNCTION_ORDER ${PROJECT_SOURCE_DIR}/cmake/function-order.txt)
+
 # A program that reads the game's assets.
 function(tavrin_program name main)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  if(EXISTS ${TAVRIN_FUNCTION_ORDER})
+    target_link_options(${name} PRIVATE $<$<CONFIG:Release>:LINKER:--symbol-ordering-file=${TAVRIN_FUNCTION_ORDER}>
+                        $<$<CONFIG:Release>:LINKER:--no-warn-symbol-ordering>)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TAVRIN_FUNCTION_ORDER})
+  endif()
   target_precompile_headers(${name} REUSE_FROM library_headers)
   add_dependencies(${name} assets)
 endfunction()
