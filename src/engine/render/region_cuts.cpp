@@ -30,10 +30,10 @@ RegionCuts::Cut RegionCuts::Find(const DamagedRegion& region, const DrawnShapes&
   const Cut none{r, {rect, {}}, 0, 0};
   // A large rectangle around a hole, as changes all around a solid panel that stands still, is left without the hole
   // only by two cuts, the first of which alone leaves out little or nothing. So there the best cut is weighed beside
-  // those at the hole's edges, where the marked cells of the lines either side differ the most, each with the best cut
-  // of a piece after it, in the draw calls left.
+  // the one at the hole's likeliest edge, where the marked cells of the lines either side differ the most, each with
+  // the best cut of a large piece after it, in the draw calls left.
   constexpr double kLargeShare = 0.125;
-  constexpr std::size_t kAtEdges = 2;
+  constexpr std::size_t kAtEdges = 1;
   const Vector2Int size = region.Size();
   const bool large = static_cast<double>(rect.Area()) >= kLargeShare * size.x * size.y && callsLeft >= 2;
   Search(region, drawn, r, rect, large);
@@ -54,6 +54,8 @@ RegionCuts::Cut RegionCuts::Find(const DamagedRegion& region, const DrawnShapes&
   Cut chosen = best > 0 ? firsts.front() : none;
   for (const Cut& first : firsts) {
     for (const PixelRect& piece : first.pieces) {
+      // A small piece has no hole worth a draw call.
+      if (static_cast<double>(piece.Area()) < kLargeShare / 2 * size.x * size.y) continue;
       Search(region, drawn, r, piece, false);
       for (Cut& next : candidates) {
         if (!Allows(next, drawn, callsLeft - first.addedCalls)) continue;
