@@ -15,7 +15,9 @@ namespace tavrin {
 /// For a rectangle, a summed-area table (the sums of the cells above and to the left of each) of the clear and the
 /// shapes drawn there gives what the pieces of any cut would draw, each at once; what they would draw where the shapes
 /// show is found for every cut along an axis at once, from prefix sums of steps and slopes. The cut that leaves out
-/// the most, of those the draw calls allow, is kept for each rectangle until the rectangle changes.
+/// the most, of those the draw calls allow, is kept for each rectangle until the rectangle changes. In a large
+/// rectangle a cut is weighed with the best cut of a piece after it, so that two cuts leave out a hole that the
+/// changes lie all around, where the first alone leaves out little.
 class RegionCuts final {
  public:
   /// One rectangle cut in two, the pixels of drawing that that leaves out, and the draw calls that it adds.
@@ -30,8 +32,9 @@ class RegionCuts final {
 
   /// Forgets the cuts found, for a region of `count` rectangles.
   void Reset(std::size_t count) { found.assign(count, 0); }
-  /// The best cut of rectangle `rect` of the region, adding at most `callsLeft` draw calls; one that leaves out
-  /// nothing if there is none. Kept until `Forget`.
+  /// The best cut of rectangle `rect` of the region, adding at most `callsLeft` draw calls, with what it and the cut
+  /// of a piece after it that it was weighed with leave out; one that leaves out nothing if there is none. Kept until
+  /// `Forget`.
   const Cut& Best(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, int callsLeft);
   /// Rectangle `rect` changed, and one was added after the others.
   void Forget(std::size_t rect);
