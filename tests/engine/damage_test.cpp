@@ -277,6 +277,24 @@ TEST_F(DamageTest, WhereAllChangesARectangleIsCutWhereASolidShapeHidesWhatIsUnde
   EXPECT_GE(under, 400 * 110);
 }
 
+TEST_F(DamageTest, ChangesAllAroundASolidPanelThatStandsStillLeaveOutWhatItHides) {
+  // Rays that turn over all of it, and over them a solid panel from the middle down to the bottom edge, as on a score
+  // screen: the changes lie all around the panel, in a rectangle that only two cuts leave it out of.
+  const std::vector<SolidPicture> solid{{{{0, 0}, {1, 1}}, {{{0, 0}, {1, 1}}}}};
+  solidsOfPageOne = solid;
+  const Rect all{{}, Vector2(kSize)};
+  const Rect panel{{80, 120}, {320, 400}};
+  for (int frame = 0; frame < 4; ++frame) {
+    Frame({{0, all}, {2, all, Color::White().WithAlpha(0.5f + 0.1f * static_cast<float>(frame))}, {1, panel}});
+  }
+  ASSERT_FALSE(damage.IsWhole());
+  EXPECT_TRUE(Covers({{0, 0}, {400, 120}}));
+  EXPECT_TRUE(Covers({{0, 120}, {80, 400}}));
+  EXPECT_TRUE(Covers({{320, 120}, {400, 400}}));
+  // All but a cell along its edges.
+  EXPECT_FALSE(Touches({{88, 128}, {312, 400}}));
+}
+
 TEST_F(DamageTest, TheCopyAndTheClearLeaveOutWhereASolidShapeDrawnAfterTheCopyHidesAll) {
   // A still picture over the left of it, which is copied in, and a quad that changes over where it and the clear meet.
   const Rect left{{0, 0}, {200, 400}};

@@ -1,6 +1,7 @@
 #include "engine/render/region_cuts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/render/pixel_rects.h"
@@ -25,28 +26,73 @@ void RegionCuts::Forget(std::size_t r) {
 }
 
 RegionCuts::Cut RegionCuts::Find(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, int callsLeft) {
-  const CellGrid& grid = region.Grid();
   const PixelRect rect = region.Rects()[r];
-  const glm::ivec2 from = rect.min / grid.side;
-  const glm::ivec2 to = glm::min((rect.max + grid.side - 1) / grid.side, grid.count);
-  const int callsHere = SumCells(region, drawn, r, from, to);
-  candidates.clear();
-  for (int axis = 0; axis < 2; ++axis) AddCandidates(region, drawn, r, axis, from, to);
-  std::ranges::sort(candidates, std::greater{}, &Cut::saving);
-  // The one that leaves out the most, of those that the draw calls allow.
+  const Cut none{r, {rect, {}}, 0, 0};
+  // A large rectangle around a hole, as changes all around a solid panel that stands still, is left without the hole
+  // only by two cuts, the first of which alone leaves out little or nothing. So there the best cut is weighed beside
+  // the one at the hole's likeliest edge, where the marked cells of the lines either side differ the most, each with
+  // the best cut of a large piece after it, in the draw calls left.
+  constexpr double kLargeShare = 0.125;
+  constexpr std::size_t kAtEdges = 1;
+  const Vector2Int size = region.Size();
+  const bool large = static_cast<double>(rect.Area()) >= kLargeShare * size.x * size.y && callsLeft >= 2;
+  Search(region, drawn, r, rect, large);
+  firsts.clear();
   for (Cut& candidate : candidates) {
-    candidate.addedCalls = CallsOf(candidate, drawn) - callsHere;
-    if (candidate.addedCalls <= callsLeft) return candidate;
+    if (candidate.saving > 0 && Allows(candidate, drawn, callsLeft)) {
+      firsts.push_back(candidate);
+      break;
+    }
   }
-  return {r, {rect, {}}, 0, 0};
+  if (!large) return firsts.empty() ? none : firsts.front();
+  std::ranges::sort(candidates, std::greater{}, &Cut::contrast);
+  const std::size_t best = firsts.size();
+  for (Cut& candidate : candidates) {
+    if (firsts.size() == best + kAtEdges || candidate.contrast == 0) break;
+    if (Allows(candidate, drawn, callsLeft)) firsts.push_back(candidate);
+  }
+  Cut chosen = best > 0 ? firsts.front() : none;
+  for (const Cut& first : firsts) {
+    for (const PixelRect& piece : first.pieces) {
+      // A small piece has no hole worth a draw call.
+      if (static_cast<double>(piece.Area()) < kLargeShare / 2 * size.x * size.y) continue;
+      Search(region, drawn, r, piece, false);
+      for (Cut& next : candidates) {
+        if (!Allows(next, drawn, callsLeft - first.addedCalls)) continue;
+        if (first.saving + next.saving > chosen.saving) {
+          chosen = first;
+          chosen.saving = first.saving + next.saving;
+        }
+        break;
+      }
+    }
+  }
+  return chosen;
 }
 
-int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, glm::ivec2 from,
-                         glm::ivec2 to) {
+void RegionCuts::Search(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, const PixelRect& rect,
+                        bool everyCut) {
+  const CellGrid& grid = region.Grid();
+  const glm::ivec2 from = rect.min / grid.side;
+  const glm::ivec2 to = glm::min((rect.max + grid.side - 1) / grid.side, grid.count);
+  candidates.clear();
+  if (rect.IsEmpty()) return;
+  callsHere = SumCells(region, drawn, r, rect, from, to);
+  for (int axis = 0; axis < 2; ++axis) AddCandidates(region, drawn, r, rect, axis, from, to, everyCut);
+  std::ranges::sort(candidates, std::greater{}, &Cut::saving);
+}
+
+bool RegionCuts::Allows(Cut& cut, const DrawnShapes& drawn, int callsLeft) const {
+  cut.addedCalls = CallsOf(cut, drawn) - callsHere;
+  return cut.addedCalls <= callsLeft;
+}
+
+int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, const PixelRect& rect,
+                         glm::ivec2 from, glm::ivec2 to) {
   // For each cell, the clear and the shapes drawn there, summed over the cells above and to the left of it: what a
   // cut leaves out is then found at once, near enough to choose by.
   const int side = region.Grid().side;
-  const PixelRect rect = region.Rects()[r];
+  const PixelRect cells{from, to};
   const glm::ivec2 span = to - from;
   stride = span.x + 1;
   table.assign(static_cast<std::size_t>(stride) * (span.y + 1), 0);
@@ -54,7 +100,9 @@ int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, 
   shownHere.clear();
   int callsHere = 0;
   for (std::uint32_t i = 0; i < drawn.shapes.size(); ++i) {
-    if (!drawn.In(i, r)) continue;
+    // In a piece of the rectangle, those that show in the piece.
+    if (!drawn.In(i, r) || !drawn.shapes[i].bounds.Overlaps(rect) || !drawn.occlusion->SeenIn(i, r).Overlaps(cells))
+      continue;
     if (shownHere.empty() || drawn.shapes[shownHere.back()].batch != drawn.shapes[i].batch) ++callsHere;
     shownHere.push_back(i);
     // Each shape adds one to the cells of its part, marked at the part's corners and spread by the sums below.
@@ -91,8 +139,8 @@ long long RegionCuts::Sum(const PixelRect& cellRect, glm::ivec2 from) const {
   return at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y);
 }
 
-void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, int axis,
-                               glm::ivec2 from, glm::ivec2 to) {
+void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r,
+                               const PixelRect& rect, int axis, glm::ivec2 from, glm::ivec2 to, bool everyCut) {
   const int side = region.Grid().side;
   const PixelRect screen{{}, region.Size()};
   // Lines across the axis: columns for a cut between columns, rows for one between rows.
@@ -106,6 +154,13 @@ void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& d
     return region.IsMarked(cell.x, cell.y);
   };
   lineBounds.assign(lines, {});
+  // Of every cut, how many cells of each line are marked.
+  marksOnLine.assign(lines, 0);
+  if (everyCut) {
+    for (int line = from[axis]; line < to[axis]; ++line) {
+      for (int at = from[other]; at < to[other]; ++at) marksOnLine[line - from[axis]] += marked(line, at) ? 1 : 0;
+    }
+  }
   for (int line = from[axis]; line < to[axis]; ++line) {
     int first = from[other];
     while (first < to[other] && !marked(line, first)) ++first;
@@ -125,22 +180,24 @@ void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& d
   for (int i = 0; i < lines; ++i) before[i] = Around(i > 0 ? before[i - 1] : PixelRect{}, lineBounds[i]);
   for (int i = lines - 1; i >= 0; --i) after[i] = Around(i + 1 < lines ? after[i + 1] : PixelRect{}, lineBounds[i]);
   const long long whole = Sum({from, to}, from);
-  HiddenAlong(region, drawn, r, axis, from, to);
+  HiddenAlong(region, drawn, r, rect, axis, from, to);
   for (int i = 0; i + 1 < lines; ++i) {
     if (before[i].IsEmpty() || after[i + 1].IsEmpty()) continue;
     // Each piece clears its own cells, and draws the shapes that show in it all over their part of it.
     const long long shown = ahead[i] + behind[i + 1] + before[i].Area() + after[i + 1].Area();
     const long long saving = (whole - std::min(Sum(before[i], from) + Sum(after[i + 1], from), shown)) * side * side;
-    if (saving <= 0) continue;
+    if (saving < 0 || (saving == 0 && !everyCut)) continue;
     candidates.push_back({r,
                           {PixelRect{before[i].min * side, before[i].max * side}.Intersection(screen),
                            PixelRect{after[i + 1].min * side, after[i + 1].max * side}.Intersection(screen)},
-                          saving});
+                          saving,
+                          0,
+                          std::abs(marksOnLine[i] - marksOnLine[i + 1])});
   }
 }
 
-void RegionCuts::HiddenAlong(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r, int axis,
-                             glm::ivec2 from, glm::ivec2 to) {
+void RegionCuts::HiddenAlong(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t r,
+                             const PixelRect& rect, int axis, glm::ivec2 from, glm::ivec2 to) {
   // Cut between lines `k` and `k + 1` across the axis, a shape shows in the piece before the cut if it shows on a line
   // up to `k`, and then is drawn there from its first line to `k` or its last; in the piece after, likewise. So each
   // sum is a steady climb from a step, found at once for every cut from the steps and the slopes where they start.
@@ -152,11 +209,11 @@ void RegionCuts::HiddenAlong(const DamagedRegion& region, const DrawnShapes& dra
   backSteps.assign(lines + 2, 0);
   backSlopes.assign(lines + 2, 0);
   for (const std::uint32_t s : shownHere) {
-    const PixelRect part = drawn.shapes[s].bounds.Intersection(region.Rects()[r]);
+    const PixelRect part = drawn.shapes[s].bounds.Intersection(rect);
     const int first = part.min[axis] / side - from[axis];
     const int end = (part.max[axis] + side - 1) / side - from[axis];
     const long long width = (part.max[other] + side - 1) / side - part.min[other] / side;
-    const PixelRect& shows = drawn.occlusion->SeenIn(s, r);
+    const PixelRect shows = drawn.occlusion->SeenIn(s, r).Intersection({from, to});
     const int firstShown = std::clamp(shows.min[axis] - from[axis], first, end - 1);
     const int lastShown = std::clamp(shows.max[axis] - from[axis], first + 1, end) - 1;
     steps[firstShown] += width * (firstShown + 1 - first);
