@@ -102,7 +102,7 @@ WindowHost::WindowHost(const LaunchOptions& options)
     const bool drew = display.DrawCallCount() > 0;
     const Clock::duration lead = Lead(drew);
     // What no frame waits for is done in the time that is left before this one is due, not in a frame's drawing.
-    display.UseSpareTime(Seconds(FrameDue() - lead - Clock::now()).count());
+    display.UseSpareTime(Seconds(FrameDue(lead) - lead - Clock::now()).count());
     SleepToFrameCap(lead);
     const Clock::time_point showFrom = Clock::now();
     display.Show();
@@ -162,7 +162,10 @@ double WindowHost::Smoothed(double seconds) {
   return std::abs(seconds - period) < period * 0.15 ? period : seconds;
 }
 
-WindowHost::Clock::time_point WindowHost::FrameDue() const { return std::max(nextFrame + Period(), Clock::now()); }
+WindowHost::Clock::time_point WindowHost::FrameDue(Clock::duration lead) const {
+  // A picture that is late can be on the screen no sooner than its showing takes from now.
+  return std::max(nextFrame + Period(), Clock::now() + lead);
+}
 
 WindowHost::Clock::duration WindowHost::Period() {
   return std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Application::TargetFrameRate()));
@@ -174,7 +177,7 @@ WindowHost::Clock::duration WindowHost::Lead(bool drew) const {
 }
 
 void WindowHost::SleepToFrameCap(Clock::duration lead) {
-  nextFrame = FrameDue();
+  nextFrame = FrameDue(lead);
   std::this_thread::sleep_until(nextFrame - lead);
 }
 

@@ -41,8 +41,8 @@ class WindowHost final : public Tracked {
 
   void Frame();
   static double Smoothed(double seconds);
-  /// When the picture being drawn is to be on the screen.
-  Clock::time_point FrameDue() const;
+  /// When the picture being drawn is to be on the screen, where showing it takes `lead`.
+  Clock::time_point FrameDue(Clock::duration lead) const;
   /// Of the frame cap.
   static Clock::duration Period();
   /// How long before its due time the showing of a picture that drew something, or of one that drew nothing, begins.
