@@ -97,16 +97,10 @@ WindowHost::WindowHost(const LaunchOptions& options)
     // The picture is drawn before the wait for the frame cap, or during it, so that a frame slower to draw than the
     // last is not shown later still for the nap that the last one left.
     display.DrawUnshown();
-    // Showing it is begun as long before it is due as showing one like it has lately taken, so that it reaches the
-    // screen in time.
-    const bool drew = display.DrawCallCount() > 0;
-    const Clock::duration lead = Lead(drew);
     // What no frame waits for is done in the time that is left before this one is due, not in a frame's drawing.
-    display.UseSpareTime(Seconds(FrameDue(lead) - lead - Clock::now()).count());
-    SleepToFrameCap(lead);
-    const Clock::time_point showFrom = Clock::now();
+    display.UseSpareTime(Seconds(FrameDue() - Clock::now()).count());
+    SleepToFrameCap();
     display.Show();
-    presentLead.Took(drew, Seconds(Clock::now() - showFrom).count());
   });
   Application::SetLinkOpener(&OpenOnSystem);
 }
@@ -162,23 +156,14 @@ double WindowHost::Smoothed(double seconds) {
   return std::abs(seconds - period) < period * 0.15 ? period : seconds;
 }
 
-WindowHost::Clock::time_point WindowHost::FrameDue(Clock::duration lead) const {
-  // A picture that is late can be on the screen no sooner than its showing takes from now.
-  return std::max(nextFrame + Period(), Clock::now() + lead);
+WindowHost::Clock::time_point WindowHost::FrameDue() const {
+  const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Application::TargetFrameRate()));
+  return std::max(nextFrame + period, Clock::now());
 }
 
-WindowHost::Clock::duration WindowHost::Period() {
-  return std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Application::TargetFrameRate()));
-}
-
-WindowHost::Clock::duration WindowHost::Lead(bool drew) const {
-  // Beyond half a frame the wait would end so early that it no longer waits for the picture's time.
-  return std::min(std::chrono::duration_cast<Clock::duration>(Seconds(presentLead.Seconds(drew))), Period() / 2);
-}
-
-void WindowHost::SleepToFrameCap(Clock::duration lead) {
-  nextFrame = FrameDue(lead);
-  std::this_thread::sleep_until(nextFrame - lead);
+void WindowHost::SleepToFrameCap() {
+  nextFrame = FrameDue();
+  std::this_thread::sleep_until(nextFrame);
 }
 
 void WindowHost::HandleEvents() {

@@ -10,7 +10,6 @@
 #include "engine/run/run.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/event_pump.h"
-#include "platform/window/present_lead.h"
 #include "ui/localization/localization_data.h"
 
 namespace tavrin {
@@ -41,14 +40,9 @@ class WindowHost final : public Tracked {
 
   void Frame();
   static double Smoothed(double seconds);
-  /// When the picture being drawn is to be on the screen, where showing it takes `lead`.
-  Clock::time_point FrameDue(Clock::duration lead) const;
-  /// Of the frame cap.
-  static Clock::duration Period();
-  /// How long before its due time the showing of a picture that drew something, or of one that drew nothing, begins.
-  Clock::duration Lead(bool drew) const;
-  /// Until `lead` before the picture being drawn is due.
-  void SleepToFrameCap(Clock::duration lead);
+  /// When the picture being drawn is to be shown.
+  Clock::time_point FrameDue() const;
+  void SleepToFrameCap();
   void HandleEvents();
   static void Apply(InputEvent event);
   void Apply(WindowEvent event);
@@ -64,7 +58,6 @@ class WindowHost final : public Tracked {
   Display display;
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;
-  PresentLead presentLead;
   bool minimised = false;
 };
 
