@@ -52,10 +52,23 @@ RegionCuts::Cut RegionCuts::Find(const DamagedRegion& region, const DrawnShapes&
     if (Allows(candidate, drawn, callsLeft)) firsts.push_back(candidate);
   }
   Cut chosen = best > 0 ? firsts.front() : none;
+  // A cut of a piece leaves out at most all that the piece draws, which the rectangle's sums give before the pieces'
+  // searches replace them: a pair that cannot beat the cut chosen is not searched.
+  const int side = region.Grid().side;
+  mostOfPieces.clear();
   for (const Cut& first : firsts) {
     for (const PixelRect& piece : first.pieces) {
+      const PixelRect cells{piece.min / side, glm::min((piece.max + side - 1) / side, searchedTo)};
+      mostOfPieces.push_back(piece.IsEmpty() ? 0 : Sum(cells, searchedFrom) * side * side);
+    }
+  }
+  for (std::size_t f = 0; f < firsts.size(); ++f) {
+    const Cut& first = firsts[f];
+    for (std::size_t p = 0; p < first.pieces.size(); ++p) {
+      const PixelRect& piece = first.pieces[p];
       // A small piece has no hole worth a draw call.
       if (static_cast<double>(piece.Area()) < kLargeShare / 2 * size.x * size.y) continue;
+      if (first.saving + mostOfPieces[f * first.pieces.size() + p] <= chosen.saving) continue;
       Search(region, drawn, r, piece, false);
       for (Cut& next : candidates) {
         if (!Allows(next, drawn, callsLeft - first.addedCalls)) continue;
@@ -77,7 +90,10 @@ void RegionCuts::Search(const DamagedRegion& region, const DrawnShapes& drawn, s
   const glm::ivec2 to = glm::min((rect.max + grid.side - 1) / grid.side, grid.count);
   candidates.clear();
   if (rect.IsEmpty()) return;
+  searchedFrom = from;
+  searchedTo = to;
   callsHere = SumCells(region, drawn, r, rect, from, to);
+  if (everyCut) CountMarks(region, from, to);
   for (int axis = 0; axis < 2; ++axis) AddCandidates(region, drawn, r, rect, axis, from, to, everyCut);
   std::ranges::sort(candidates, std::greater{}, &Cut::saving);
 }
@@ -132,6 +148,19 @@ int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, 
   return callsHere;
 }
 
+void RegionCuts::CountMarks(const DamagedRegion& region, glm::ivec2 from, glm::ivec2 to) {
+  // Both axes in one pass over the cells.
+  marksAlong[0].assign(to.x - from.x, 0);
+  marksAlong[1].assign(to.y - from.y, 0);
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      if (!region.IsMarked(x, y)) continue;
+      ++marksAlong[0][x - from.x];
+      ++marksAlong[1][y - from.y];
+    }
+  }
+}
+
 long long RegionCuts::Sum(const PixelRect& cellRect, glm::ivec2 from) const {
   const auto at = [&](int x, int y) { return table[static_cast<std::size_t>(y) * stride + x]; };
   const glm::ivec2 low = cellRect.min - from;
@@ -154,13 +183,7 @@ void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& d
     return region.IsMarked(cell.x, cell.y);
   };
   lineBounds.assign(lines, {});
-  // Of every cut, how many cells of each line are marked.
-  marksOnLine.assign(lines, 0);
-  if (everyCut) {
-    for (int line = from[axis]; line < to[axis]; ++line) {
-      for (int at = from[other]; at < to[other]; ++at) marksOnLine[line - from[axis]] += marked(line, at) ? 1 : 0;
-    }
-  }
+  const std::vector<int>& marksOnLine = marksAlong[axis];
   for (int line = from[axis]; line < to[axis]; ++line) {
     int first = from[other];
     while (first < to[other] && !marked(line, first)) ++first;
@@ -192,7 +215,7 @@ void RegionCuts::AddCandidates(const DamagedRegion& region, const DrawnShapes& d
                            PixelRect{after[i + 1].min * side, after[i + 1].max * side}.Intersection(screen)},
                           saving,
                           0,
-                          std::abs(marksOnLine[i] - marksOnLine[i + 1])});
+                          everyCut ? std::abs(marksOnLine[i] - marksOnLine[i + 1]) : 0});
   }
 }
 

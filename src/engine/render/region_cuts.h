@@ -47,6 +47,8 @@ class RegionCuts final {
               bool everyCut);
   /// Whether a cut that `Search` found adds at most `callsLeft` draw calls, which it notes.
   bool Allows(Cut& cut, const DrawnShapes& drawn, int callsLeft) const;
+  /// Of every line of the cells from `from` up to `to` across each axis, how many of its cells are marked.
+  void CountMarks(const DamagedRegion& region, glm::ivec2 from, glm::ivec2 to);
   /// The summed-area table of the clear and the shapes drawn in the cells from `from` up to `to`; the shapes drawn
   /// there go to `shownHere`, and the draw calls that they take now are returned.
   int SumCells(const DamagedRegion& region, const DrawnShapes& drawn, std::size_t rect, const PixelRect& area,
@@ -77,7 +79,12 @@ class RegionCuts final {
   /// For each line of cells across a rectangle, the rectangle around its marks, and those around the lines up to it
   /// and from it on.
   std::vector<PixelRect> lineBounds;
-  std::vector<int> marksOnLine;
+  /// Of the last search of every cut, for each axis, the marked cells of each line across it.
+  std::array<std::vector<int>, 2> marksAlong;
+  /// The cells of the last search, and for each first cut's pieces, the most that a cut of it could leave out.
+  glm::ivec2 searchedFrom{};
+  glm::ivec2 searchedTo{};
+  std::vector<long long> mostOfPieces;
   std::vector<PixelRect> before;
   std::vector<PixelRect> after;
   /// Of a rectangle's cuts across one axis: the steps and slopes of what the pieces draw, and for each line, what the
