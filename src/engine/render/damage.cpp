@@ -52,7 +52,7 @@ void Damage::PlanRects(std::span<const Batch> batches, std::span<const Cover> co
     rects[best.rect] = best.pieces[0];
     rects.push_back(best.pieces[1]);
     cuts.Forget(best.rect);
-    Measure(1u << best.rect | 1u << (rects.size() - 1));
+    Measure(1u << best.rect | 1u << (rects.size() - 1), best.rect);
   }
   while (rects.size() > 1 && plan.DrawCalls(rects) > drawCalls) {
     region.MergeCheapest();
@@ -70,8 +70,8 @@ void Damage::DrawAll(std::span<const Batch> batches, std::span<const Cover> cove
   plan.GatherIndices(batches, Drawn(), region.Rects());
 }
 
-void Damage::Measure(std::uint32_t which) {
-  occlusion.Measure(comparison.Shapes(), region.Rects(), which);
+void Damage::Measure(std::uint32_t which, std::size_t within) {
+  occlusion.Measure(comparison.Shapes(), region.Rects(), which, within);
   plan.Note(Drawn(), region.Rects(), batchCount);
 }
 

@@ -90,8 +90,9 @@ class Damage final {
   void PlanRects(std::span<const Batch> batches, std::span<const Cover> covers, int drawCalls, const DrawCosts& costs);
   /// The one rectangle of the whole picture, and what shows in it.
   void DrawAll(std::span<const Batch> batches, std::span<const Cover> covers);
-  /// Finds again, in the rectangles of those bits, which shapes show.
-  void Measure(std::uint32_t which = ~0u);
+  /// Finds again, in the rectangles of those bits, which shapes show; where they are pieces of rectangle `within`,
+  /// among those that showed there.
+  void Measure(std::uint32_t which = ~0u, std::size_t within = Occlusion::kMostRects);
   DrawnShapes Drawn() const { return {comparison.Shapes(), &occlusion, drawnFrom}; }
 
   Vector2Int size{};

@@ -198,7 +198,8 @@ void Occlusion::Hide(const PixelRect& solid) {
   }
 }
 
-void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, std::uint32_t which) {
+void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, std::uint32_t which,
+                        std::size_t within) {
   if (rects.size() > kMostRects) throw std::length_error("Occlusion is measured in more rectangles than it can mark");
   shapeCount = shapes.size();
   showsIn.resize(shapes.size());
@@ -211,9 +212,11 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
   const auto reaches = [&](const PixelRect& rect) { return around && rect.Overlaps(*around); };
   // From the front back, so that what a shape hides is known before the shapes under it are looked at.
   for (std::size_t i = shapes.size(); i-- > 0;) {
+    // A piece of a rectangle hides all that the rectangle did in its cells, as both are whole cells.
+    const bool mayShow = within >= kMostRects || (showsIn[i] >> within & 1) != 0;
     showsIn[i] &= ~which;
     if (!reaches(reach[i])) continue;
-    const std::size_t rectsReached = reaches(shapes[i].bounds) ? rects.size() : 0;
+    const std::size_t rectsReached = mayShow && reaches(shapes[i].bounds) ? rects.size() : 0;
     for (std::size_t r = 0; r < rectsReached; ++r) {
       if ((which >> r & 1) == 0) continue;
       const PixelRect part = shapes[i].bounds.Intersection(rects[r]);

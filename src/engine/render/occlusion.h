@@ -45,8 +45,10 @@ class Occlusion final {
   void FindSolids(std::span<const Batch> batches, std::span<const BatchCover> covers,
                   std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, const CellGrid& grid);
   /// For each rectangle of those bits, whose cells are not yet hidden, the shapes that show in it; the others stay as
-  /// they were. `rects` must hold at most `kMostRects`.
-  void Measure(std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, std::uint32_t which = ~0u);
+  /// they were. `rects` must hold at most `kMostRects`. Where they are pieces, of whole cells, of rectangle `within`
+  /// as last measured, only the shapes that showed there are looked for in them.
+  void Measure(std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, std::uint32_t which = ~0u,
+               std::size_t within = kMostRects);
   /// Forgets what was hidden in the cells of `rect`, before it is measured again in pieces.
   void ClearHidden(const PixelRect& rect);
   /// Forgets all that was hidden, before the rectangles are measured again.
