@@ -459,7 +459,7 @@ bool KeepsRedBesideBlue(Window& window) {
   const Viewport viewport = Viewport::Fit(window.PixelSize());
   const bool kept = window.KeepsPicture();
   window.BeginScreen(viewport, {255, 0, 0, 255});
-  window.Flush();
+  window.Finish();
   window.Present();
   // The same canvas, or the same promise, from frame to frame.
   if (window.KeepsPicture() != kept) return false;

@@ -118,7 +118,7 @@ Window::Window(const WindowOptions& options)
   hasTargets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   AskHowPictureIsKept();
   // Of the renderer's context, which is the current one.
-  if (openGl) flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  if (openGl) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
@@ -179,7 +179,10 @@ void Window::Aim(const Viewport& viewport, GpuTexture* copy) {
   if (SDL_SetRenderTarget(renderer.get(), target ? target->texture.get() : nullptr) != 0)
     Fail("Cannot draw into a texture");
   const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
-  if (!copy) canvasShown = false;
+  if (!copy) {
+    canvasShown = false;
+    drawnSinceShown = true;
+  }
   SDL_RenderSetViewport(renderer.get(), &area);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
@@ -291,10 +294,10 @@ void Window::ShowCanvas() {
   canvasShown = true;
 }
 
-void Window::Flush() {
+void Window::Finish() {
   ShowCanvas();
   SDL_RenderFlush(renderer.get());
-  if (flush) flush();
+  if (finish) finish();
 }
 
 void Window::Present() {
@@ -306,6 +309,7 @@ void Window::Present() {
   SDL_RenderPresent(renderer.get());
   // What the screen holds after it is shown is not known, and the next picture copies all of the canvas again.
   canvasShown = false;
+  drawnSinceShown = false;
   if (!icon.empty()) SetIcon(window.get(), std::exchange(icon, {}));
 }
 
