@@ -301,6 +301,7 @@ void Window::Finish() {
 }
 
 void Window::Present() {
+  drawnSinceShown = false;
   if (offscreen) {
     SDL_RenderFlush(renderer.get());
     return;
@@ -309,7 +310,6 @@ void Window::Present() {
   SDL_RenderPresent(renderer.get());
   // What the screen holds after it is shown is not known, and the next picture copies all of the canvas again.
   canvasShown = false;
-  drawnSinceShown = false;
   if (!icon.empty()) SetIcon(window.get(), std::exchange(icon, {}));
 }
 
