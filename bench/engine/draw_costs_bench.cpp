@@ -67,7 +67,7 @@ void DrawCostsOnSoftwareGl(benchmark::State& state) {
     const auto frame = [&] {
       window.BeginScreen(viewport, {255, 247, 230, 255});
       draw();
-      window.Flush();
+      window.Finish();
     };
     frame();
     double least = 1e9;

@@ -302,6 +302,27 @@ TEST_F(DisplayTest, AFrameCountsThePixelsThatItDrawsWhereItDrawsThem) {
   EXPECT_THAT(counted(), testing::Each(0));
 }
 
+TEST_F(DisplayTest, AFrameSaysWhetherItDrewOnTheWindowSinceTheLastWasShown) {
+  auto& quad = root.AddChild("Quad").Add<QuadRenderer>();
+  const RenderTexture texture({64, 64});
+  root.AddChild("Camera").Add<Camera>({.orthographicSize = 1, .cullingMask = MaskOf(1)}).SetTargetTexture(texture);
+  auto& caster = root.AddChild("Caster").Add<QuadRenderer>();
+  caster.GetObject().SetLayer(1);
+  const auto drew = [&] {
+    display.DrawUnshown();
+    const bool drewOnWindow = display.DrewOnWindow();
+    display.Show();
+    return drewOnWindow;
+  };
+  EXPECT_TRUE(drew());
+  EXPECT_FALSE(drew()) << "Nothing changed";
+  quad.SetColor(Color::Hex(0xFF0000));
+  EXPECT_TRUE(drew());
+  // Drawing into a camera's texture that nothing on the screen shows is not drawing on the window.
+  caster.SetColor(Color::Hex(0x00FF00));
+  EXPECT_FALSE(drew());
+}
+
 /// A grid of cells, each with a tint of its own, of one picture drawn through its texture or as a plain colour.
 class TintedCells final : public Renderer {
  public:
@@ -459,7 +480,7 @@ bool KeepsRedBesideBlue(Window& window) {
   const Viewport viewport = Viewport::Fit(window.PixelSize());
   const bool kept = window.KeepsPicture();
   window.BeginScreen(viewport, {255, 0, 0, 255});
-  window.Flush();
+  window.Finish();
   window.Present();
   // The same canvas, or the same promise, from frame to frame.
   if (window.KeepsPicture() != kept) return false;

@@ -94,13 +94,21 @@ WindowHost::WindowHost(const LaunchOptions& options)
       run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
       display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.pixels"}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
-    // The picture is drawn before the wait for the frame cap, or during it, so that a frame slower to draw than the
-    // last is not shown later still for the nap that the last one left.
+    // The picture is drawn, and its drawing done, before the wait for the frame cap: so a frame slower to draw than the
+    // last is not shown later still for the nap that the last one left, and showing it only hands it on.
     display.DrawUnshown();
-    // What no frame waits for is done in the time that is left before this one is due, not in a frame's drawing.
-    display.UseSpareTime(Seconds(FrameDue() - Clock::now()).count());
-    SleepToFrameCap();
+    // Where showing the two kinds of picture takes unlike times, the quicker kind is begun later, so that each picture
+    // reaches the screen as long after it is due as the others.
+    const bool drew = display.DrewOnWindow();
+    // Beyond half a frame the next frame would be left too little time.
+    const auto later =
+        std::chrono::duration_cast<Clock::duration>(Seconds(pace.Delay(drew, 0.5 / Application::TargetFrameRate())));
+    // What no frame waits for is done in the time that is left before this one is shown, not in a frame's drawing.
+    display.UseSpareTime(Seconds(FrameDue() + later - Clock::now()).count());
+    SleepToFrameCap(later);
+    const Clock::time_point showFrom = Clock::now();
     display.Show();
+    pace.Took(drew, Seconds(Clock::now() - showFrom).count());
   });
   Application::SetLinkOpener(&OpenOnSystem);
 }
@@ -161,9 +169,9 @@ WindowHost::Clock::time_point WindowHost::FrameDue() const {
   return std::max(nextFrame + period, Clock::now());
 }
 
-void WindowHost::SleepToFrameCap() {
+void WindowHost::SleepToFrameCap(Clock::duration later) {
   nextFrame = FrameDue();
-  std::this_thread::sleep_until(nextFrame);
+  std::this_thread::sleep_until(nextFrame + later);
 }
 
 void WindowHost::HandleEvents() {

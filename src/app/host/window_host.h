@@ -10,6 +10,7 @@
 #include "engine/run/run.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/event_pump.h"
+#include "platform/window/showing_pace.h"
 #include "ui/localization/localization_data.h"
 
 namespace tavrin {
@@ -42,7 +43,8 @@ class WindowHost final : public Tracked {
   static double Smoothed(double seconds);
   /// When the picture being drawn is to be shown.
   Clock::time_point FrameDue() const;
-  void SleepToFrameCap();
+  /// Until `later` after the picture being drawn is due, the frame cap's times staying where they were.
+  void SleepToFrameCap(Clock::duration later);
   void HandleEvents();
   static void Apply(InputEvent event);
   void Apply(WindowEvent event);
@@ -58,6 +60,7 @@ class WindowHost final : public Tracked {
   Display display;
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;
+  ShowingPace pace;
   bool minimised = false;
 };
 

@@ -51,7 +51,7 @@ void Display::FitScreen() { Screen::SetSize(GetViewport().size); }
 
 void Display::DrawUnshown() {
   Paint();
-  window->Flush();
+  window->Finish();
 }
 
 void Display::UseSpareTime(double seconds) {

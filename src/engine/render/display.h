@@ -24,8 +24,12 @@ class Display final {
   /// Makes the screen follow the window's size. Call it before each frame.
   void FitScreen();
 
-  /// Draws the run as it stands, all but showing it, so that the drawing is done, or under way, before `Show`.
+  /// Draws the run as it stands, all but showing it, and waits until the drawing is done, so that `Show` only hands the
+  /// picture on.
   void DrawUnshown();
+  /// Whether the picture to show differs from the one shown last: false where the last draw found nothing to draw
+  /// again on the window.
+  bool DrewOnWindow() const { return window && window->DrawnSinceShown(); }
   /// After `DrawUnshown`, with `seconds` left before the picture is due: brings in there, a piece at a time, what no
   /// frame waits for (preloaded pages), rather than in the next frame's drawing.
   void UseSpareTime(double seconds);

@@ -118,7 +118,7 @@ Window::Window(const WindowOptions& options)
   hasTargets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   AskHowPictureIsKept();
   // Of the renderer's context, which is the current one.
-  if (openGl) flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  if (openGl) finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 
   if (!options.offscreen) {
     const glm::ivec2 smallest = glm::min(size, kSmallestSize);
@@ -179,7 +179,10 @@ void Window::Aim(const Viewport& viewport, GpuTexture* copy) {
   if (SDL_SetRenderTarget(renderer.get(), target ? target->texture.get() : nullptr) != 0)
     Fail("Cannot draw into a texture");
   const SDL_Rect area{viewport.offset.x, viewport.offset.y, viewport.size.x, viewport.size.y};
-  if (!copy) canvasShown = false;
+  if (!copy) {
+    canvasShown = false;
+    drawnSinceShown = true;
+  }
   SDL_RenderSetViewport(renderer.get(), &area);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
@@ -291,13 +294,14 @@ void Window::ShowCanvas() {
   canvasShown = true;
 }
 
-void Window::Flush() {
+void Window::Finish() {
   ShowCanvas();
   SDL_RenderFlush(renderer.get());
-  if (flush) flush();
+  if (finish) finish();
 }
 
 void Window::Present() {
+  drawnSinceShown = false;
   if (offscreen) {
     SDL_RenderFlush(renderer.get());
     return;

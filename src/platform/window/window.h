@@ -82,10 +82,12 @@ class Window final {
 
   /// The picture as drawn so far, bars included. Call it before `Present`.
   Bitmap ReadPixels();
-  /// Has all that was drawn put in the picture now rather than at `Present`, the canvas copied onto the screen
-  /// included: at once where the drawing is done by the CPU on this thread, as by software GL without threads of its
-  /// own, and otherwise in the background meanwhile.
-  void Flush();
+  /// Has all that was drawn put in the picture before it returns, the canvas copied onto the screen included, so that
+  /// `Present` only hands the picture on: where the graphics driver draws on threads of its own, showing a picture
+  /// that is still being drawn would wait for the drawing too, for as long as it still takes.
+  void Finish();
+  /// Whether anything has been drawn on the window, or its canvas, since it was last shown.
+  bool DrawnSinceShown() const { return drawnSinceShown; }
   /// Shows the picture, and waits for the display's refresh where it can. The first also gives the window its icon.
   /// An offscreen window only has its drawing done.
   void Present();
@@ -129,10 +131,11 @@ class Window final {
   std::vector<int> clearIndices;
   /// Texture coordinates moved for a texture that holds only the top of its picture.
   std::vector<glm::vec2> movedUvs;
-  void (*flush)() = nullptr;
+  void (*finish)() = nullptr;
   /// Until the first picture has been shown.
   std::filesystem::path icon;
   int drawCalls = 0;
+  bool drawnSinceShown = false;
 };
 
 }  // namespace tavrin
