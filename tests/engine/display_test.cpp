@@ -262,6 +262,42 @@ TEST_F(DisplayTest, LargeShapesThatComeToStandStillJoinTheCopiedPictureAFewInAFr
   EXPECT_EQ(mostJoined, 1u);
 }
 
+TEST_F(DisplayTest, TheCopiedPictureKeepsADimmerThatStandsStillAsSparksUnderItComeAndGo) {
+  // As where a score shows over a train's trail: under a dimmer that stands still, sparks drawn anew in each frame come
+  // and go, one to three of them, and over it a panel grows. The copied picture comes to hold all up to the dimmer,
+  // and keeps it wherever it falls in the order of drawing.
+  Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
+  under.SetLocalScale(3);
+  under.Get<SpriteRenderer>().SetSortingOrder(-3);
+  std::vector<QuadRenderer*> sparks;
+  for (int i = 0; i < 3; ++i) {
+    auto& spark = root.AddChild("Spark").Add<QuadRenderer>();
+    spark.GetObject().SetLocalScale(0.04f);
+    spark.SetSortingOrder(-2);
+    sparks.push_back(&spark);
+  }
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+  dimmer.SetColor(Color::Black().WithAlpha(0.5f));
+  auto& panel = root.AddChild("Panel").Add<QuadRenderer>();
+  panel.SetColor(Color::Hex(0xE0C080).WithAlpha(0.8f));
+
+  std::vector<std::size_t> held;
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    const int count = 1 + frame % 3;
+    for (int i = 0; i < 3; ++i) {
+      sparks[i]->GetObject().SetActive(i < count);
+      sparks[i]->GetObject().SetLocalPosition({-1.0f + 0.2f * i + 0.01f * (frame % 4), -1.5f});
+    }
+    panel.GetObject().SetLocalScale(1 + 0.02f * (frame % 20));
+    shot = display.Capture();
+    if (frame >= 40) held.push_back(display.StillShapes() - count);
+    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  }
+  EXPECT_THAT(held, testing::Each(2u)) << "The sprite under them, the sparks and the dimmer";
+}
+
 TEST_F(DisplayTest, WhatASolidShapeHidesIsLeftOutOfAWholeRedraw) {
   Object& under = AddSprite(root, "board/pattern/stars_straight").GetObject();
   under.SetLocalScale(2);

@@ -74,6 +74,52 @@ TEST_F(ShapeComparisonTest, OnlyShapesDrawnAlikeAndInTheSameOrderAreUnchanged) {
   }
 }
 
+TEST_F(ShapeComparisonTest, APlaceInTheOrderGoesWithTheShapeAtItAsShapesComeAndGoBeforeIt) {
+  // Sparks, each drawn anew in each frame, come and go before 'h'; a place among them goes with the last frame's one by
+  // one on from the shape before them, as far as the place of 'h'.
+  struct Case {
+    const char* what;
+    std::vector<Drawn> before;
+    std::vector<Drawn> after;
+    std::vector<std::size_t> lastPlaces;
+    std::vector<std::size_t> places;
+  };
+  const std::vector<Case> cases{
+      {"the same", {{'a', 0}, {'b', 50}, {'h', 100}}, {{'a', 0}, {'b', 50}, {'h', 100}}, {0, 1, 2, 3}, {0, 1, 2, 3}},
+      {"one changed in its place",
+       {{'a', 0}, {'s', 50}, {'h', 100}},
+       {{'a', 0}, {'s', 51}, {'h', 100}},
+       {0, 1, 2, 3},
+       {0, 1, 2, 3}},
+      {"a spark more",
+       {{'a', 0}, {'s', 50}, {'h', 100}},
+       {{'a', 0}, {'s', 51}, {'s', 52}, {'h', 100}},
+       {0, 1, 2, 2, 3},
+       {0, 1, 3, 4}},
+      {"a spark fewer",
+       {{'a', 0}, {'s', 50}, {'s', 52}, {'h', 100}},
+       {{'a', 0}, {'s', 51}, {'h', 100}},
+       {0, 1, 3, 4},
+       {0, 1, 2, 2, 3}},
+      {"sparks first, and one after the last that stays",
+       {{'s', 50}, {'h', 100}},
+       {{'s', 51}, {'s', 52}, {'s', 53}, {'h', 100}, {'s', 54}},
+       {0, 1, 1, 1, 2, 2},
+       {0, 3, 5}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Frame(test.before);
+    Frame(test.after);
+    std::vector<std::size_t> lastPlaces;
+    for (std::size_t p = 0; p <= comparison.Shapes().size(); ++p) lastPlaces.push_back(comparison.LastPlaceOf(p));
+    std::vector<std::size_t> places;
+    for (std::size_t p = 0; p <= comparison.LastShapes().size(); ++p) places.push_back(comparison.PlaceOfLast(p));
+    EXPECT_EQ(lastPlaces, test.lastPlaces);
+    EXPECT_EQ(places, test.places);
+  }
+}
+
 TEST_F(ShapeComparisonTest, ANewVersionOfTheTextureChangesEveryShapeOfIt) {
   Frame({{'a', 0}, {'b', 50}});
   Frame({{'a', 0}, {'b', 50}}, 2);

@@ -77,5 +77,36 @@ TEST(StillPricingTest, AChangeBeforeTheEndCostsItsOwnPixelsNotAllTheRectangleItF
   EXPECT_EQ(split.best, 3);
 }
 
+TEST(StillPricingTest, TheSavingOfHoldingAShapeBuildsUpAsShapesComeAndGoBeforeIt) {
+  // As where a trail's sparks under a dimmer that stands still change in number: before a shape over all of the screen
+  // that stands still, small ones drawn anew in each frame, as many as `sparks` gives, and one over it that moves. The
+  // end is best just after the large one, in each frame's order, and the saving of it builds up as where the sparks
+  // are as many in each frame.
+  const auto priced = [](const std::function<int(int frame)>& sparks) {
+    return PricedAfterFrames([&](DrawList& list, int frame) {
+      for (int i = 0; i < sparks(frame); ++i) {
+        const float x = 20.0f + 40 * i + static_cast<float>(frame % 5);
+        list.AddRect({{x, 300}, {x + 6, 306}}, Color::White().WithAlpha(0.5f));
+      }
+      list.AddRect({{0, 0}, Vector2(kSize)}, Color::Black().WithAlpha(0.5f));
+      list.AddRect({{100.0f + frame, 100}, {160.0f + frame, 160}}, Color::White());
+    });
+  };
+  const StillPricing::Split steady = priced([](int) { return 2; });
+  ASSERT_EQ(steady.best, 4);
+  struct Case {
+    const char* what;
+    std::function<int(int frame)> sparks;
+  };
+  for (const Case& test : std::vector<Case>{{"one to three in turn", [](int frame) { return 1 + frame % 3; }},
+                                            {"one more in each frame", [](int frame) { return 1 + frame / 4; }},
+                                            {"one fewer in each frame", [](int frame) { return 10 - frame / 4; }}}) {
+    SCOPED_TRACE(test.what);
+    const StillPricing::Split split = priced(test.sparks);
+    EXPECT_EQ(split.best, static_cast<std::size_t>(test.sparks(39) + 2));
+    EXPECT_GT(split.bestSaving, 0.9 * steady.bestSaving);
+  }
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -10,25 +10,37 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
                      const DrawCosts& costs) {
   batchCount = batches.size();
   drawnFrom = layers.drawnFrom;
-  pricing.Keep(drawnFrom);
-  comparison.Describe(batches, versions, layers.end);
-  const bool sameSize = std::exchange(size, newSize) == newSize;
-  whole = !kept || !sameSize;
-  if (!whole) {
-    comparison.Match();
-    whole = !region.Find(comparison, batches, covers, size);
-  }
+  if (!taken) Take(batches, versions, newSize, kept, layers.end);
+  taken = false;
+  whole = !compared || !region.Find(comparison, batches, covers, size);
+  if (matched && layers.priced) pricing.Carry(comparison);
+  // Where the frame could be compared with the last, what changed is known.
+  const bool priced = compared && layers.priced;
+  if (!priced) pricing.Keep(drawnFrom);
   if (!whole) {
     PlanRects(batches, covers, drawCalls, costs);
-    if (layers.priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
+    if (priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
     plan.GatherIndices(batches, Drawn(), region.Rects());
   } else {
     DrawAll(batches, covers);
-    // Where the frame could be compared with the last, what changed is known.
-    if (kept && sameSize && layers.priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
+    if (priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
   }
   plan.SplitCopies(Drawn(), region.Rects(), costs);
   comparison.Advance();
+}
+
+void Damage::Take(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int newSize,
+                  bool kept, std::size_t end) {
+  comparison.Describe(batches, versions, end);
+  // Even without the last picture, the shapes are paired, for what follows them from frame to frame.
+  matched = std::exchange(size, newSize) == newSize;
+  compared = kept && matched;
+  if (matched) comparison.Match();
+  taken = true;
+}
+
+std::size_t Damage::Follow(std::size_t lastPlace) const {
+  return taken && matched ? comparison.PlaceOfLast(lastPlace) : lastPlace;
 }
 
 void Damage::PlanRects(std::span<const Batch> batches, std::span<const Cover> covers, int drawCalls,

@@ -46,6 +46,15 @@ class Damage final {
   void Compare(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::span<const Cover> covers,
                Vector2Int size, bool kept, int drawCalls, DamageLayers layers = {}, const DrawCosts& costs = {});
 
+  /// The first stage alone, the shape comparison, for the next `Compare` to go on from, with these same arguments: so
+  /// that `Follow` can be asked in between.
+  void Take(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int size, bool kept,
+            std::size_t end = SIZE_MAX);
+  /// After `Take`, where it paired this frame's shapes with the last's, as it does at the same size: the place in this
+  /// frame's order of drawing that goes with `lastPlace` in the last frame's, moved with the shape there as shapes come
+  /// and go before it; elsewhere `lastPlace` itself.
+  std::size_t Follow(std::size_t lastPlace) const;
+
   /// Of the last comparison, the pixels that the shapes from `from` up to `to` in the order of drawing cover, each
   /// counted on its own.
   long long AreaBetween(std::size_t from, std::size_t to) const {
@@ -96,6 +105,11 @@ class Damage final {
   DrawnShapes Drawn() const { return {comparison.Shapes(), &occlusion, drawnFrom}; }
 
   Vector2Int size{};
+  /// Whether this frame's shapes were paired with the last's, whether they were compared to find what to draw again,
+  /// with the last picture there to draw over, and whether `Take` has done so for the next `Compare`.
+  bool matched = false;
+  bool compared = false;
+  bool taken = false;
   bool whole = true;
   std::size_t batchCount = 0;
   std::size_t drawnFrom = 0;

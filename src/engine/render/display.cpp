@@ -154,6 +154,11 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   const int callsBefore = window->DrawCalls();
   // A window of another size takes another still picture, once one has paid for a while again.
   if (still && still->Size() != window->PixelSize()) still.reset();
+  // The still shapes' end goes with the shape at it, as shapes come and go before it.
+  damage.Take(batches, versions, viewport.size, kept);
+  stillEnd = damage.Follow(stillEnd);
+  stillDrawnEnd = damage.Follow(stillDrawnEnd);
+  target = damage.Follow(target);
   const std::size_t copied = fresh ? 0 : StillShapes();
   stillPixels = {};
   if (copied > 0) PaintStill(batches, viewport, background);

@@ -100,6 +100,27 @@ void ShapeComparison::Match() {
       partners[i] = -1;
     }
   }
+
+  // The places between two pairs, or before the first or after the last, go with the other frame's one by one on from
+  // the pair before, as far as the pair after.
+  lastPlaces.resize(shapes.size() + 1);
+  places.resize(lastShapes.size() + 1);
+  std::ptrdiff_t before = -1;
+  std::ptrdiff_t lastBefore = -1;
+  const auto pair = [&](std::ptrdiff_t place, std::ptrdiff_t lastPlace) {
+    for (std::ptrdiff_t p = before + 1; p < place; ++p)
+      lastPlaces[p] = static_cast<std::size_t>(std::min(lastBefore + (p - before), lastPlace));
+    for (std::ptrdiff_t p = lastBefore + 1; p < lastPlace; ++p)
+      places[p] = static_cast<std::size_t>(std::min(before + (p - lastBefore), place));
+    lastPlaces[place] = static_cast<std::size_t>(lastPlace);
+    places[lastPlace] = static_cast<std::size_t>(place);
+    before = place;
+    lastBefore = lastPlace;
+  };
+  for (std::ptrdiff_t i = 0; i < std::ssize(shapes); ++i) {
+    if (partners[i] >= 0) pair(i, partners[i]);
+  }
+  pair(std::ssize(shapes), std::ssize(lastShapes));
 }
 
 void ShapeComparison::Advance() {

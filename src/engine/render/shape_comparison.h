@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,6 +48,13 @@ class ShapeComparison final {
   std::int32_t PartnerOf(std::size_t s) const { return partners[s]; }
   /// After `Match`: whether the last frame's shape `s` is gone, or changed.
   bool Gone(std::size_t s) const { return !lastMatched[s]; }
+  /// After `Match`, of the places in the order of drawing, each just before a shape or after the last: the last frame's
+  /// place that goes with this frame's `place`, and this frame's that goes with the last frame's `lastPlace`. A place
+  /// just before an unchanged shape goes with the place just before its partner, and the end with the end; between
+  /// two such, the places go with the other frame's one by one on from the first, as far as the second. Where nothing
+  /// came or went, each place goes with itself.
+  std::size_t LastPlaceOf(std::size_t place) const { return lastPlaces[std::min(place, lastPlaces.size() - 1)]; }
+  std::size_t PlaceOfLast(std::size_t lastPlace) const { return places[std::min(lastPlace, places.size() - 1)]; }
 
  private:
   std::vector<ComparedShape> shapes;
@@ -57,6 +65,9 @@ class ShapeComparison final {
   /// For each shape, the index of the last frame's that it is, or -1.
   std::vector<std::int32_t> partners;
   std::vector<std::uint8_t> lastMatched;
+  /// For each place of this frame, the last frame's that goes with it, and the other way.
+  std::vector<std::size_t> lastPlaces;
+  std::vector<std::size_t> places;
   std::vector<std::int32_t> tails;
   std::vector<std::int32_t> links;
 };

@@ -38,6 +38,14 @@ void StillPricing::Price(const ShapeComparison& compared, const DrawnShapes& dra
   split = {best, meanSavings[best], meanSavings[current], MoveCost(drawn.shapes, size, current, best)};
 }
 
+void StillPricing::Carry(const ShapeComparison& compared) {
+  if (meanSavings.empty()) return;
+  carried.resize(compared.Shapes().size() + 1);
+  for (std::size_t s = 0; s < carried.size(); ++s)
+    carried[s] = meanSavings[std::min(compared.LastPlaceOf(s), meanSavings.size() - 1)];
+  std::swap(carried, meanSavings);
+}
+
 long long StillPricing::MoveCost(std::span<const ComparedShape> shapes, Vector2Int size, std::size_t current,
                                  std::size_t best) {
   // Shapes that join the picture are drawn over it once; where shapes leave it, all that is under them is drawn again.
@@ -83,10 +91,12 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
     if (!compared.Unchanged(s) && !part.IsEmpty()) changes.push_back({s, part});
   }
   const std::size_t came = changes.size();
-  // A shape that has gone was drawn among the last frame's at about the same place in the order.
-  for (std::size_t s = 0; s < std::min(lastShapes.size(), count); ++s) {
-    if (!compared.Gone(s)) continue;
-    const PixelRect part = lastShapes[s].bounds.Intersection(screen);
+  // A shape that has gone was drawn at the place in this frame's order that goes with its own in the last's.
+  for (std::size_t gone = 0; gone < lastShapes.size(); ++gone) {
+    const std::size_t s = compared.PlaceOfLast(gone);
+    if (s >= count) break;
+    if (!compared.Gone(gone)) continue;
+    const PixelRect part = lastShapes[gone].bounds.Intersection(screen);
     if (part.IsEmpty()) continue;
     constexpr int kSizeMoved = 2;
     const auto moved = [&](const Change& change) {
@@ -196,12 +206,12 @@ void StillPricing::AddBroadSavings(const ShapeComparison& compared, const DrawnS
       if (std::exchange(stillChanged[cell], 1) == 0) redrawn += stillCover[cell];
     });
   };
-  // A shape that has gone was drawn among the last frame's at about the same place in the order.
+  // A shape that has gone was drawn at the place in this frame's order that goes with its own in the last's.
   std::size_t gone = 0;
   for (std::size_t s = 0; s <= count; ++s) {
     savings[s] -= redrawn * kStillCell * kStillCell;
     if (s == count) break;
-    for (; gone < lastShapes.size() && gone <= s; ++gone) {
+    for (; gone < lastShapes.size() && compared.PlaceOfLast(gone) <= s; ++gone) {
       if (compared.Gone(gone)) change(lastShapes[gone].bounds);
     }
     cellsOf(shapes[s].bounds, [&](std::size_t cell) {

@@ -11,7 +11,9 @@ namespace tavrin {
 
 /// Prices the still layer: the shapes drawn first, which stand still, are kept on a picture of their own and copied in
 /// where the frame is drawn again, rather than drawn. For each place in the order of drawing it reckons what copying
-/// in the shapes before it would save in this frame, and keeps a running mean of that over about sixteen frames.
+/// in the shapes before it would save in this frame, and keeps a running mean of that over about sixteen frames. The
+/// mean goes with the shape at its place, as the shape comparison pairs the places of one frame with the last's, so
+/// that shapes that come and go before a shape, as the sparks of a trail do, leave the saving of holding it as it was.
 ///
 /// A copy stands in for the clear, and where a shape before the place changed, its picture is drawn again first; over
 /// most of the picture, the copy costs nearly as much as drawing over its pixels, and only where they changed are
@@ -33,6 +35,9 @@ class StillPricing final {
   /// again in `rects`, all of a picture of `size` where `whole`, with the shapes before `drawn.from` copied in.
   void Price(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects, bool whole,
              Vector2Int size, const DrawCosts& costs);
+  /// Moves each place's mean to the place that `compared` pairs with it in this frame's order: call it for each frame
+  /// whose shapes were paired with the last's, before pricing it, if it is priced.
+  void Carry(const ShapeComparison& compared);
   /// Where it has nothing to price, the end stays.
   void Keep(std::size_t current) { split = {current, 0, 0, 0}; }
   const Split& BestSplit() const { return split; }
@@ -69,6 +74,7 @@ class StillPricing final {
   Split split;
   std::vector<long long> savings;
   std::vector<double> meanSavings;
+  std::vector<double> carried;
   std::vector<Change> changes;
   /// For each place, what the changes come to cost more to redraw from the next place on.
   std::vector<long long> redrawnFrom;
