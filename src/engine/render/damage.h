@@ -84,6 +84,10 @@ class Damage final {
   long long AreaUnderChanges() const;
   /// Of the last comparison; where it had nothing to compare with, it keeps `drawnFrom`.
   const Split& BestSplit() const { return pricing.BestSplit(); }
+  /// Of the last comparison, until a frame is adopted: of the pixels of the picture that this frame's shapes cover,
+  /// each counted on its own, the share that shapes unchanged since the last frame cover. 1 where there was no last
+  /// frame to compare with, or no shape.
+  double UnchangedShare() const;
 
  private:
   /// The damaged region's rectangles, merged until they are few and apart, and cut where that saves drawing.
@@ -97,6 +101,8 @@ class Damage final {
 
   Vector2Int size{};
   bool whole = true;
+  /// Whether the last comparison matched this frame's shapes with the last frame's.
+  bool matched = false;
   std::size_t batchCount = 0;
   std::size_t drawnFrom = 0;
   ShapeComparison comparison;

@@ -154,9 +154,9 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   const int callsBefore = window->DrawCalls();
   // A window of another size takes another still picture, once one has paid for a while again.
   if (still && still->Size() != window->PixelSize()) still.reset();
-  const std::size_t copied = fresh ? 0 : StillShapes();
+  std::size_t copied = fresh ? 0 : StillShapes();
   stillPixels = {};
-  if (copied > 0) PaintStill(batches, viewport, background);
+  if (copied > 0 && !PaintStill(batches, viewport, background)) copied = 0;
   damage.Compare(batches, versions, covers, viewport.size, kept,
                  costs.screenDrawCalls - (copied > 0 ? window->DrawCalls() - callsBefore : 0), {.drawnFrom = copied},
                  costs);
@@ -184,7 +184,7 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   DrawRects(damage, batches, cover.has_value());
 }
 
-void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
+bool Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
   // Fewer than the screen's, which come after these.
   const DrawCosts& costs = window->Costs();
   const int mostDrawCalls = costs.stillDrawCalls;
@@ -198,6 +198,13 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   const int callsBefore = window->DrawCalls();
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, mostDrawCalls,
                       {.end = adding ? stillDrawnEnd : stillEnd, .priced = false}, costs);
+  if (kept && Replaced(viewport.size)) {
+    // Not drawn: the end goes back to the first shape, and grows again from there as the new shapes repay it.
+    stillEnd = 0;
+    stillDrawnEnd = 0;
+    stillKept = false;
+    return false;
+  }
   const auto count = [this] {
     stillPixels.still += stillDamage.DrawnArea();
     stillPixels.stillUnderChanges += stillDamage.AreaUnderChanges();
@@ -226,6 +233,15 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
     }
   }
   stillDrawnEnd = stillEnd;
+  return true;
+}
+
+bool Display::Replaced(Vector2Int size) const {
+  // The share of the pixels under the end that may be new, as where an animation plays on a still screen, before the
+  // shapes there are taken for a screen of their own.
+  constexpr double kLeastUnchanged = 0.25;
+  const auto most = static_cast<long long>(window->Costs().mostMovedShare * size.x * size.y);
+  return stillDamage.DrawnArea() > most && stillDamage.UnchangedShare() < kLeastUnchanged;
 }
 
 bool Display::AddToStill(std::span<const Batch> batches, int drawCalls) {
