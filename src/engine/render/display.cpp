@@ -237,11 +237,13 @@ bool Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
 }
 
 bool Display::Replaced(Vector2Int size) const {
-  // The share of the pixels under the end that may be new, as where an animation plays on a still screen, before the
-  // shapes there are taken for a screen of their own.
+  // Of the pixels under the end, the share that unchanged shapes cover below which they are taken for a new screen.
+  // Where an animation plays on a still screen, as in the town, far more are unchanged: nine tenths and over.
   constexpr double kLeastUnchanged = 0.25;
+  // The cheaper tests first, as they are made in every frame that copies the picture in.
+  if (stillDamage.Rects().empty() || stillDamage.UnchangedShare() >= kLeastUnchanged) return false;
   const auto most = static_cast<long long>(window->Costs().mostMovedShare * size.x * size.y);
-  return stillDamage.DrawnArea() > most && stillDamage.UnchangedShare() < kLeastUnchanged;
+  return stillDamage.DrawnArea() > most;
 }
 
 bool Display::AddToStill(std::span<const Batch> batches, int drawCalls) {
