@@ -89,6 +89,22 @@ TEST_F(DamageTest, AFrameLikeTheLastDrawsNothingAndOneWithoutTheLastPictureDraws
   EXPECT_EQ(damage.Share(), 1);
 }
 
+TEST_F(DamageTest, TheShareOfThePictureUnderUnchangedShapesIsKnownOnlyWhereTheLastFrameWasCompared) {
+  const Rect big{{0, 0}, {300, 100}};
+  Frame({{0, kLeft}, {1, big}});
+  // The big quad unchanged, the small one moved; then both replaced; then a frame with no last one to compare with.
+  Frame({{0, kMoved}, {1, big}});
+  EXPECT_DOUBLE_EQ(damage.UnchangedShare(), 30000.0 / (30000 + 51 * 51));
+  Frame({{0, kStill}, {1, kLeft}});
+  EXPECT_EQ(damage.UnchangedShare(), 0);
+  Frame({{0, kStill}, {1, kLeft}}, 1, false);
+  EXPECT_EQ(damage.UnchangedShare(), 1);
+  Frame({{0, kStill}, {1, kLeft}});
+  EXPECT_EQ(damage.UnchangedShare(), 1);
+  damage.Adopt(list.Batches(), versions, 1);
+  EXPECT_EQ(damage.UnchangedShare(), 1);
+}
+
 TEST_F(DamageTest, WhatChangesIsDrawnAgainWhereItWasAndWhereItIsAndNowhereElse) {
   struct Case {
     const char* what;

@@ -231,6 +231,51 @@ TEST_F(DisplayTest, ShapesThatComeToStandStillJoinTheCopiedPictureWithEveryPixel
   EXPECT_GT(deeper, 0) << "The copied picture came to hold more shapes than it did";
 }
 
+TEST_F(DisplayTest, WhereANewScreenTakesThePlaceOfTheCopiedShapesTheyAreDrawnOnTheWindowAndTheCopiesStartOver) {
+  // Under a dimmer fading over all of it, large layers stand still and are copied in; then they all move at once, as
+  // a new board comes in the place of the last, and later one small sprite among them turns, as on a board in play.
+  std::vector<Object*> layers;
+  for (int i = 0; i < 4; ++i) {
+    Object& layer = AddSprite(root, "board/pattern/stars_straight").GetObject();
+    layer.SetLocalScale(3.5f);
+    layer.Get<SpriteRenderer>().SetSortingOrder(-4);
+    layers.push_back(&layer);
+  }
+  SpriteRenderer& turning = AddSprite(root, "board/pattern/stars_straight");
+  turning.SetSortingOrder(-3);
+  turning.GetObject().SetLocalScale(0.3f);
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+  const auto place = [&](float shift) {
+    for (int i = 0; i < 4; ++i) layers[i]->SetLocalPosition({shift - 0.4f + 0.25f * i, 0.15f * (i % 2)});
+  };
+
+  place(0);
+  Display::DrawnPixels drawn;
+  const auto frame = [&](int n) {
+    SCOPED_TRACE(n);
+    dimmer.SetColor(Color::Black().WithAlpha(0.01f * (n % 50)));
+    shot = display.Capture();
+    drawn = display.LastDrawnPixels();
+    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  };
+  for (int n = 0; n < 40; ++n) frame(n);
+  ASSERT_GT(display.StillShapes(), 0u);
+  ASSERT_GT(drawn.copied, 0);
+
+  place(0.3f);
+  frame(40);
+  EXPECT_EQ(drawn.still, 0) << "The copied picture was not drawn again";
+  EXPECT_EQ(drawn.copied, 0);
+  EXPECT_GT(drawn.window, 0);
+
+  for (int n = 41; n < 90; ++n) {
+    turning.GetObject().SetLocalRotation(n >= 60 ? 9.0f * n : 0);
+    frame(n);
+    if (n >= 70) EXPECT_GT(drawn.copied, 0) << "The new screen's shapes are copied in, and an animation leaves them be";
+  }
+}
+
 TEST_F(DisplayTest, LargeShapesThatComeToStandStillJoinTheCopiedPictureAFewInAFrame) {
   // Under a dimmer fading over all of it, layers over all of the screen slide and then stop at once. Drawing them all
   // over the copied picture in one frame would make that frame late, so they join it over several frames: these are

@@ -4,6 +4,7 @@
 #include "core/signals/application_signals.h"
 #include "core/signals/interface_signals.h"
 #include "engine/input/input.h"
+#include "engine/render/atlas_index.h"
 #include "engine/render/atlas_preloads.h"
 #include "engine/run/application.h"
 #include "engine/time/time.h"
@@ -245,6 +246,12 @@ TEST_F(StartUpTest, OnlyANewPlayersSplashBringsInTheBoard) {
   AwaitTap();
   EXPECT_FALSE(IsPreloading("board"));
   EXPECT_TRUE(IsPreloading("pelko"));
+}
+
+TEST_F(StartUpTest, ATownThatCanStartALevelBringsInTheTrainOfTheLevelsCoverAhead) {
+  // The cover slides in as the level's play is pressed, and its train would come in while it does.
+  LaunchPastSplash();
+  EXPECT_TRUE(IsPreloadingPage(AtlasIndex::Get().Find("story/train")->texture.index));
 }
 
 TEST_F(StartUpTest, ASecondGameOnTheSameDataFolderDoesNotStart) {

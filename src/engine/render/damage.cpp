@@ -90,6 +90,22 @@ void Damage::Measure(std::uint32_t which, std::size_t within) {
 void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
   comparison.Describe(batches, versions, end);
   comparison.Advance();
+  compared = false;
+}
+
+double Damage::UnchangedShare() const {
+  if (!compared) return 1;
+  // After the comparison, this frame's shapes are its last ones.
+  const std::span<const ComparedShape> shapes = comparison.LastShapes();
+  const PixelRect picture{{}, size};
+  long long all = 0;
+  long long unchanged = 0;
+  for (std::size_t s = 0; s < shapes.size(); ++s) {
+    const long long area = shapes[s].bounds.Intersection(picture).Area();
+    all += area;
+    if (comparison.Unchanged(s)) unchanged += area;
+  }
+  return all == 0 ? 1 : static_cast<double>(unchanged) / static_cast<double>(all);
 }
 
 long long Damage::AreaUnderChanges() const {

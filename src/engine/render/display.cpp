@@ -159,9 +159,9 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   stillEnd = damage.Follow(stillEnd);
   stillDrawnEnd = damage.Follow(stillDrawnEnd);
   target = damage.Follow(target);
-  const std::size_t copied = fresh ? 0 : StillShapes();
+  std::size_t copied = fresh ? 0 : StillShapes();
   stillPixels = {};
-  if (copied > 0) PaintStill(batches, viewport, background);
+  if (copied > 0 && !PaintStill(batches, viewport, background)) copied = 0;
   damage.Compare(batches, versions, covers, viewport.size, kept,
                  costs.screenDrawCalls - (copied > 0 ? window->DrawCalls() - callsBefore : 0), {.drawnFrom = copied},
                  costs);
@@ -189,7 +189,7 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   DrawRects(damage, batches, cover.has_value());
 }
 
-void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
+bool Display::PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background) {
   // Fewer than the screen's, which come after these.
   const DrawCosts& costs = window->Costs();
   const int mostDrawCalls = costs.stillDrawCalls;
@@ -203,6 +203,13 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
   const int callsBefore = window->DrawCalls();
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, mostDrawCalls,
                       {.end = adding ? stillDrawnEnd : stillEnd, .priced = false}, costs);
+  if (kept && Replaced(viewport.size)) {
+    // Not drawn: the end goes back to the first shape, and grows again from there as the new shapes repay it.
+    stillEnd = 0;
+    stillDrawnEnd = 0;
+    stillKept = false;
+    return false;
+  }
   const auto count = [this] {
     stillPixels.still += stillDamage.DrawnArea();
     stillPixels.stillUnderChanges += stillDamage.AreaUnderChanges();
@@ -231,6 +238,17 @@ void Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
     }
   }
   stillDrawnEnd = stillEnd;
+  return true;
+}
+
+bool Display::Replaced(Vector2Int size) const {
+  // Of the pixels under the end, the share that unchanged shapes cover below which they are taken for a new screen.
+  // Where an animation plays on a still screen, as in the town, far more are unchanged: nine tenths and over.
+  constexpr double kLeastUnchanged = 0.25;
+  // The cheaper tests first, as they are made in every frame that copies the picture in.
+  if (stillDamage.Rects().empty() || stillDamage.UnchangedShare() >= kLeastUnchanged) return false;
+  const auto most = static_cast<long long>(window->Costs().mostMovedShare * size.x * size.y);
+  return stillDamage.DrawnArea() > most;
 }
 
 bool Display::AddToStill(std::span<const Batch> batches, int drawCalls) {

@@ -10,6 +10,7 @@
 #include "state/progress/level_pack_manager.h"
 #include "state/progress/progress_settings.h"
 #include "state/wallet/hearts_manager.h"
+#include "ui/illustrations/transition_picture.h"
 #include "ui/kit/kit.h"
 
 namespace tavrin {
@@ -79,6 +80,8 @@ void PlayButton::Refresh(bool hasHearts) {
   if (!hasHearts) return;
   UpdateVisuals();
   UpdateLevelLabel();
+  // Its popup's play goes behind the level's cover, whose train would otherwise come in while the cover slides in.
+  PreloadTransitionPicture();
 }
 
 void NoHeartsButton::Clicked() { Show(PopupScreen::OutOfHearts); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/atlas_preloads.h"
 #include "ui/illustrations/side_train.h"
 
 namespace tavrin {
@@ -85,6 +86,9 @@ void PaintTrain(const Landscape& land) {
 }
 
 }  // namespace
+
+// The train and its wheels share a page; the rest is the town's and the interface's.
+void PreloadTransitionPicture() { PreloadPageOf("story/train"); }
 
 void TransitionPicture::Draw(DrawList& list, const Rect& rect, float alpha) {
   const Vector2 ground(rect.Center().x, rect.Center().y - 280);

@@ -20,6 +20,10 @@ class TransitionPicture final : public Illustration {
   bool toTown = false;
 };
 
+/// Has the page of the pictures that it draws and that a town's pages do not hold brought in ahead, for a cover that
+/// may show before long; it goes again if none shows for a while.
+void PreloadTransitionPicture();
+
 /// A new last child of a canvas object.
 TransitionPicture& AddTransitionPicture(Object& parent, const Placement& placement = Placement::Stretch());
 
