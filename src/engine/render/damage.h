@@ -55,10 +55,10 @@ class Damage final {
   /// and go before it; elsewhere `lastPlace` itself.
   std::size_t Follow(std::size_t lastPlace) const;
 
-  /// Of the last comparison, the pixels that the shapes from `from` up to `to` in the order of drawing cover, each
-  /// counted on its own.
+  /// Of the frame that `Take` took, or else of the last comparison, the pixels that the shapes from `from` up to `to`
+  /// in the order of drawing cover, each counted on its own.
   long long AreaBetween(std::size_t from, std::size_t to) const {
-    return StillPricing::AreaBetween(comparison.LastShapes(), size, from, to);
+    return StillPricing::AreaBetween(taken ? comparison.Shapes() : comparison.LastShapes(), size, from, to);
   }
   /// Of the last comparison, the furthest place from `from` on toward the later `to` that a move reaches for at most
   /// `most` of those pixels, or the next place on where even that costs more; `to` where it is not later.
