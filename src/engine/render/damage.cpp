@@ -93,14 +93,14 @@ void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t
   compared = false;
 }
 
-double Damage::UnchangedShare() const {
+double Damage::UnchangedShare(std::size_t end) const {
   if (!compared) return 1;
   // After the comparison, this frame's shapes are its last ones.
   const std::span<const ComparedShape> shapes = comparison.LastShapes();
   const PixelRect picture{{}, size};
   long long all = 0;
   long long unchanged = 0;
-  for (std::size_t s = 0; s < shapes.size(); ++s) {
+  for (std::size_t s = 0; s < std::min(shapes.size(), end); ++s) {
     const long long area = shapes[s].bounds.Intersection(picture).Area();
     all += area;
     if (comparison.Unchanged(s)) unchanged += area;

@@ -93,10 +93,10 @@ class Damage final {
   long long AreaUnderChanges() const;
   /// Of the last comparison; where it had nothing to compare with, it keeps `drawnFrom`.
   const Split& BestSplit() const { return pricing.BestSplit(); }
-  /// Of the last comparison, until a frame is adopted: of the pixels of the picture that this frame's shapes cover,
-  /// each counted on its own, the share that shapes unchanged since the last frame cover. 1 where there was no last
-  /// frame to compare with, or no shape.
-  double UnchangedShare() const;
+  /// Of the last comparison, until a frame is adopted: of the pixels of the picture that this frame's shapes before
+  /// `end` cover, each counted on its own, the share that shapes unchanged since the last frame cover. 1 where there
+  /// was no last frame to compare with, or no shape.
+  double UnchangedShare(std::size_t end = SIZE_MAX) const;
 
  private:
   /// The damaged region's rectangles, merged until they are few and apart, and cut where that saves drawing.

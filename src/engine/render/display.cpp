@@ -242,11 +242,13 @@ bool Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
 }
 
 bool Display::Replaced(Vector2Int size) const {
-  // Of the pixels under the end, the share that unchanged shapes cover below which they are taken for a new screen.
-  // Where an animation plays on a still screen, as in the town, far more are unchanged: nine tenths and over.
+  // Of the pixels under the end that the picture was last drawn to, the share that unchanged shapes cover below which
+  // they are taken for a new screen. Where an animation plays on a still screen, as in the town, far more are
+  // unchanged: nine tenths and over. The shapes that the end moved on over since are new to the picture, not to the
+  // screen, as a dimmer that has stood still for a while.
   constexpr double kLeastUnchanged = 0.25;
   // The cheaper tests first, as they are made in every frame that copies the picture in.
-  if (stillDamage.Rects().empty() || stillDamage.UnchangedShare() >= kLeastUnchanged) return false;
+  if (stillDamage.Rects().empty() || stillDamage.UnchangedShare(stillDrawnEnd) >= kLeastUnchanged) return false;
   const auto most = static_cast<long long>(window->Costs().mostMovedShare * size.x * size.y);
   return stillDamage.DrawnArea() > most;
 }

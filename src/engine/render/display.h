@@ -75,10 +75,11 @@ class Display final {
   /// Brings the picture of the still shapes up to date. False, having drawn nothing, where the shapes under its end
   /// are `Replaced`: then the end goes back to the first shape, and this frame draws them on the window.
   bool PaintStill(std::span<const Batch> batches, const Viewport& viewport, Rgba background);
-  /// Of the still picture's last comparison: whether most of what lies under its end is new, as where a screen came in
-  /// the place of another, and more than a move of its end may draw is to be drawn on it again. Bringing the picture up
-  /// to date and copying it in would then cost more than drawing those shapes on the window, and the end would go back
-  /// over the next frames to where the new screen's still shapes end, drawing all under it again at each step.
+  /// Of the still picture's last comparison: whether most of what lay under its end when it was last drawn is new, as
+  /// where a screen came in the place of another, and more than a move of its end may draw is to be drawn on it again.
+  /// Bringing the picture up to date and copying it in would then cost more than drawing those shapes on the window,
+  /// and the end would go back over the next frames to where the new screen's still shapes end, drawing all under it
+  /// again at each step.
   bool Replaced(Vector2Int size) const;
   /// Where the still shapes' end moved on, draws the shapes that it added over the picture of those before them, each
   /// once, in at most `drawCalls`; false, having drawn nothing, if they take more.
