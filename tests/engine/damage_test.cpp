@@ -95,6 +95,9 @@ TEST_F(DamageTest, TheShareOfThePictureUnderUnchangedShapesIsKnownOnlyWhereTheLa
   // The big quad unchanged, the small one moved; then both replaced; then a frame with no last one to compare with.
   Frame({{0, kMoved}, {1, big}});
   EXPECT_DOUBLE_EQ(damage.UnchangedShare(), 30000.0 / (30000 + 51 * 51));
+  // Of the shapes before a place alone: here the moved one, drawn before the big one.
+  EXPECT_EQ(damage.UnchangedShare(1), 0);
+  EXPECT_EQ(damage.UnchangedShare(0), 1);
   Frame({{0, kStill}, {1, kLeft}});
   EXPECT_EQ(damage.UnchangedShare(), 0);
   Frame({{0, kStill}, {1, kLeft}}, 1, false);
