@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/run/handle.h"
@@ -23,10 +25,13 @@ class Roster final {
 
  private:
   void DropGone() {
+    // A member that has gone has had its lifeline cut.
+    if (std::exchange(cutsSeen, Tracked::Cuts()) == Tracked::Cuts()) return;
     std::erase_if(members, [](const Handle<T>& member) { return !member; });
   }
 
   std::vector<Handle<T>> members;
+  std::uint64_t cutsSeen = 0;
 };
 
 }  // namespace tavrin

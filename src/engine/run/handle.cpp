@@ -6,6 +6,7 @@ namespace tavrin {
 
 // Slots are reused and never freed, so that a lifeline can be read at any time, even after its run has ended.
 Lifeline::Slot* Tracked::freeSlots = nullptr;
+std::uint64_t Tracked::cuts = 0;
 
 Lifeline Tracked::GetLifeline() const {
   if (!slot) slot = freeSlots ? std::exchange(freeSlots, freeSlots->nextFree) : new Lifeline::Slot;
@@ -14,6 +15,7 @@ Lifeline Tracked::GetLifeline() const {
 
 void Tracked::CutLifelines() {
   if (!slot) return;
+  ++cuts;
   ++slot->generation;
   slot->nextFree = freeSlots;
   freeSlots = std::exchange(slot, nullptr);

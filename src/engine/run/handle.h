@@ -42,6 +42,8 @@ class Tracked {
   virtual ~Tracked() { CutLifelines(); }
 
   Lifeline GetLifeline() const;
+  /// Rises each time the lifelines of something are cut: while it stays, every handle taken since leads where it did.
+  static std::uint64_t Cuts() { return cuts; }
 
  protected:
   /// Makes every handle that was taken so far stale.
@@ -49,6 +51,7 @@ class Tracked {
 
  private:
   static Lifeline::Slot* freeSlots;
+  static std::uint64_t cuts;
   mutable Lifeline::Slot* slot = nullptr;
 };
 
