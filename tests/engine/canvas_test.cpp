@@ -106,6 +106,28 @@ TEST_F(CanvasTest, DrawsWithTheGroupsAlphaInsideTheClipAndForItsOwnCameraOnly) {
   EXPECT_EQ(batches[0].vertices[0].color[3], 128);
 }
 
+TEST_F(CanvasTest, IsLeftUndrawnOnlyWhileTheAreaThatItDrawsInIsWhollyOutOfView) {
+  UIRect& slider = AddRect(screen, "Slider", Placement::Stretch());
+  canvas.SetContentArea(&slider);
+  Frames();
+  const Vector2 size = canvas.GetRect().Size();
+  // In screens, and an edge a hair inside or on the screen's.
+  for (const auto& [offset, seen] : {std::pair{Vector2(0, 0), true},
+                                     {{0.5f, 0}, true},
+                                     {{-0.999f, 0}, true},
+                                     {{0, 0.999f}, true},
+                                     {{1, 0}, false},
+                                     {{-1, 0}, false},
+                                     {{0, -1}, false},
+                                     {{3, 2}, false}}) {
+    slider.SetAnchoredPosition(offset * size);
+    EXPECT_EQ(canvas.IsSeenBy(camera), seen) << offset.x << ", " << offset.y;
+  }
+  canvas.SetContentArea(nullptr);
+  EXPECT_TRUE(canvas.IsSeenBy(camera));
+  EXPECT_FALSE(canvas.IsSeenBy(Object::Create("Other camera").Add<Camera>()));
+}
+
 TEST_F(ControlTest, AClickNeedsPressAndReleaseOnTheButton) {
   Button& button = AddButton(screen, "Play", Placement::Centered({200, 200}));
   Press(middle);

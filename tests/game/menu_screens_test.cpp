@@ -97,6 +97,39 @@ TEST_F(MenuScreensTest, ScreensSlideInTheirOrderAndStayOutOfAResizedWindow) {
   EXPECT_THAT(Offsets(), ElementsAre(-1, 1, 0, 1, 1));
 }
 
+TEST_F(MenuScreensTest, AScreenAtRestAsideIsNotDrawnAndNothingOfItWouldShow) {
+  LaunchPastSplash();
+  const std::array<const MainMenuScreen*, 4> panels{&References::StoreScreen(), &References::CollectablesScreen(),
+                                                    &References::AwardScreen(), &References::SettingsScreen()};
+  const auto canvasOf = [](const MainMenuScreen* screen) -> Canvas& { return screen->GetObject().Get<Canvas>(); };
+  const auto drawn = [&](const MainMenuScreen* screen) {
+    const Canvas& canvas = canvasOf(screen);
+    return canvas.IsSeenBy(*canvas.GetCamera());
+  };
+  for (const MainMenuScreen* panel : panels) EXPECT_FALSE(drawn(panel));
+
+  // Drawn all the same, they would change no pixel.
+  driver->Capture();
+  for (const MainMenuScreen* panel : panels) canvasOf(panel).SetContentArea(nullptr);
+  const Bitmap all = driver->Capture();
+  for (const MainMenuScreen* panel : panels) {
+    canvasOf(panel).SetContentArea(&panel->GetObject().FindChild("Slider")->Get<UIRect>());
+  }
+  const Bitmap shown = driver->Capture();
+  EXPECT_EQ(all.size, shown.size);
+  EXPECT_TRUE(all.pixels == shown.pixels);
+
+  MenuScreenManager::Transition(MenuScreen::Store);
+  Wait(0.2);
+  EXPECT_TRUE(drawn(panels[0]));
+  EXPECT_FALSE(drawn(panels[1]));
+  Wait(1);
+  MenuScreenManager::Transition(MenuScreen::Settings);
+  Wait(1);
+  EXPECT_THAT((std::array{drawn(panels[0]), drawn(panels[1]), drawn(panels[2]), drawn(panels[3])}),
+              ElementsAre(false, false, false, true));
+}
+
 TEST_F(MenuScreensTest, TheCollectionAndTheAwardsOpenFromTheirTabsOnceTheyAreUnlocked) {
   LaunchAt(1);
   EXPECT_FALSE(Tab("Collection").IsUnlocked() || Tab("Awards").IsUnlocked());

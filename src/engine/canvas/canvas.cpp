@@ -56,6 +56,13 @@ void Canvas::SetMatchWidthOrHeight(float value) {
   FitToCamera();
 }
 
+bool Canvas::IsSeenBy(const Camera& viewer) const {
+  if (&viewer != GetCamera()) return false;
+  // As the drawing leaves out what lies outside the picture: by the bounds in pixels.
+  return !contentArea ||
+         BoundsOf(contentArea->WorldRect(), viewer.WorldToScreen()).Overlaps({{}, Vector2(viewer.PixelSize())});
+}
+
 void Canvas::Draw(DrawList& list) {
   ForEachRect([&list](const UIRect& rect, const CanvasState& state) {
     Graphic* graphic = rect.GetGraphic();

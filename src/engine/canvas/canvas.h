@@ -57,7 +57,12 @@ class Canvas final : public Renderer {
     Walk(GetObject(), GetObject().Find<UIRect>(), parent ? CanvasState::At(*parent) : CanvasState(), visit);
   }
 
-  bool IsSeenBy(const Camera& viewer) const override { return &viewer == GetCamera(); }
+  /// Promises that all that it draws, nested canvases aside, lies within `area`: its own rectangle or one under it.
+  /// While that lies wholly outside the picture of its camera, it is not drawn; it lays out and takes touches as
+  /// before. Null takes the promise back.
+  void SetContentArea(const UIRect* area) { contentArea = area; }
+
+  bool IsSeenBy(const Camera& viewer) const override;
   void Draw(DrawList& list) override;
 
  private:
@@ -89,6 +94,7 @@ class Canvas final : public Renderer {
 
   Handle<Camera> camera;
   std::optional<float> match;
+  const UIRect* contentArea = nullptr;
 };
 
 /// A new child with a canvas: one that fills the view of `config.camera`, or a nested one that fills its parent.

@@ -97,6 +97,9 @@ Vector2 MainMenuScreen::PositionAt(int side) const {
 
 PanelParts AddPanelParts(Object& parent, Camera& camera, MenuScreen screen, std::string_view titleKey) {
   const ScreenParts parts = AddScreenParts(parent, camera, screen, MenuLayer::PanelScreens);
+  // All of it lies on the slider, which rests a screen's width aside while another screen is on view: it is not drawn
+  // then.
+  parts.scaler->SetContentArea(parts.moveableMenuTransform);
   Object& slider = parts.moveableMenuTransform->GetObject();
   UIRect& backdrop = AddImage(slider, "ui/menu/background", Placement::Stretch()).GetRect().SetCatchesTouches();
 
