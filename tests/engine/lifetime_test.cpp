@@ -1,3 +1,4 @@
+#include "engine/render/roster.h"
 #include "engine/run/listener_census.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -80,6 +81,28 @@ TEST(Event, SurvivesAListenerThatThrowsOrDestroysIt) {
   EXPECT_THROW(event->Dispatch(calls), std::runtime_error);
   event->Dispatch(calls);
   EXPECT_EQ(calls, 2);
+}
+
+TEST(Roster, ForgetsWhatHasGoneWheneverItGoesAndKeepsTheOrderOfTheRest) {
+  Roster<Ear> roster;
+  Log log;
+  std::vector<std::unique_ptr<Ear>> ears;
+  for (const char* name : {"a", "b", "c"}) roster.Add(*ears.emplace_back(std::make_unique<Ear>(name, log)));
+  const auto names = [&roster] {
+    Log members;
+    for (const Handle<Ear>& ear : roster.Members()) members.push_back(ear->name);
+    return members;
+  };
+  EXPECT_THAT(names(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(names(), ElementsAre("a", "b", "c"));
+  ears[1].reset();
+  EXPECT_THAT(names(), ElementsAre("a", "c"));
+  // Gone after one came, and its slot taken by another that is no member.
+  roster.Add(*ears.emplace_back(std::make_unique<Ear>("d", log)));
+  ears[0].reset();
+  const Ear stranger("e", log);
+  stranger.GetLifeline();
+  EXPECT_THAT(names(), ElementsAre("c", "d"));
 }
 
 class Recorder final : public Component {
