@@ -90,7 +90,7 @@ TEST(Roster, ForgetsWhatHasGoneWheneverItGoesAndKeepsTheOrderOfTheRest) {
   for (const char* name : {"a", "b", "c"}) roster.Add(*ears.emplace_back(std::make_unique<Ear>(name, log)));
   const auto names = [&roster] {
     Log members;
-    for (const Handle<Ear>& ear : roster.Members()) members.push_back(ear->name);
+    for (const Ear* ear : roster.Members()) members.push_back(ear->name);
     return members;
   };
   EXPECT_THAT(names(), ElementsAre("a", "b", "c"));

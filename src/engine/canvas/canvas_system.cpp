@@ -43,7 +43,7 @@ std::optional<Vector2> FindClickPoint(const Button& button, const Rect& area) {
 
 /// A stacked camera draws right after its base.
 std::pair<int, std::ptrdiff_t> TurnOf(Camera& camera) {
-  for (const Handle<Camera>& base : PerRun<Roster<Camera>>().Members()) {
+  for (const Camera* base : PerRun<Roster<Camera>>().Members()) {
     const auto& stack = base->Stack();
     const auto place = std::ranges::find(stack, Handle<Camera>(camera));
     if (base->IsActiveAndEnabled() && place != stack.end()) return {base->Depth(), place - stack.begin() + 1};
@@ -119,7 +119,7 @@ void CanvasSystem::Add(Canvas& canvas) { canvases.Add(canvas); }
 void CanvasSystem::QueueLayout(UIRect& rect) { unsettled.emplace_back(rect); }
 
 void CanvasSystem::Update() {
-  for (const Handle<Canvas>& canvas : canvases.Members()) canvas->FitToCamera();
+  for (Canvas* canvas : canvases.Members()) canvas->FitToCamera();
   // Newest first: a change queues the layouts above it after its own, and each of those settles the ones below.
   while (!unsettled.empty()) {
     const Handle<UIRect> rect = unsettled.back();
@@ -133,10 +133,10 @@ std::span<Canvas* const> CanvasSystem::Shown() {
     return std::tuple(TurnOf(*canvas->GetCamera()), canvas->SortingLayer(), canvas->SortingOrder());
   };
   shown.clear();
-  for (const Handle<Canvas>& canvas : canvases.Members()) {
+  for (Canvas* canvas : canvases.Members()) {
     const Camera* camera = canvas->IsActiveAndEnabled() ? canvas->GetCamera() : nullptr;
     if (!camera || !camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
-    shown.insert(std::ranges::upper_bound(shown, rank(canvas.Get()), {}, rank), canvas.Get());
+    shown.insert(std::ranges::upper_bound(shown, rank(canvas), {}, rank), canvas);
   }
   return shown;
 }

@@ -11,10 +11,10 @@ namespace tavrin {
 std::span<Renderer* const> DrawOrder::Sort() {
   entries.clear();
   groups.clear();
-  for (const Handle<Sortable>& item : PerRun<Roster<Sortable>>().Members()) {
+  for (Sortable* item : PerRun<Roster<Sortable>>().Members()) {
     if (!item->IsActiveAndEnabled()) continue;
     const int age = static_cast<int>(entries.size());
-    entries.push_back({kNoGroup, item->sortingLayer, item->sortingOrder, age, item.Get()});
+    entries.push_back({kNoGroup, item->sortingLayer, item->sortingOrder, age, item});
     if (item->isGroup) groups.push_back({item->GetObject().Id(), age});
   }
 

@@ -69,13 +69,11 @@ int FrameBuilder::DrawCallCount() const {
 
 void FrameBuilder::ChooseCameras() {
   cameras.clear();
-  const auto& all = PerRun<Roster<Camera>>().Members();
-  for (const Handle<Camera>& camera : all) {
-    const auto stacksIt = [&](const Handle<Camera>& base) {
-      return base->IsActiveAndEnabled() && base->HasInStack(*camera);
-    };
+  const std::span<Camera* const> all = PerRun<Roster<Camera>>().Members();
+  for (Camera* camera : all) {
+    const auto stacksIt = [&](const Camera* base) { return base->IsActiveAndEnabled() && base->HasInStack(*camera); };
     if (!camera->IsActiveAndEnabled() || std::ranges::any_of(all, stacksIt)) continue;
-    cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera.Get());
+    cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
   }
 }
 
