@@ -181,6 +181,30 @@ TEST_F(RunTest, PreloadedPagesComeInTheSpareTimeBetweenFramesAndStillComeWhereTh
   EXPECT_GT(frames, 6 * std::ssize(pages)) << "Not in every frame";
 }
 
+TEST_F(RunTest, AWindowWithNoTimeToSpareCountsTheFramesBeforeAForcedPieceFromWhenItWaits) {
+  const auto framesToFirstPage = [&](int idleFrames) {
+    Restart();
+    Window window({.offscreen = true});
+    TextureStore store(window);
+    const std::vector<TextureId> pages = BoardPages();
+    const auto anyHeld = [&] { return std::ranges::any_of(pages, [&](TextureId id) { return store.Holds(id); }); };
+    for (int frame = 0; frame < idleFrames; ++frame) {
+      store.Update();
+      store.UseSpareTime(0);
+    }
+    PreloadAtlas("board");
+    int frames = 0;
+    for (; frames < 1000 && !anyHeld(); ++frames) {
+      store.Update();
+      store.UseSpareTime(0);
+    }
+    return frames;
+  };
+  const int fresh = framesToFirstPage(0);
+  EXPECT_GT(fresh, 6);
+  EXPECT_EQ(framesToFirstPage(30), fresh) << "Frames with nothing waiting are not counted";
+}
+
 TEST_F(RunTest, APreloadedPageComesInAloneAndAnUnknownSpriteIsNoError) {
   Window window({.offscreen = true});
   TextureStore store(window);

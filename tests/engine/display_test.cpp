@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/text/glyph_cache.h"
+#include "engine/text/glyph_textures.h"
+#include "engine/text/shaper.h"
 #include "engine/text/text_renderer.h"
 #include "support/run_test.h"
 
@@ -454,24 +456,134 @@ TEST_F(DisplayTest, APictureOfOneColourDrawnPlainShowsAsThroughItsTexture) {
   }
 }
 
-TEST_F(DisplayTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
-  const std::vector<GlyphCache::Page>& pages = PerRun<GlyphCache>().Pages();
-  // A few more sizes in each frame, whose glyphs fill shelf after shelf as the page grows to its full height, and
-  // then some more.
-  int more = 3;
-  for (int frame = 0; frame < 40 && more > 0; ++frame) {
-    if (!pages.empty() && pages[0].height == GlyphCache::kPageSize) --more;
-    for (int i = 0; i < 3; ++i) {
-      const float size = 12.0f + 9.0f * static_cast<float>(3 * frame + i);
-      root.AddChild("Text", {0.9f * static_cast<float>(i) - 0.9f, 1.8f - 0.1f * static_cast<float>(frame)})
-          .Add<TextRenderer>("8ag", TextStyle{.size = size, .color = Color::Hex(0xFFFF00)});
+TEST_F(RunTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
+  // With the time between frames given, the page is held taller ahead of the glyphs that need it.
+  for (const double spare : {0.0, 1.0}) {
+    SCOPED_TRACE(spare);
+    Restart();
+    Object& root = Object::Create("Root");
+    root.Add<Camera>({.orthographicSize = 2, .background = Color::Hex(0x0000FF), .cullingMask = MaskOf(0)});
+    Display display{{.size = Vector2Int(500, 400), .offscreen = true}};
+    const std::vector<GlyphCache::Page>& pages = PerRun<GlyphCache>().Pages();
+    // A few more sizes in each frame, whose glyphs fill shelf after shelf as the page grows to its full height, and
+    // then some more.
+    int more = 3;
+    Bitmap shot;
+    for (int frame = 0; frame < 40 && more > 0; ++frame) {
+      if (!pages.empty() && pages[0].height == GlyphCache::kPageSize) --more;
+      for (int i = 0; i < 3; ++i) {
+        const float size = 12.0f + 9.0f * static_cast<float>(3 * frame + i);
+        root.AddChild("Text", {0.9f * static_cast<float>(i) - 0.9f, 1.8f - 0.1f * static_cast<float>(frame)})
+            .Add<TextRenderer>("8ag", TextStyle{.size = size, .color = Color::Hex(0xFFFF00)});
+      }
+      shot = display.Capture();
+      display.UseSpareTime(spare);
     }
-    shot = display.Capture();
+    ASSERT_EQ(more, 0);
+    ASSERT_EQ(pages.size(), 1u);
+    Display fresh{{.size = Vector2Int(500, 400), .offscreen = true}};
+    EXPECT_TRUE(fresh.Capture().pixels == shot.pixels);
   }
-  ASSERT_EQ(more, 0);
-  ASSERT_EQ(pages.size(), 1u);
-  Display fresh{{.size = Vector2Int(500, 400), .offscreen = true}};
-  EXPECT_TRUE(fresh.Capture().pixels == shot.pixels);
+}
+
+TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto) {
+  Window window({.offscreen = true});
+  GlyphCache cache;
+  GlyphTextures textures(window);
+  std::vector<ShapedGlyph> glyphs;
+  Shape(U"8", Font::ExtraBold, 0, glyphs);
+  const GlyphCache::Page* page = nullptr;
+  int steps = 40;
+  const auto addSize = [&] {
+    cache.Get({glyphs[0].face, glyphs[0].index, steps += 8, 0});
+    textures.Update(cache);
+    page = &cache.Pages().front();
+  };
+  const auto rows = [&] { return textures.Find(0)->Size().y; };
+  // Sizes until a page of at least 256 rows is three quarters full.
+  do {
+    addSize();
+  } while (page->height < 256 || page->RowsInUse() * 4 < page->height * 3);
+  const int height = page->height;
+  const std::uint64_t version = textures.Find(0)->Version();
+  textures.UseSpareTime(cache, 0);
+  EXPECT_EQ(rows(), height) << "Not in no time";
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), 2 * height);
+  EXPECT_EQ(textures.Find(0)->Version(), version) << "The same texels";
+  // The page grows into it.
+  while (page->height == height) addSize();
+  EXPECT_EQ(rows(), page->height);
+  EXPECT_EQ(textures.Find(0)->Version(), version);
+
+  // Held taller and not grown into for long, it is held in its own rows again, and is not held taller again before
+  // more of them are used.
+  while (page->RowsInUse() * 4 < page->height * 3) addSize();
+  textures.UseSpareTime(cache, 1);
+  ASSERT_EQ(rows(), 2 * page->height);
+  Seconds(GlyphTextures::kSecondsToKeepAhead / 2);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), 2 * page->height);
+  Seconds(GlyphTextures::kSecondsToKeepAhead);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), page->height);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), page->height);
+  for (const int before = page->RowsInUse(); page->RowsInUse() == before;) addSize();
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), page->height == GlyphCache::kPageSize ? page->height : 2 * page->height);
+}
+
+TEST_F(RunTest, WhatComesOnAPartOfATextureThatWasNotDrawnRedrawsNothingElseOfIt) {
+  // A picture that comes in the second frame, from texels of its texture that nothing drew before: the frame draws as
+  // much with another picture from the texture standing still far from it as without it, and shows what drawing all
+  // afresh would.
+  struct Case {
+    const char* name;
+    std::function<Object&(Object& root)> standing;
+    std::function<Object&(Object& root)> coming;
+  };
+  const auto text = [](Vector2 at, float size) {
+    return [at, size](Object& root) -> Object& {
+      return root.AddChild("Text", at)
+          .Add<TextRenderer>("8ag", TextStyle{.size = size, .color = Color::Hex(0xFFFF00)})
+          .GetObject();
+    };
+  };
+  const auto sprite = [](std::string_view name, Vector2 at) {
+    return [name, at](Object& root) -> Object& {
+      Object& object = AddSprite(root, name).GetObject();
+      object.SetLocalPosition(at);
+      object.SetLocalScale(0.3f);
+      return object;
+    };
+  };
+  const std::vector<Case> cases{
+      {"glyphs beside those on the page", text({-0.9f, 1.6f}, 20), text({0.6f, -1.5f}, 24)},
+      {"glyphs that the page grows for", text({-0.9f, 1.6f}, 20), text({0.2f, -1.2f}, 140)},
+      {"rows of an atlas page that no one drew", sprite("town/buildings/station", {-0.4f, 0.9f}),
+       sprite("town/land/hills_near", {0.3f, -1.1f})},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto drawn = [&](bool withStanding) {
+      Restart();
+      Object& top = Object::Create("Top");
+      top.Add<Camera>({.orthographicSize = 2, .background = Color::White(), .cullingMask = MaskOf(0)});
+      if (withStanding) each.standing(top);
+      Display window{{.size = Vector2Int(500, 400), .offscreen = true}};
+      window.Capture();
+      window.Capture();
+      each.coming(top);
+      const Bitmap shot = window.Capture();
+      const long long pixels = window.LastDrawnPixels().window;
+      EXPECT_TRUE(shot.pixels == window.CaptureAllAgain().pixels);
+      return pixels;
+    };
+    const long long alone = drawn(false);
+    EXPECT_GT(alone, 0);
+    EXPECT_EQ(drawn(true), alone);
+  }
 }
 
 TEST_F(DisplayTest, APageHeldOnlyAtItsTopShowsAsTheWholePageDoes) {

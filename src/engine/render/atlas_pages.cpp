@@ -55,9 +55,14 @@ void AtlasPages::UseSpareTime(double seconds) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
   };
   const double now = Time::RealNow();
-  bool forced = ++framesWithout > kMostFramesWithout;
+  // The frames are counted from when a piece waits, not from the last that was done.
+  if (!Waiting(now)) {
+    framesWithout = 0;
+    return;
+  }
   // Beginning a page, or making one anew smaller, takes far longer than going on with the page that is coming in.
   const auto last = [&]() -> double& { return preloader.Busy() ? lastPiece : lastStart; };
+  bool forced = ++framesWithout > kMostFramesWithout;
   for (double begun = 0; forced || begun + last() * kMargin < seconds; begun = elapsed()) {
     double& kind = last();
     if (!StepAside(now, AtlasPreloader::kSparePiecePixels)) break;
@@ -144,12 +149,26 @@ AtlasPages::Page& AtlasPages::Load(int index, int needed, const PageBands::Set& 
   return page;
 }
 
+int AtlasPages::RowsToKeep(int index, const Page& page, double now) const {
+  if (!page.texture || page.failed) return page.texture ? page.texture->Size().y : 0;
+  const int rows = RowsOf(index);
+  return std::min(page.texture->Size().y,
+                  RowsToHold(rows, std::max(page.bands.RowsDrawnSince(now - kSecondsToKeepUnused, rows), 1)));
+}
+
+bool AtlasPages::Waiting(double now) const {
+  return preloader.Waiting([&](int page) { return pages.contains(page); }) ||
+         std::ranges::any_of(pages, [&](const auto& pair) {
+           return pair.second.texture && RowsToKeep(pair.first, pair.second, now) < pair.second.texture->Size().y;
+         });
+}
+
 bool AtlasPages::ShrinkOne(double now) {
   for (auto& [index, page] : pages) {
     if (!page.texture || page.failed) continue;
     const int rows = RowsOf(index);
     const int drawn = page.bands.RowsDrawnSince(now - kSecondsToKeepUnused, rows);
-    const int held = RowsToHold(rows, std::max(drawn, 1));
+    const int held = RowsToKeep(index, page, now);
     if (held >= page.texture->Size().y) continue;
     // What is still drawn is written again; the rest comes again when it is drawn.
     PageBands::Set kept;

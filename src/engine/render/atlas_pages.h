@@ -57,8 +57,13 @@ class AtlasPages final {
   /// them, for a page that was to be preloaded. The old one is kept if that fails.
   Page& Load(int index, int needed, const PageBands::Set& bands);
   const std::filesystem::path& FileOf(int page) const;
+  /// The rows that a page's texture would hold once its lower rows long undrawn are let go, or its rows now where it
+  /// has none such or cannot be held in fewer.
+  int RowsToKeep(int index, const Page& page, double now) const;
   /// Holds the lower rows of one page that have long been undrawn no more. False if none had such rows.
   bool ShrinkOne(double now);
+  /// Whether a piece of a preloaded page, or a page to shrink, waits for time.
+  bool Waiting(double now) const;
   /// A piece of a preloaded page brought in, of `piecePixels`, or else one page shrunk. False if there was nothing to
   /// do.
   bool StepAside(double now, int piecePixels = AtlasPreloader::kPiecePixels);
@@ -71,7 +76,7 @@ class AtlasPages final {
   int percent = 0;
   /// Whether the spare time of the last frame was given.
   bool hadSpareTime = false;
-  /// Frames since a piece was last done, for a window that never has time to spare.
+  /// Frames since a piece was last done, or since one waited, for a window that never has time to spare.
   int framesWithout = 0;
   /// What the last piece of a page coming in took, and the last that began a page or made one anew, in seconds.
   double lastPiece = 0;

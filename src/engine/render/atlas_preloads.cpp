@@ -31,6 +31,16 @@ bool IsPreloadingPage(int index) {
   return pages.contains(index) || names.contains(AtlasIndex::Get().Pages().at(index).atlas);
 }
 
+bool AtlasPreloader::Waiting(const std::function<bool(int page)>& held) const {
+  if (incoming) return true;
+  const auto& [names, pages] = PerRun<PreloadedAtlases>();
+  if (names.empty() && pages.empty()) return false;
+  for (int index = 0; index < std::ssize(AtlasIndex::Get().Pages()); ++index) {
+    if ((pages.contains(index) || names.contains(AtlasIndex::Get().Pages()[index].atlas)) && !held(index)) return true;
+  }
+  return false;
+}
+
 std::optional<AtlasPreloader::Arrival> AtlasPreloader::Finish(int page) {
   if (!incoming || incoming->page != page) return std::nullopt;
   Arrival arrival{page, std::nullopt};

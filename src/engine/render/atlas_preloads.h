@@ -49,6 +49,8 @@ class AtlasPreloader final {
   void Cancel() { incoming.reset(); }
   /// Whether a page is on its way in.
   bool Busy() const { return incoming.has_value(); }
+  /// Whether a page is on its way in, or one that `held` says is not in yet is asked for.
+  bool Waiting(const std::function<bool(int page)>& held) const;
 
  private:
   struct Incoming {

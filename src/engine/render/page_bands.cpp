@@ -41,7 +41,8 @@ void PageBands::Write(GpuTexture& texture, const std::filesystem::path& file, co
   // The file is unpacked from its start; the bands between are passed over.
   for (int band = 0; band <= last && load.Row() < texture.Size().y; ++band) {
     if (missing.test(band)) {
-      load.Continue(texture, kRows);
+      // Nothing drawn has sampled a band before it is written: what was drawn with the texture stays as it was.
+      load.Continue(texture, kRows, GpuTexture::Written::Unsampled);
     } else {
       load.Skip(texture, kRows);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/texture_store.h"
 
+#include <chrono>
+
 #include "engine/run/run.h"
 
 namespace tavrin {
@@ -10,6 +12,13 @@ void TextureStore::Update() {
   glyphs.Update(PerRun<GlyphCache>());
   targets.Update();
   atlas.Update();
+}
+
+void TextureStore::UseSpareTime(double seconds) {
+  // The run's clock stands still within a frame: the time taken is the system's.
+  const auto from = std::chrono::steady_clock::now();
+  glyphs.UseSpareTime(PerRun<GlyphCache>(), seconds);
+  atlas.UseSpareTime(seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
 }
 
 void TextureStore::Want(const Batch& batch) {

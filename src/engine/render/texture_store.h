@@ -18,7 +18,7 @@ class TextureStore final {
   /// Call it when the frame is built and before it is drawn.
   void Update();
   /// Between a frame drawn and its time to be shown, with `seconds` left: does there the work that no frame waits for.
-  void UseSpareTime(double seconds) { atlas.UseSpareTime(seconds); }
+  void UseSpareTime(double seconds);
   /// Call it for each batch of the frame before any is drawn: of an atlas page that is not preloaded, only the rows
   /// that the frame samples are written.
   void Want(const Batch& batch);

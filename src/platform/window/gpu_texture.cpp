@@ -51,8 +51,8 @@ GpuTexture::GpuTexture(Window& window, glm::ivec2 size, Use use) : texture(nullp
   }
 }
 
-void GpuTexture::Write(const PixelRect& area, std::span<const Rgba> texels) {
-  Change();
+void GpuTexture::Write(const PixelRect& area, std::span<const Rgba> texels, Written written) {
+  if (written == Written::Anew) Change();
   const glm::ivec2 extent = area.max - area.min;
   const SDL_Rect rect{area.min.x, area.min.y, extent.x, extent.y};
   if (SDL_UpdateTexture(texture.get(), &rect, texels.data(), extent.x * static_cast<int>(sizeof(Rgba))) != 0) {
@@ -111,7 +111,7 @@ TextureLoad::TextureLoad(const std::filesystem::path& file)
   if (!input) throw std::runtime_error("Cannot read " + file.string() + ": there is no such file");
 }
 
-bool TextureLoad::Advance(GpuTexture& texture, int rows, bool write) {
+bool TextureLoad::Advance(GpuTexture& texture, int rows, std::optional<GpuTexture::Written> write) {
   // A strip at a time, and the file a piece at a time, so that the page is never in memory twice.
   constexpr int kStripRows = 64;
   constexpr std::size_t kPieceBytes = 1 << 16;
@@ -136,7 +136,7 @@ bool TextureLoad::Advance(GpuTexture& texture, int rows, bool write) {
       position = piece.pos;
       if (ZSTD_isError(result)) throw std::runtime_error(file.string() + " is damaged");
     }
-    if (write) texture.Write({{0, row}, {size.x, row + count}}, strip);
+    if (write) texture.Write({{0, row}, {size.x, row + count}}, strip, *write);
     row += count;
   }
   return row == size.y;

@@ -29,10 +29,21 @@ class GpuTexture final {
   GpuTexture(Window& window, glm::ivec2 size, Use use = Use::Picture);
 
   glm::ivec2 Size() const { return size; }
-  /// Changes whenever its pixels do, and differs from every other texture's.
+  /// Changes whenever texels that something drawn with it may have sampled do, and differs from every other
+  /// texture's: what was drawn with a texture of the same version would be drawn the same with this one.
   std::uint64_t Version() const { return version; }
+  /// Who writes the texels, and so knows whether anything drawn may have sampled them.
+  enum class Written {
+    /// Texels that drawing may have sampled: the version changes.
+    Anew,
+    /// Texels that nothing drawn with the texture has sampled, or the very values that they held: the version stays.
+    Unsampled,
+  };
   /// Replaces the texels of `area` with `texels`, row by row.
-  void Write(const PixelRect& area, std::span<const Rgba> texels);
+  void Write(const PixelRect& area, std::span<const Rgba> texels, Written written = Written::Anew);
+  /// Takes `version`, that of a texture that this one replaces and that has gone: for one that holds the same texels
+  /// wherever anything drawn with that one sampled it, and is drawn with the same texture coordinates.
+  void Succeed(std::uint64_t version) { this->version = version; }
   /// Fills it from a file of bare pixels in one Zstandard frame, or from its pixels where they were unpacked ahead.
   void Load(const std::filesystem::path& file);
   /// Makes it hold only the top rows of a picture that is `rows` tall, whose texture coordinates it is drawn with.
@@ -83,14 +94,16 @@ class TextureLoad final {
 
   /// Writes up to `rows` more rows of `texture`, which is of the file's size. True once all are written. Throws if the
   /// file is damaged.
-  bool Continue(GpuTexture& texture, int rows) { return Advance(texture, rows, true); }
+  bool Continue(GpuTexture& texture, int rows, GpuTexture::Written written = GpuTexture::Written::Anew) {
+    return Advance(texture, rows, written);
+  }
   /// Passes over up to `rows` rows without writing them.
-  bool Skip(GpuTexture& texture, int rows) { return Advance(texture, rows, false); }
+  bool Skip(GpuTexture& texture, int rows) { return Advance(texture, rows, std::nullopt); }
   /// The rows written or passed over so far.
   int Row() const { return row; }
 
  private:
-  bool Advance(GpuTexture& texture, int rows, bool write);
+  bool Advance(GpuTexture& texture, int rows, std::optional<GpuTexture::Written> write);
 
   std::filesystem::path file;
   UniqueDescriptor input;

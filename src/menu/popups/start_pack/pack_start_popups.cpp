@@ -2,6 +2,7 @@
 
 #include "core/signals/level_signals.h"
 #include "core/signals/wallet_signals.h"
+#include "engine/render/atlas_preloads.h"
 #include "menu/popups/covers/action_loading_popup.h"
 #include "menu/popups/covers/level_transition_popup.h"
 #include "menu/popups/start_pack/booster_button.h"
@@ -93,6 +94,8 @@ void BasePackStartPopup::ResetObject() {
 
 void BasePackStartPopup::Show() {
   PopupBase::Show();
+  // Its play opens a level: the board's pages begin to come in while it is read, in the time that its frames leave.
+  PreloadAtlas("board");
   const int packIndex = LevelPackManager::GetLastestPackIndex();
   config.stateAnimator->SetInteger(ANIM_STATE, static_cast<int>(GetCurrentState()));
   config.levelNumberLabel->SetArgs({packIndex + 1});
