@@ -13,8 +13,7 @@ constexpr int kCheapMerge = 32 * 32;
 
 }  // namespace
 
-bool DamagedRegion::Find(const ShapeComparison& compared, std::span<const Batch> batches,
-                         std::span<const BatchCover> covers, Vector2Int pictureSize) {
+bool DamagedRegion::Find(const ShapeComparison& compared, SolidParts& parts, Vector2Int pictureSize) {
   SetWhole(pictureSize);
   rects.clear();
   const std::span<const ComparedShape> shapes = compared.Shapes();
@@ -25,7 +24,7 @@ bool DamagedRegion::Find(const ShapeComparison& compared, std::span<const Batch>
   for (std::size_t i = 0; i < lastShapes.size() && !changed; ++i) changed = compared.Gone(i);
   if (!changed) return true;
   // A shape that changed under a solid one that stands still, drawn after it in both frames, changes no pixel there.
-  FindStillCovers(compared, batches, covers);
+  FindStillCovers(compared, parts);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     if (!compared.Unchanged(i)) Mark(shapes[i].bounds, static_cast<std::int32_t>(i), -1);
   }
@@ -55,38 +54,26 @@ void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32
     return at < 0 ? stillCovers.end()
                   : std::ranges::upper_bound(stillCovers, at, {}, [&](const StillCover& cover) { return cover.*of; });
   };
-  const auto later = std::min(firstAfter(place, &StillCover::place), firstAfter(lastPlace, &StillCover::lastPlace));
-  overCells.clear();
-  for (auto cover = later; cover != stillCovers.end(); ++cover) {
-    if (cover->from.x <= to.x && from.x < cover->to.x && cover->from.y <= to.y && from.y < cover->to.y)
-      overCells.push_back(*cover);
-  }
+  const auto later = static_cast<std::int32_t>(
+      std::min(firstAfter(place, &StillCover::place), firstAfter(lastPlace, &StillCover::lastPlace)) -
+      stillCovers.begin());
   for (int y = from.y; y <= to.y; ++y) {
-    if (overCells.empty()) {
-      std::fill_n(marks.begin() + grid.Index(from.x, y), to.x - from.x + 1, 1);
-      continue;
-    }
+    const std::size_t row = grid.Index(0, y);
     for (int x = from.x; x <= to.x; ++x) {
-      const bool hidden = std::ranges::any_of(overCells, [&](const StillCover& cover) {
-        return cover.from.x <= x && x < cover.to.x && cover.from.y <= y && y < cover.to.y;
-      });
-      if (!hidden) marks[grid.Index(x, y)] = 1;
+      if (lastCover[row + x] < later) marks[row + x] = 1;
     }
   }
 }
 
-void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<const Batch> batches,
-                                    std::span<const BatchCover> covers) {
+void DamagedRegion::FindStillCovers(const ShapeComparison& compared, SolidParts& parts) {
   // Only a large one hides enough to be worth the asking.
   constexpr int kLeastCover = 64 * 64;
   stillCovers.clear();
-  solids.clear();
   const std::span<const ComparedShape> shapes = compared.Shapes();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const ComparedShape& shape = shapes[i];
-    if (!compared.Unchanged(i) || shape.bounds.Area() < kLeastCover || shape.batch >= covers.size()) continue;
-    AddSolidParts(batches[shape.batch], shape.place, covers[shape.batch], solids);
-    for (const PixelRect& solid : solids) {
+    if (!compared.Unchanged(i) || shape.bounds.Area() < kLeastCover) continue;
+    for (const PixelRect& solid : parts.Of(i)) {
       // The cells inside it; those at the picture's far edges end there.
       const glm::ivec2 from = (solid.min + grid.side - 1) / grid.side;
       glm::ivec2 to = solid.max / grid.side;
@@ -96,7 +83,16 @@ void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<c
       if (solid.Area() >= kLeastCover && from.x < to.x && from.y < to.y)
         stillCovers.push_back({from, to, static_cast<std::int32_t>(i), compared.PartnerOf(i)});
     }
-    solids.clear();
+  }
+  lastCover.assign(grid.CellCount(), -1);
+  for (std::int32_t c = 0; c < std::ssize(stillCovers); ++c) {
+    // A part may reach beyond the picture.
+    const glm::ivec2 from = glm::max(stillCovers[c].from, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(stillCovers[c].to, grid.count);
+    for (int y = from.y; y < to.y; ++y) {
+      if (from.x < to.x)
+        std::fill(lastCover.begin() + grid.Index(from.x, y), lastCover.begin() + grid.Index(to.x, y), c);
+    }
   }
 }
 

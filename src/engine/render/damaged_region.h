@@ -7,13 +7,16 @@
 #include "engine/render/cell_grid.h"
 #include "engine/render/occlusion.h"
 #include "engine/render/shape_comparison.h"
+#include "engine/render/solid_parts.h"
 
 namespace tavrin {
 
 /// The damaged region: the few rectangles around all that a frame's changes touch, which are drawn again.
 ///
 /// Each changed shape, of this frame or gone from the last, marks the cells of the grid under its bounds, except those
-/// that a large solid part of an unchanged shape drawn after it in both frames covers whole. The groups of marked
+/// that a large solid part of an unchanged shape drawn after it in both frames covers whole: as those shapes keep their
+/// order in both frames, each cell knows the last of them that covers it, and a cell is hidden from a change where that
+/// one comes after the change. The groups of marked
 /// cells that touch, at sides or corners, are found by flood fill; each gives the rectangle around it. Rectangles
 /// whose joint rectangle adds little are merged, greedily, until they are few and none overlap.
 class DamagedRegion final {
@@ -23,8 +26,7 @@ class DamagedRegion final {
 
   /// Marks the changes that `shapes` found over a picture of `size`, and gathers them into rectangles; false where
   /// they are too scattered for that.
-  bool Find(const ShapeComparison& shapes, std::span<const Batch> batches, std::span<const BatchCover> covers,
-            Vector2Int size);
+  bool Find(const ShapeComparison& shapes, SolidParts& parts, Vector2Int size);
   /// All of a picture of `size`, as one rectangle, with no cell marked.
   void SetWhole(Vector2Int size);
 
@@ -54,8 +56,7 @@ class DamagedRegion final {
   /// shape in this frame's order, past `place`, or in the last frame's, past `lastPlace`: nothing under it shows.
   void Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace);
   /// Of the shapes that are the same as in the last frame, where the large ones are solid.
-  void FindStillCovers(const ShapeComparison& shapes, std::span<const Batch> batches,
-                       std::span<const BatchCover> covers);
+  void FindStillCovers(const ShapeComparison& shapes, SolidParts& parts);
   /// The groups of marked cells that touch, each as the rectangle around it; false past `kMostGroups`.
   bool GatherGroups();
   void MergeCheap();
@@ -65,10 +66,9 @@ class DamagedRegion final {
   std::vector<std::uint8_t> marks;
   std::vector<std::int32_t> stack;
   std::vector<PixelRect> rects;
-  std::vector<PixelRect> solids;
   std::vector<StillCover> stillCovers;
-  /// Of the still covers drawn after the shape being marked, those over its cells.
-  std::vector<StillCover> overCells;
+  /// For each cell, the last of the still covers over it, or -1.
+  std::vector<std::int32_t> lastCover;
 };
 
 }  // namespace tavrin
