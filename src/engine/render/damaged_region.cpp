@@ -54,13 +54,22 @@ void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32
     return at < 0 ? stillCovers.end()
                   : std::ranges::upper_bound(stillCovers, at, {}, [&](const StillCover& cover) { return cover.*of; });
   };
-  const auto later = static_cast<std::int32_t>(
-      std::min(firstAfter(place, &StillCover::place), firstAfter(lastPlace, &StillCover::lastPlace)) -
-      stillCovers.begin());
+  const auto later = std::min(firstAfter(place, &StillCover::place), firstAfter(lastPlace, &StillCover::lastPlace));
+  overCells.clear();
+  for (auto cover = later; cover != stillCovers.end(); ++cover) {
+    if (cover->from.x <= to.x && from.x < cover->to.x && cover->from.y <= to.y && from.y < cover->to.y)
+      overCells.push_back(*cover);
+  }
   for (int y = from.y; y <= to.y; ++y) {
-    const std::size_t row = grid.Index(0, y);
+    if (overCells.empty()) {
+      std::fill_n(marks.begin() + grid.Index(from.x, y), to.x - from.x + 1, 1);
+      continue;
+    }
     for (int x = from.x; x <= to.x; ++x) {
-      if (lastCover[row + x] < later) marks[row + x] = 1;
+      const bool hidden = std::ranges::any_of(overCells, [&](const StillCover& cover) {
+        return cover.from.x <= x && x < cover.to.x && cover.from.y <= y && y < cover.to.y;
+      });
+      if (!hidden) marks[grid.Index(x, y)] = 1;
     }
   }
 }
@@ -82,16 +91,6 @@ void DamagedRegion::FindStillCovers(const ShapeComparison& compared, SolidParts&
       }
       if (solid.Area() >= kLeastCover && from.x < to.x && from.y < to.y)
         stillCovers.push_back({from, to, static_cast<std::int32_t>(i), compared.PartnerOf(i)});
-    }
-  }
-  lastCover.assign(grid.CellCount(), -1);
-  for (std::int32_t c = 0; c < std::ssize(stillCovers); ++c) {
-    // A part may reach beyond the picture.
-    const glm::ivec2 from = glm::max(stillCovers[c].from, glm::ivec2(0));
-    const glm::ivec2 to = glm::min(stillCovers[c].to, grid.count);
-    for (int y = from.y; y < to.y; ++y) {
-      if (from.x < to.x)
-        std::fill(lastCover.begin() + grid.Index(from.x, y), lastCover.begin() + grid.Index(to.x, y), c);
     }
   }
 }

@@ -14,9 +14,7 @@ namespace tavrin {
 /// The damaged region: the few rectangles around all that a frame's changes touch, which are drawn again.
 ///
 /// Each changed shape, of this frame or gone from the last, marks the cells of the grid under its bounds, except those
-/// that a large solid part of an unchanged shape drawn after it in both frames covers whole: as those shapes keep their
-/// order in both frames, each cell knows the last of them that covers it, and a cell is hidden from a change where that
-/// one comes after the change. The groups of marked
+/// that a large solid part of an unchanged shape drawn after it in both frames covers whole. The groups of marked
 /// cells that touch, at sides or corners, are found by flood fill; each gives the rectangle around it. Rectangles
 /// whose joint rectangle adds little are merged, greedily, until they are few and none overlap.
 class DamagedRegion final {
@@ -67,8 +65,8 @@ class DamagedRegion final {
   std::vector<std::int32_t> stack;
   std::vector<PixelRect> rects;
   std::vector<StillCover> stillCovers;
-  /// For each cell, the last of the still covers over it, or -1.
-  std::vector<std::int32_t> lastCover;
+  /// Of the still covers drawn after the shape being marked, those over its cells.
+  std::vector<StillCover> overCells;
 };
 
 }  // namespace tavrin
