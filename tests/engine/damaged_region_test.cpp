@@ -25,13 +25,15 @@ class DamagedRegionTest : public testing::Test {
     comparison.Advance();
     comparison.Describe(list.Batches(), versions);
     comparison.Match();
-    return region.Find(comparison, list.Batches(), covers, kSize);
+    parts.Begin(list.Batches(), covers, comparison.Shapes(), &comparison);
+    return region.Find(comparison, parts, kSize);
   }
 
   DrawList list;
   std::vector<std::uint64_t> versions;
   std::vector<BatchCover> covers;
   ShapeComparison comparison;
+  SolidParts parts;
   DamagedRegion region;
 };
 
@@ -90,6 +92,12 @@ TEST_F(DamagedRegionTest, ACellThatASolidShapeStandingStillCoversAfterTheChangeI
   Frame({cover, {{50, 50}, {60, 60}}}, {solid, Color::White()});
   ASSERT_TRUE(Frame({cover, {{52, 50}, {62, 60}}}, {solid, Color::White()}));
   EXPECT_THAT(region.Rects(), testing::ElementsAre(PixelRect{{48, 48}, {64, 64}}));
+  // One that reaches beyond the picture hides what is under it inside the picture; one wholly beyond it, nothing.
+  const Rect beyond{{-300, -300}, {-100, -100}};
+  const Rect across{{-100, -100}, {200, 200}};
+  Frame({{{50, 50}, {60, 60}}, beyond, across}, {Color::White(), solid, solid});
+  ASSERT_TRUE(Frame({{{52, 50}, {62, 60}}, beyond, across}, {Color::White(), solid, solid}));
+  EXPECT_THAT(region.Rects(), testing::IsEmpty());
 }
 
 TEST_F(DamagedRegionTest, MergingTakesThePairThatAddsTheFewestPixels) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/solid_parts.h"
+
 namespace tavrin {
 namespace {
 
@@ -20,7 +22,8 @@ class RedrawPlanTest : public testing::Test {
     covers.assign(list.Batches().size(), {.plain = true});
     comparison.Describe(list.Batches(), versions);
     rects = {rect};
-    occlusion.FindSolids(list.Batches(), covers, comparison.Shapes(), rects, CellGrid::Over(kSize));
+    parts.Begin(list.Batches(), covers, comparison.Shapes(), nullptr);
+    occlusion.FindSolids(parts, comparison.Shapes(), rects, CellGrid::Over(kSize));
     occlusion.Measure(comparison.Shapes(), rects);
     const DrawnShapes drawn{comparison.Shapes(), &occlusion, copiedBefore};
     plan.Note(drawn, rects, list.Batches().size());
@@ -40,6 +43,7 @@ class RedrawPlanTest : public testing::Test {
   std::vector<BatchCover> covers;
   std::vector<PixelRect> rects;
   ShapeComparison comparison;
+  SolidParts parts;
   Occlusion occlusion;
   RedrawPlan plan;
 };

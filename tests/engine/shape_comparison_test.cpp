@@ -136,5 +136,32 @@ TEST_F(ShapeComparisonTest, TheBoundsAreTheWholePixelsAroundTheCorners) {
   EXPECT_EQ(comparison.Shapes()[0].bounds, (PixelRect{{10, 30}, {21, 50}}));
 }
 
+TEST_F(ShapeComparisonTest, TheFirstShapesTakenFromAnotherComparisonOfTheFramePairAsThoseDescribedAgain) {
+  // Shapes of the same colour, some of which swap places, so that both the order by hash and the pairing matter.
+  const std::vector<Drawn> before{{'a', 0}, {'b', 40}, {'a', 80}, {'c', 120}, {'b', 160}};
+  const std::vector<Drawn> after{{'b', 40}, {'a', 0}, {'a', 80}, {'c', 121}, {'b', 160}};
+  for (const std::size_t end : {std::size_t{0}, std::size_t{2}, std::size_t{4}, std::size_t{5}, SIZE_MAX}) {
+    ShapeComparison described;
+    ShapeComparison taken;
+    for (const std::vector<Drawn>* quads : {&before, &after}) {
+      Frame(*quads);
+      described.Advance();
+      described.Describe(list.Batches(), versions, end);
+      described.Match();
+      taken.Advance();
+      ASSERT_TRUE(comparison.Holds(end));
+      taken.DescribeFirst(comparison, end);
+      taken.Match();
+    }
+    ASSERT_EQ(taken.Shapes().size(), described.Shapes().size()) << end;
+    for (std::size_t s = 0; s < described.Shapes().size(); ++s) {
+      EXPECT_EQ(taken.Shapes()[s].hash, described.Shapes()[s].hash) << end << ", " << s;
+      EXPECT_EQ(taken.PartnerOf(s), described.PartnerOf(s)) << end << ", " << s;
+    }
+    for (std::size_t place = 0; place <= described.Shapes().size(); ++place)
+      EXPECT_EQ(taken.LastPlaceOf(place), described.LastPlaceOf(place)) << end << ", " << place;
+  }
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -10,28 +10,38 @@ void Damage::Compare(std::span<const Batch> batches, std::span<const std::uint64
                      const DrawCosts& costs) {
   batchCount = batches.size();
   drawnFrom = layers.drawnFrom;
-  if (!taken) Take(batches, versions, newSize, kept, layers.end);
+  if (!taken) Take(batches, versions, newSize, kept, layers.end, layers.shapesOf);
   taken = false;
-  whole = !compared || !region.Find(comparison, batches, covers, size);
+  solidParts.Begin(batches, covers, comparison.Shapes(), matched ? &comparison : nullptr);
+  whole = !compared || !region.Find(comparison, solidParts, size);
   if (matched && layers.priced) pricing.Carry(comparison);
   // Where the frame could be compared with the last, what changed is known.
   const bool priced = compared && layers.priced;
   if (!priced) pricing.Keep(drawnFrom);
   if (!whole) {
-    PlanRects(batches, covers, drawCalls, costs);
+    PlanRects(drawCalls, costs);
     if (priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
     plan.GatherIndices(batches, Drawn(), region.Rects());
   } else {
-    DrawAll(batches, covers);
+    DrawAll(batches);
     if (priced) pricing.Price(comparison, Drawn(), region.Rects(), whole, size, costs);
   }
   plan.SplitCopies(Drawn(), region.Rects(), costs);
   comparison.Advance();
 }
 
+void Damage::Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end,
+                      const Damage* shapesOf) {
+  if (shapesOf && shapesOf->taken && shapesOf->comparison.Holds(end)) {
+    comparison.DescribeFirst(shapesOf->comparison, end);
+  } else {
+    comparison.Describe(batches, versions, end);
+  }
+}
+
 void Damage::Take(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int newSize,
-                  bool kept, std::size_t end) {
-  comparison.Describe(batches, versions, end);
+                  bool kept, std::size_t end, const Damage* shapesOf) {
+  Describe(batches, versions, end, shapesOf);
   // Even without the last picture, the shapes are paired, for what follows them from frame to frame.
   matched = std::exchange(size, newSize) == newSize;
   compared = kept && matched;
@@ -43,12 +53,11 @@ std::size_t Damage::Follow(std::size_t lastPlace) const {
   return taken && matched ? comparison.PlaceOfLast(lastPlace) : lastPlace;
 }
 
-void Damage::PlanRects(std::span<const Batch> batches, std::span<const Cover> covers, int drawCalls,
-                       const DrawCosts& costs) {
+void Damage::PlanRects(int drawCalls, const DrawCosts& costs) {
   std::vector<PixelRect>& rects = region.Rects();
   while (std::ssize(rects) > kMostRects) region.MergeCheapest();
   region.MergeOverlapping();
-  occlusion.FindSolids(batches, covers, comparison.Shapes(), rects, region.Grid());
+  occlusion.FindSolids(solidParts, comparison.Shapes(), rects, region.Grid());
   Measure();
   // Cuts that leave out the most drawing come first, as long as the draw calls allow them.
   cuts.Reset(rects.size());
@@ -74,10 +83,10 @@ void Damage::PlanRects(std::span<const Batch> batches, std::span<const Cover> co
   }
 }
 
-void Damage::DrawAll(std::span<const Batch> batches, std::span<const Cover> covers) {
+void Damage::DrawAll(std::span<const Batch> batches) {
   whole = true;
   region.SetWhole(size);
-  occlusion.FindSolids(batches, covers, comparison.Shapes(), region.Rects(), region.Grid());
+  occlusion.FindSolids(solidParts, comparison.Shapes(), region.Rects(), region.Grid());
   Measure();
   plan.GatherIndices(batches, Drawn(), region.Rects());
 }
@@ -87,9 +96,12 @@ void Damage::Measure(std::uint32_t which, std::size_t within) {
   plan.Note(Drawn(), region.Rects(), batchCount);
 }
 
-void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end) {
-  comparison.Describe(batches, versions, end);
+void Damage::Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end,
+                   const Damage* shapesOf) {
+  Describe(batches, versions, end, shapesOf);
   comparison.Advance();
+  // The next frame is paired with these shapes, whose parts were not looked for.
+  solidParts.Forget();
   compared = false;
 }
 
@@ -124,8 +136,9 @@ long long Damage::AreaUnderChanges() const {
     };
     const std::size_t first = std::min(firstOf(shapes, [&](std::size_t s) { return !comparison.Unchanged(s); }),
                                        firstOf(gone, [&](std::size_t s) { return comparison.Gone(s); }));
-    for (std::size_t s = drawnFrom; s < std::min(first, shapes.size()); ++s) {
-      if (occlusion.ShowsIn(s, r)) area += shapes[s].bounds.Intersection(rect).Area();
+    for (const std::uint32_t s : Drawn().InRect(r)) {
+      if (s >= first) break;
+      area += shapes[s].bounds.Intersection(rect).Area();
     }
   }
   return area;
@@ -135,9 +148,7 @@ long long Damage::DrawnArea() const {
   const std::span<const ComparedShape> shapes = comparison.LastShapes();
   long long area = 0;
   for (std::size_t r = 0; r < region.Rects().size(); ++r) {
-    for (std::size_t s = drawnFrom; s < shapes.size(); ++s) {
-      if (occlusion.ShowsIn(s, r)) area += shapes[s].bounds.Intersection(region.Rects()[r]).Area();
-    }
+    for (const std::uint32_t s : Drawn().InRect(r)) area += shapes[s].bounds.Intersection(region.Rects()[r]).Area();
   }
   return area;
 }

@@ -8,10 +8,13 @@
 #include "engine/render/redraw_plan.h"
 #include "engine/render/region_cuts.h"
 #include "engine/render/shape_comparison.h"
+#include "engine/render/solid_parts.h"
 #include "engine/render/still_pricing.h"
 #include "platform/window/draw_costs.h"
 
 namespace tavrin {
+
+class Damage;
 
 /// Of a draw list's shapes, in the order in which they are drawn: the picture is of those before `end`, and those
 /// before `drawnFrom` are not drawn again but copied in, from a picture of them alone.
@@ -20,6 +23,8 @@ struct DamageLayers {
   std::size_t end = SIZE_MAX;
   /// Whether the still layer is priced: not where the picture compared is that layer's own.
   bool priced = true;
+  /// One that has taken the same frame's shapes, as far as `end` at least, for them to be taken from.
+  const Damage* shapesOf = nullptr;
 };
 
 /// Finds where a frame's picture may differ from the last one's, and what to draw there, through its stages in turn:
@@ -48,8 +53,9 @@ class Damage final {
 
   /// The first stage alone, the shape comparison, for the next `Compare` to go on from, with these same arguments: so
   /// that `Follow` can be asked in between.
+  /// The shapes are taken from `shapesOf` where it has taken those of the same frame, as far as `end`.
   void Take(std::span<const Batch> batches, std::span<const std::uint64_t> versions, Vector2Int size, bool kept,
-            std::size_t end = SIZE_MAX);
+            std::size_t end = SIZE_MAX, const Damage* shapesOf = nullptr);
   /// After `Take`, where it paired this frame's shapes with the last's, as it does at the same size: the place in this
   /// frame's order of drawing that goes with `lastPlace` in the last frame's, moved with the shape there as shapes come
   /// and go before it; elsewhere `lastPlace` itself.
@@ -67,7 +73,8 @@ class Damage final {
   }
   /// Takes the shapes before `end` as the last frame's, as if they had been compared and drawn, without finding where
   /// anything changed: where they were drawn otherwise.
-  void Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end);
+  void Adopt(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end,
+             const Damage* shapesOf = nullptr);
 
   /// Of the last comparison: whether the whole picture is to be drawn again, from a clear of all of it.
   bool IsWhole() const { return whole; }
@@ -100,13 +107,16 @@ class Damage final {
 
  private:
   /// The damaged region's rectangles, merged until they are few and apart, and cut where that saves drawing.
-  void PlanRects(std::span<const Batch> batches, std::span<const Cover> covers, int drawCalls, const DrawCosts& costs);
+  void PlanRects(int drawCalls, const DrawCosts& costs);
   /// The one rectangle of the whole picture, and what shows in it.
-  void DrawAll(std::span<const Batch> batches, std::span<const Cover> covers);
+  void DrawAll(std::span<const Batch> batches);
   /// Finds again, in the rectangles of those bits, which shapes show; where they are pieces of rectangle `within`,
   /// among those that showed there.
   void Measure(std::uint32_t which = ~0u, std::size_t within = Occlusion::kMostRects);
   DrawnShapes Drawn() const { return {comparison.Shapes(), &occlusion, drawnFrom}; }
+  /// This frame's shapes before `end`, from `shapesOf` where it holds them.
+  void Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end,
+                const Damage* shapesOf);
 
   Vector2Int size{};
   /// Whether this frame's shapes were paired with the last's, whether they were compared to find what to draw again,
@@ -118,6 +128,7 @@ class Damage final {
   std::size_t batchCount = 0;
   std::size_t drawnFrom = 0;
   ShapeComparison comparison;
+  SolidParts solidParts;
   DamagedRegion region;
   Occlusion occlusion;
   RegionCuts cuts;

@@ -13,8 +13,7 @@ constexpr int kCheapMerge = 32 * 32;
 
 }  // namespace
 
-bool DamagedRegion::Find(const ShapeComparison& compared, std::span<const Batch> batches,
-                         std::span<const BatchCover> covers, Vector2Int pictureSize) {
+bool DamagedRegion::Find(const ShapeComparison& compared, SolidParts& parts, Vector2Int pictureSize) {
   SetWhole(pictureSize);
   rects.clear();
   const std::span<const ComparedShape> shapes = compared.Shapes();
@@ -25,7 +24,7 @@ bool DamagedRegion::Find(const ShapeComparison& compared, std::span<const Batch>
   for (std::size_t i = 0; i < lastShapes.size() && !changed; ++i) changed = compared.Gone(i);
   if (!changed) return true;
   // A shape that changed under a solid one that stands still, drawn after it in both frames, changes no pixel there.
-  FindStillCovers(compared, batches, covers);
+  FindStillCovers(compared, parts);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     if (!compared.Unchanged(i)) Mark(shapes[i].bounds, static_cast<std::int32_t>(i), -1);
   }
@@ -75,18 +74,15 @@ void DamagedRegion::Mark(const PixelRect& bounds, std::int32_t place, std::int32
   }
 }
 
-void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<const Batch> batches,
-                                    std::span<const BatchCover> covers) {
+void DamagedRegion::FindStillCovers(const ShapeComparison& compared, SolidParts& parts) {
   // Only a large one hides enough to be worth the asking.
   constexpr int kLeastCover = 64 * 64;
   stillCovers.clear();
-  solids.clear();
   const std::span<const ComparedShape> shapes = compared.Shapes();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const ComparedShape& shape = shapes[i];
-    if (!compared.Unchanged(i) || shape.bounds.Area() < kLeastCover || shape.batch >= covers.size()) continue;
-    AddSolidParts(batches[shape.batch], shape.place, covers[shape.batch], solids);
-    for (const PixelRect& solid : solids) {
+    if (!compared.Unchanged(i) || shape.bounds.Area() < kLeastCover) continue;
+    for (const PixelRect& solid : parts.Of(i)) {
       // The cells inside it; those at the picture's far edges end there.
       const glm::ivec2 from = (solid.min + grid.side - 1) / grid.side;
       glm::ivec2 to = solid.max / grid.side;
@@ -96,7 +92,6 @@ void DamagedRegion::FindStillCovers(const ShapeComparison& compared, std::span<c
       if (solid.Area() >= kLeastCover && from.x < to.x && from.y < to.y)
         stillCovers.push_back({from, to, static_cast<std::int32_t>(i), compared.PartnerOf(i)});
     }
-    solids.clear();
   }
 }
 

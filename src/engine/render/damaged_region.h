@@ -7,6 +7,7 @@
 #include "engine/render/cell_grid.h"
 #include "engine/render/occlusion.h"
 #include "engine/render/shape_comparison.h"
+#include "engine/render/solid_parts.h"
 
 namespace tavrin {
 
@@ -23,8 +24,7 @@ class DamagedRegion final {
 
   /// Marks the changes that `shapes` found over a picture of `size`, and gathers them into rectangles; false where
   /// they are too scattered for that.
-  bool Find(const ShapeComparison& shapes, std::span<const Batch> batches, std::span<const BatchCover> covers,
-            Vector2Int size);
+  bool Find(const ShapeComparison& shapes, SolidParts& parts, Vector2Int size);
   /// All of a picture of `size`, as one rectangle, with no cell marked.
   void SetWhole(Vector2Int size);
 
@@ -54,8 +54,7 @@ class DamagedRegion final {
   /// shape in this frame's order, past `place`, or in the last frame's, past `lastPlace`: nothing under it shows.
   void Mark(const PixelRect& bounds, std::int32_t place, std::int32_t lastPlace);
   /// Of the shapes that are the same as in the last frame, where the large ones are solid.
-  void FindStillCovers(const ShapeComparison& shapes, std::span<const Batch> batches,
-                       std::span<const BatchCover> covers);
+  void FindStillCovers(const ShapeComparison& shapes, SolidParts& parts);
   /// The groups of marked cells that touch, each as the rectangle around it; false past `kMostGroups`.
   bool GatherGroups();
   void MergeCheap();
@@ -65,7 +64,6 @@ class DamagedRegion final {
   std::vector<std::uint8_t> marks;
   std::vector<std::int32_t> stack;
   std::vector<PixelRect> rects;
-  std::vector<PixelRect> solids;
   std::vector<StillCover> stillCovers;
   /// Of the still covers drawn after the shape being marked, those over its cells.
   std::vector<StillCover> overCells;

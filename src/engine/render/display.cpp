@@ -201,8 +201,9 @@ bool Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
                       damage.AreaBetween(stillDrawnEnd, stillEnd) <=
                           static_cast<long long>(costs.mostMovedShare * viewport.size.x * viewport.size.y);
   const int callsBefore = window->DrawCalls();
+  // The screen's comparison has taken this frame's shapes already.
   stillDamage.Compare(batches, versions, covers, viewport.size, kept, mostDrawCalls,
-                      {.end = adding ? stillDrawnEnd : stillEnd, .priced = false}, costs);
+                      {.end = adding ? stillDrawnEnd : stillEnd, .priced = false, .shapesOf = &damage}, costs);
   if (kept && Replaced(viewport.size)) {
     // Not drawn: the end goes back to the first shape, and grows again from there as the new shapes repay it.
     stillEnd = 0;
@@ -227,11 +228,11 @@ bool Display::PaintStill(std::span<const Batch> batches, const Viewport& viewpor
     window->BeginScreen(viewport, background, {}, &*still);
     if (AddToStill(batches, mostDrawCalls - (window->DrawCalls() - callsBefore))) {
       stillPixels.still += damage.AreaBetween(stillDrawnEnd, stillEnd);
-      stillDamage.Adopt(batches, versions, stillEnd);
+      stillDamage.Adopt(batches, versions, stillEnd, &damage);
     } else {
       // Too scattered over the batches: the picture is drawn again with them.
       stillDamage.Compare(batches, versions, covers, viewport.size, false, mostDrawCalls,
-                          {.end = stillEnd, .priced = false}, costs);
+                          {.end = stillEnd, .priced = false, .shapesOf = &damage}, costs);
       count();
       window->BeginScreen(viewport, background, &*still);
       DrawRects(stillDamage, batches);

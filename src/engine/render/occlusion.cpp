@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/render/opaque_quad.h"
 #include "engine/render/pixel_rects.h"
+#include "engine/render/solid_parts.h"
 
 namespace tavrin {
 
@@ -53,25 +55,22 @@ void AddSolidParts(const Batch& batch, std::size_t place, const BatchCover& cove
   }
 }
 
-void Occlusion::FindSolids(std::span<const Batch> batches, std::span<const BatchCover> covers,
-                           std::span<const ComparedShape> shapes, std::span<const PixelRect> rects,
+void Occlusion::FindSolids(SolidParts& parts, std::span<const ComparedShape> shapes, std::span<const PixelRect> rects,
                            const CellGrid& cellGrid) {
   grid = cellGrid;
   // Only what is drawn in the rectangles hides anything there, and cuts keep within them.
   solids.clear();
   solidRanges.resize(shapes.size());
-  reach.resize(shapes.size());
   for (std::size_t s = 0; s < shapes.size(); ++s) {
     const ComparedShape& shape = shapes[s];
     const std::size_t first = solids.size();
-    if (shape.batch < covers.size() &&
-        std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.Overlaps(shape.bounds); }))
-      AddSolidParts(batches[shape.batch], shape.place, covers[shape.batch], solids);
+    if (std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.Overlaps(shape.bounds); })) {
+      // The pixels of a solid part lie inside its quad, and so within the shape's bounds, which the measure relies on.
+      for (const PixelRect& part : parts.Of(s)) solids.push_back(part.Intersection(shape.bounds));
+    }
     if (solids.size() > std::numeric_limits<std::uint32_t>::max())
       throw std::length_error("A frame has more solid parts than its occlusion can number");
     solidRanges[s] = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(solids.size() - first)};
-    reach[s] = shape.bounds;
-    for (std::size_t p = first; p < solids.size(); ++p) reach[s] = Around(reach[s], solids[p]);
   }
   hidden.assign(grid.CellCount(), 0);
   if (cellBlocks.size() != 2 * static_cast<std::size_t>(grid.side + 1) * (grid.side + 1)) {
@@ -204,38 +203,51 @@ void Occlusion::Measure(std::span<const ComparedShape> shapes, std::span<const P
   shapeCount = shapes.size();
   showsIn.resize(shapes.size());
   seen.resize(rects.size() * shapes.size());
+  for (std::uint32_t& in : showsIn) in &= ~which;
+  const std::uint32_t measured = rects.size() >= kMostRects ? which : which & ((std::uint32_t{1} << rects.size()) - 1);
+  // A piece of a rectangle hides all that the rectangle did in its cells, as both are whole cells: only the shapes
+  // that showed in the rectangle can show in its pieces, and only they hide anything there.
+  const bool inPieces = within < kMostRects;
+  if (inPieces) lookedFor.assign(shown[within].begin(), shown[within].end());
+  for (std::uint32_t m = measured; m != 0; m &= m - 1) shown[std::countr_zero(m)].clear();
   // Most shapes lie outside all of the rectangles measured, and are passed over by the box around them.
   std::optional<PixelRect> around;
-  for (std::size_t r = 0; r < rects.size(); ++r) {
-    if ((which >> r & 1) != 0 && !rects[r].IsEmpty()) around = around ? around->Union(rects[r]) : rects[r];
+  for (std::uint32_t m = measured; m != 0; m &= m - 1) {
+    const PixelRect& rect = rects[std::countr_zero(m)];
+    if (!rect.IsEmpty()) around = around ? around->Union(rect) : rect;
   }
-  const auto reaches = [&](const PixelRect& rect) { return around && rect.Overlaps(*around); };
+  if (!around) return;
   // From the front back, so that what a shape hides is known before the shapes under it are looked at.
-  for (std::size_t i = shapes.size(); i-- > 0;) {
-    // A piece of a rectangle hides all that the rectangle did in its cells, as both are whole cells.
-    const bool mayShow = within >= kMostRects || (showsIn[i] >> within & 1) != 0;
-    showsIn[i] &= ~which;
-    if (!reaches(reach[i])) continue;
-    const std::size_t rectsReached = mayShow && reaches(shapes[i].bounds) ? rects.size() : 0;
-    for (std::size_t r = 0; r < rectsReached; ++r) {
-      if ((which >> r & 1) == 0) continue;
+  const auto visit = [&](std::size_t i) {
+    if (!shapes[i].bounds.Overlaps(*around)) return;
+    std::uint32_t showsNow = 0;
+    for (std::uint32_t m = measured; m != 0; m &= m - 1) {
+      const int r = std::countr_zero(m);
       const PixelRect part = shapes[i].bounds.Intersection(rects[r]);
       if (part.IsEmpty()) continue;
-      const PixelRect shown = ShownCells(part);
-      seen[r * shapes.size() + i] = shown;
-      if (!shown.IsEmpty()) showsIn[i] |= 1u << r;
+      const PixelRect cells = ShownCells(part);
+      seen[r * shapes.size() + i] = cells;
+      if (cells.IsEmpty()) continue;
+      showsNow |= 1u << r;
+      shown[r].push_back(static_cast<std::uint32_t>(i));
     }
-    // Only what is in the rectangles, under a shape still to be visited, is ever asked about.
-    if (i == 0) break;
+    showsIn[i] |= showsNow;
+    // Only what is under a shape still to be visited is ever asked about.
+    if (i == 0 || showsNow == 0) return;
     for (const PixelRect& solidPart : SolidsOf(i)) {
-      if (!reaches(solidPart)) continue;
-      for (std::size_t r = 0; r < rects.size(); ++r) {
-        if ((which >> r & 1) == 0) continue;
-        const PixelRect solid = solidPart.Intersection(rects[r]);
+      if (!solidPart.Overlaps(*around)) continue;
+      for (std::uint32_t m = showsNow; m != 0; m &= m - 1) {
+        const PixelRect solid = solidPart.Intersection(rects[std::countr_zero(m)]);
         if (!solid.IsEmpty()) Hide(solid);
       }
     }
+  };
+  if (inPieces) {
+    for (auto i = lookedFor.rbegin(); i != lookedFor.rend(); ++i) visit(*i);
+  } else {
+    for (std::size_t i = shapes.size(); i-- > 0;) visit(i);
   }
+  for (std::uint32_t m = measured; m != 0; m &= m - 1) std::ranges::reverse(shown[std::countr_zero(m)]);
 }
 
 }  // namespace tavrin

@@ -12,6 +12,8 @@
 
 namespace tavrin {
 
+class SolidParts;
+
 /// What of a batch's shapes hides all that is under it. A pixel drawn with full alpha, in the texture and in the vertex
 /// colour, takes the colour drawn exactly.
 struct BatchCover {
@@ -35,15 +37,18 @@ std::uint8_t CellBlocks(int side, int from, int to, bool inside);
 /// The shapes are visited from the front back. Each cell of the grid keeps a 64-bit mask of its eight by eight blocks
 /// of pixels that a solid part drawn later covers whole; a shape shows in a rectangle where any block that it touches
 /// there is not yet covered, and the rectangle of cells around where it shows is kept for the cuts. Since most shapes
-/// show in the first cells looked at from each side, each line of cells is searched only from its ends.
+/// show in the first cells looked at from each side, each line of cells is searched only from its ends. A shape that
+/// shows nowhere in a rectangle hides nothing more there, as its solid parts lie within its bounds, all of whose
+/// blocks are covered already; so only those that show hide anything. The shapes that show in each rectangle are
+/// listed too, so that the stages after this one, and the pieces of a rectangle, look through those alone.
 class Occlusion final {
  public:
   /// Rectangles are kept as bits of a word for each shape.
   static constexpr std::size_t kMostRects = 32;
 
-  /// Finds the solid parts of the shapes that reach into the rectangles, and forgets all that was hidden.
-  void FindSolids(std::span<const Batch> batches, std::span<const BatchCover> covers,
-                  std::span<const ComparedShape> shapes, std::span<const PixelRect> rects, const CellGrid& grid);
+  /// Takes the solid parts of the shapes that reach into the rectangles, and forgets all that was hidden.
+  void FindSolids(SolidParts& parts, std::span<const ComparedShape> shapes, std::span<const PixelRect> rects,
+                  const CellGrid& grid);
   /// For each rectangle of those bits, whose cells are not yet hidden, the shapes that show in it; the others stay as
   /// they were. `rects` must hold at most `kMostRects`. Where they are pieces, of whole cells, of rectangle `within`
   /// as last measured, only the shapes that showed there are looked for in them.
@@ -60,6 +65,8 @@ class Occlusion final {
   std::uint32_t ShownIn(std::size_t shape, std::size_t rectCount) const {
     return rectCount >= kMostRects ? showsIn[shape] : showsIn[shape] & ((std::uint32_t{1} << rectCount) - 1);
   }
+  /// The shapes that show in the rectangle, in the order of drawing.
+  std::span<const std::uint32_t> ShownShapes(std::size_t rect) const { return shown[rect]; }
   /// The cells around where it shows there.
   const PixelRect& SeenIn(std::size_t shape, std::size_t rect) const { return seen[rect * shapeCount + shape]; }
   /// Where the shape hides what is under it, in pixels.
@@ -100,18 +107,20 @@ class Occlusion final {
   /// first pixel and then its end.
   std::vector<std::uint8_t> cellBlocks;
   std::size_t shapeCount = 0;
-  /// Of the pixels whose centres are well inside where a shape is solid, and each shape's of them.
+  /// Of the pixels whose centres are well inside where a shape is solid, and each shape's of them: all within its
+  /// bounds.
   std::vector<PixelRect> solids;
   std::vector<Range> solidRanges;
-  /// Of each shape, the rectangle around it and its solid parts: one that lies outside all that is measured is passed
-  /// over at once.
-  std::vector<PixelRect> reach;
   /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
   std::vector<std::uint64_t> hidden;
   /// For each shape, a bit for each rectangle it shows in.
   std::vector<std::uint32_t> showsIn;
   /// For each rectangle and then each shape, the cells around where it shows there.
   std::vector<PixelRect> seen;
+  /// For each rectangle, the shapes that show in it, in the order of drawing.
+  std::array<std::vector<std::uint32_t>, kMostRects> shown;
+  /// Those that showed in the rectangle whose pieces are being measured.
+  std::vector<std::uint32_t> lookedFor;
 };
 
 /// Of a frame's shapes, those drawn again in each rectangle: shown there, from `from` on; those before it are copied
@@ -121,10 +130,10 @@ struct DrawnShapes {
   const Occlusion* occlusion = nullptr;
   std::size_t from = 0;
 
-  bool In(std::size_t shape, std::size_t rect) const { return shape >= from && occlusion->ShowsIn(shape, rect); }
-  /// The rectangles, of the first `rectCount`, that it is drawn in, as bits.
-  std::uint32_t RectsOf(std::size_t shape, std::size_t rectCount) const {
-    return shape >= from ? occlusion->ShownIn(shape, rectCount) : 0;
+  /// Those drawn again in the rectangle, in the order of drawing.
+  std::span<const std::uint32_t> InRect(std::size_t rect) const {
+    const std::span<const std::uint32_t> all = occlusion->ShownShapes(rect);
+    return all.subspan(static_cast<std::size_t>(std::ranges::lower_bound(all, from) - all.begin()));
   }
 };
 

@@ -1,7 +1,6 @@
 #include "engine/render/redraw_plan.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -20,9 +19,8 @@ void RedrawPlan::Note(const DrawnShapes& drawn, std::span<const PixelRect> rects
   FindCopied(drawn);
   batchCount = batches;
   spans.assign(rects.size() * batchCount, {});
-  for (std::size_t i = drawn.from; i < drawn.shapes.size(); ++i) {
-    for (std::uint32_t in = drawn.RectsOf(i, rects.size()); in != 0; in &= in - 1)
-      spans[std::countr_zero(in) * batchCount + drawn.shapes[i].batch].count = 1;
+  for (std::size_t r = 0; r < rects.size(); ++r) {
+    for (const std::uint32_t i : drawn.InRect(r)) spans[r * batchCount + drawn.shapes[i].batch].count = 1;
   }
 }
 
@@ -46,8 +44,7 @@ void RedrawPlan::GatherIndices(std::span<const Batch> batches, const DrawnShapes
   spans.assign(rects.size() * batchCount, {});
   drawnIndices.clear();
   for (std::size_t r = 0; r < rects.size(); ++r) {
-    for (std::size_t i = 0; i < drawn.shapes.size(); ++i) {
-      if (!drawn.In(i, r)) continue;
+    for (const std::uint32_t i : drawn.InRect(r)) {
       const ComparedShape& shape = drawn.shapes[i];
       const Batch& batch = batches[shape.batch];
       const int first = batch.StartOf(shape.place).index;
@@ -92,8 +89,7 @@ void RedrawPlan::LeaveOutHidden(const DrawnShapes& drawn, std::span<const PixelR
   for (int hole = 0; hole < kMostHoles; ++hole) {
     long long most = 0;
     PixelRect best;
-    for (std::size_t s = drawn.from; s < drawn.shapes.size(); ++s) {
-      if (!drawn.occlusion->ShowsIn(s, r)) continue;
+    for (const std::uint32_t s : drawn.InRect(r)) {
       for (const PixelRect& solidPart : drawn.occlusion->SolidsOf(s)) {
         const PixelRect solid = solidPart.Intersection(rects[r]);
         if (solid.IsEmpty()) continue;

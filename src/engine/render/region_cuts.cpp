@@ -115,10 +115,9 @@ int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, 
   const auto at = [&](int x, int y) -> std::int64_t& { return table[static_cast<std::size_t>(y) * stride + x]; };
   shownHere.clear();
   int callsHere = 0;
-  for (std::uint32_t i = 0; i < drawn.shapes.size(); ++i) {
+  for (const std::uint32_t i : drawn.InRect(r)) {
     // In a piece of the rectangle, those that show in the piece.
-    if (!drawn.In(i, r) || !drawn.shapes[i].bounds.Overlaps(rect) || !drawn.occlusion->SeenIn(i, r).Overlaps(cells))
-      continue;
+    if (!drawn.shapes[i].bounds.Overlaps(rect) || !drawn.occlusion->SeenIn(i, r).Overlaps(cells)) continue;
     if (shownHere.empty() || drawn.shapes[shownHere.back()].batch != drawn.shapes[i].batch) ++callsHere;
     shownHere.push_back(i);
     // Each shape adds one to the cells of its part, marked at the part's corners and spread by the sums below.

@@ -58,6 +58,18 @@ void ShapeComparison::Describe(std::span<const Batch> batches, std::span<const s
   std::ranges::sort(sorted, [&](std::uint32_t a, std::uint32_t b) {
     return shapes[a].hash != shapes[b].hash ? shapes[a].hash < shapes[b].hash : a < b;
   });
+  describedEnd = end;
+}
+
+void ShapeComparison::DescribeFirst(const ShapeComparison& other, std::size_t end) {
+  const std::size_t count = std::min(end, other.shapes.size());
+  shapes.assign(other.shapes.begin(), other.shapes.begin() + static_cast<std::ptrdiff_t>(count));
+  describedEnd = end;
+  // Of the other's order by hash and then by place, those taken keep theirs.
+  sorted.clear();
+  for (const std::uint32_t s : other.sorted) {
+    if (s < count) sorted.push_back(s);
+  }
 }
 
 void ShapeComparison::Match() {
@@ -126,6 +138,7 @@ void ShapeComparison::Match() {
 void ShapeComparison::Advance() {
   std::swap(shapes, lastShapes);
   std::swap(sorted, lastSorted);
+  describedEnd = 0;
 }
 
 }  // namespace tavrin

@@ -35,6 +35,11 @@ class ShapeComparison final {
   /// Takes this frame's shapes, those before `end` in the order of drawing. `versions` has a number for each batch
   /// that changes whenever the pixels of its texture do. Throws `std::length_error` past `kMostShapes`.
   void Describe(std::span<const Batch> batches, std::span<const std::uint64_t> versions, std::size_t end = SIZE_MAX);
+  /// Takes the shapes before `end` of those that `other` took, as `Describe` would of the same batches: of the same
+  /// frame, where it took those at least.
+  void DescribeFirst(const ShapeComparison& other, std::size_t end);
+  /// Whether the shapes taken are all of those before `end`.
+  bool Holds(std::size_t end) const { return describedEnd >= end; }
   /// Pairs this frame's shapes with the last's.
   void Match();
   /// This frame's shapes become the last frame's.
@@ -59,6 +64,8 @@ class ShapeComparison final {
  private:
   std::vector<ComparedShape> shapes;
   std::vector<ComparedShape> lastShapes;
+  /// The end that the shapes were taken up to.
+  std::size_t describedEnd = 0;
   /// Indices of the shapes, by hash and then by order.
   std::vector<std::uint32_t> sorted;
   std::vector<std::uint32_t> lastSorted;

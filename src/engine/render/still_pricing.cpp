@@ -91,6 +91,8 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
     if (!compared.Unchanged(s) && !part.IsEmpty()) changes.push_back({s, part});
   }
   const std::size_t came = changes.size();
+  FindCame(came, size);
+  const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;
   // A shape that has gone was drawn at the place in this frame's order that goes with its own in the last's.
   for (std::size_t gone = 0; gone < lastShapes.size(); ++gone) {
     const std::size_t s = compared.PlaceOfLast(gone);
@@ -103,11 +105,24 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
       const glm::ivec2 grown = glm::abs((change.rect.max - change.rect.min) - (part.max - part.min));
       return change.rect.Overlaps(part) && grown.x <= kSizeMoved && grown.y <= kSizeMoved && !change.moved;
     };
-    const auto partner = std::find_if(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(came), moved);
-    if (partner == changes.begin() + static_cast<std::ptrdiff_t>(came)) {
+    // The first of those that came, in their order, that it moved to: one of about its size that overlaps it has its
+    // top left corner less than that size, and the leeway, before the part's.
+    const glm::ivec2 from = glm::max((part.min - (part.max - part.min) - kSizeMoved) / kStillCell, glm::ivec2(0));
+    const glm::ivec2 to = glm::min((part.max - 1) / kStillCell + 1, coarse);
+    std::size_t partner = came;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        const std::size_t cell = static_cast<std::size_t>(y) * coarse.x + x;
+        for (std::size_t n = cameStarts[cell]; n < cameStarts[cell + 1] && cameByCell[n] < partner; ++n) {
+          if (moved(changes[cameByCell[n]])) partner = cameByCell[n];
+        }
+      }
+    }
+    if (partner == came) {
       changes.push_back({s, part});
     } else {
-      *partner = {std::min(partner->place, s), Around(partner->rect, part), true};
+      Change& change = changes[partner];
+      change = {std::min(change.place, s), Around(change.rect, part), true};
     }
   }
   // A place past a change redraws the change's pixels, and the part there of each shape before the place. So each
@@ -142,6 +157,21 @@ void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnSh
   }
 }
 
+void StillPricing::FindCame(std::size_t came, Vector2Int size) {
+  // Counted for each coarse cell first, then laid out, each cell's after the last's, in their order.
+  const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;
+  cameStarts.assign(static_cast<std::size_t>(coarse.x) * coarse.y + 1, 0);
+  const auto cellOf = [&](const Change& change) {
+    const glm::ivec2 at = change.rect.min / kStillCell;
+    return static_cast<std::size_t>(at.y) * coarse.x + at.x;
+  };
+  for (std::size_t c = 0; c < came; ++c) ++cameStarts[cellOf(changes[c]) + 1];
+  for (std::size_t cell = 1; cell < cameStarts.size(); ++cell) cameStarts[cell] += cameStarts[cell - 1];
+  cameByCell.resize(came);
+  filled.assign(cameStarts.begin(), cameStarts.end() - 1);
+  for (std::size_t c = 0; c < came; ++c) cameByCell[filled[cellOf(changes[c])]++] = static_cast<std::uint32_t>(c);
+}
+
 void StillPricing::FindNear(std::span<const ComparedShape> shapes, const PixelRect& around, Vector2Int size) {
   // Counted for each coarse cell first, then laid out, each cell's after the last's.
   const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;
@@ -161,8 +191,8 @@ void StillPricing::FindNear(std::span<const ComparedShape> shapes, const PixelRe
   visit([&](std::size_t cell, std::size_t) { ++nearStarts[cell + 1]; });
   for (std::size_t cell = 1; cell < nearStarts.size(); ++cell) nearStarts[cell] += nearStarts[cell - 1];
   near.resize(nearStarts.back());
-  nearFilled.assign(nearStarts.begin(), nearStarts.end() - 1);
-  visit([&](std::size_t cell, std::size_t s) { near[nearFilled[cell]++] = static_cast<std::uint32_t>(s); });
+  filled.assign(nearStarts.begin(), nearStarts.end() - 1);
+  visit([&](std::size_t cell, std::size_t s) { near[filled[cell]++] = static_cast<std::uint32_t>(s); });
 }
 
 void StillPricing::AddBroadSavings(const ShapeComparison& compared, const DrawnShapes& drawn,

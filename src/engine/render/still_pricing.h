@@ -57,6 +57,8 @@ class StillPricing final {
                       Vector2Int size);
   void AddBroadSavings(const ShapeComparison& compared, const DrawnShapes& drawn, std::span<const PixelRect> rects,
                        Vector2Int size, const DrawCosts& costs);
+  /// Lays out `cameByCell`, of the first `came` changes.
+  void FindCame(std::size_t came, Vector2Int size);
   /// Lays out `near`, of the shapes that reach `around` in a picture of `size`.
   void FindNear(std::span<const ComparedShape> shapes, const PixelRect& around, Vector2Int size);
   /// What moving the end from `current` to `best` costs.
@@ -82,7 +84,12 @@ class StillPricing final {
   /// `c` from `nearStarts[c]` up to `nearStarts[c + 1]`.
   std::vector<std::uint32_t> near;
   std::vector<std::size_t> nearStarts;
-  std::vector<std::size_t> nearFilled;
+  /// The changes of shapes that came, or changed, by the coarse cell of their top left corner: those of cell `c` from
+  /// `cameStarts[c]` up to `cameStarts[c + 1]`, in their order.
+  std::vector<std::uint32_t> cameByCell;
+  std::vector<std::size_t> cameStarts;
+  /// Where each coarse cell's list is being filled, as those lists are laid out.
+  std::vector<std::size_t> filled;
   /// For each coarse cell, how many shapes before the place cover it, and whether one of them changed.
   std::vector<std::uint32_t> stillCover;
   std::vector<std::uint8_t> stillChanged;
