@@ -3,13 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/plain_quads.h"
+
 namespace tavrin {
 namespace {
 
 constexpr Vector2Int kSize{400, 400};
 
 /// Frames of plain quads, in pixels from the top left, each compared with the one before.
-class DamagedRegionTest : public testing::Test {
+class DamagedRegionTest : public testing::Test, protected PlainQuadsFrame {
  protected:
   DamagedRegionTest() { Frame({}); }
 
@@ -20,20 +22,10 @@ class DamagedRegionTest : public testing::Test {
       list.AddRect({{q.min.x, kSize.y - q.max.y}, {q.max.x, kSize.y - q.min.y}},
                    i < colors.size() ? colors[i] : Color::White().WithAlpha(0.5f));
     }
-    versions.assign(list.Batches().size(), 1);
-    covers.assign(list.Batches().size(), {.plain = true});
-    comparison.Advance();
-    comparison.Describe(list.Batches(), versions);
-    comparison.Match();
-    parts.Begin(list.Batches(), covers, comparison.Shapes(), &comparison);
+    Compare();
     return region.Find(comparison, parts, kSize);
   }
 
-  DrawList list;
-  std::vector<std::uint64_t> versions;
-  std::vector<BatchCover> covers;
-  ShapeComparison comparison;
-  SolidParts parts;
   DamagedRegion region;
 };
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/solid_parts.h"
+#include "support/plain_quads.h"
 
 namespace tavrin {
 namespace {
@@ -36,29 +36,18 @@ TEST(CellBlocksTest, AreThoseInsideOrTouchedPixelByPixelForEverySpanOfCellsWideA
 constexpr Vector2Int kSize{400, 400};
 
 /// A frame of plain quads, in pixels from the top left, and where they are solid.
-class OcclusionTest : public testing::Test {
+class OcclusionTest : public testing::Test, protected PlainQuadsFrame {
  protected:
   void Frame(const std::vector<std::pair<Rect, Color>>& quads) {
     list.Begin(kSize);
     for (const auto& [q, color] : quads)
       list.AddRect({{q.min.x, kSize.y - q.max.y}, {q.max.x, kSize.y - q.min.y}}, color);
-    versions.assign(list.Batches().size(), 1);
-    covers.assign(list.Batches().size(), {.plain = true});
-    comparison.Advance();
-    comparison.Describe(list.Batches(), versions);
-    comparison.Match();
-    parts.Begin(list.Batches(), covers, comparison.Shapes(), &comparison);
+    Compare();
   }
   std::vector<std::uint32_t> Shown(const Occlusion& measured, std::size_t rect) const {
     const std::span<const std::uint32_t> shown = measured.ShownShapes(rect);
     return {shown.begin(), shown.end()};
   }
-
-  DrawList list;
-  std::vector<std::uint64_t> versions;
-  std::vector<BatchCover> covers;
-  ShapeComparison comparison;
-  SolidParts parts;
 };
 
 TEST_F(OcclusionTest, TheShapesShownInARectangleAreListedInOrderAndItsPiecesFindThemAsAFreshMeasureDoes) {
