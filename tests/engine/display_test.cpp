@@ -278,6 +278,51 @@ TEST_F(DisplayTest, WhereANewScreenTakesThePlaceOfTheCopiedShapesTheyAreDrawnOnT
   }
 }
 
+TEST_F(DisplayTest, ShapesThatComeBeforeAllWhenNoneIsCopiedAreDrawnOnTheWindowNotOnTheCopiedPicture) {
+  // Under a dimmer fading over all of it, layers stand still and are copied in; then they move in every frame, as a
+  // level's cover sweeps over the screen, so that none is copied; then they stand again, and a new board comes in
+  // under them all.
+  std::vector<Object*> layers;
+  for (int i = 0; i < 4; ++i) {
+    Object& layer = AddSprite(root, "board/pattern/stars_straight").GetObject();
+    layer.SetLocalScale(3.5f);
+    layer.Get<SpriteRenderer>().SetSortingOrder(-4);
+    layers.push_back(&layer);
+  }
+  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
+  dimmer.GetObject().SetLocalScale(10);
+  const auto place = [&](float shift) {
+    for (int i = 0; i < 4; ++i) layers[i]->SetLocalPosition({shift - 0.4f + 0.25f * i, 0.15f * (i % 2)});
+  };
+  Display::DrawnPixels drawn;
+  const auto frame = [&](int n) {
+    SCOPED_TRACE(n);
+    dimmer.SetColor(Color::Black().WithAlpha(0.01f * (n % 50)));
+    shot = display.Capture();
+    drawn = display.LastDrawnPixels();
+    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+  };
+  place(0);
+  for (int n = 0; n < 40; ++n) frame(n);
+  ASSERT_GT(display.StillShapes(), 0u);
+  for (int n = 40; n < 50; ++n) {
+    place(0.02f * (n - 39));
+    frame(n);
+  }
+  ASSERT_EQ(display.StillShapes(), 0u);
+
+  for (int i = 0; i < 3; ++i) {
+    Object& board = AddSprite(root, "board/pattern/stars_straight").GetObject();
+    board.SetLocalPosition({0.3f * i - 0.3f, -0.2f});
+    board.Get<SpriteRenderer>().SetSortingOrder(-5);
+  }
+  frame(50);
+  EXPECT_EQ(drawn.still, 0) << "The new board was not taken into the copied picture at once";
+  EXPECT_EQ(drawn.copied, 0);
+  for (int n = 51; n < 90; ++n) frame(n);
+  EXPECT_GT(drawn.copied, 0) << "Once it stands, what stands still is copied in again";
+}
+
 TEST_F(DisplayTest, LargeShapesThatComeToStandStillJoinTheCopiedPictureAFewInAFrame) {
   // Under a dimmer fading over all of it, layers over all of the screen slide and then stop at once. Drawing them all
   // over the copied picture in one frame would make that frame late, so they join it over several frames: these are

@@ -212,6 +212,22 @@ TEST_F(TextTest, GlyphsLongUnusedAreLetGoOnceTheRestFitOnFewerRows) {
     places.push_back(place);
   }
 
+  // Where each frame gives its spare time, the look waits for it, and no frame's drawing moves them.
+  GlyphCache spared;
+  filled(spared);
+  bool movedInSpareTime = false;
+  for (std::int64_t i = 0; i < kFramesToKeepUnused + 120; ++i) {
+    Frames();
+    spared.Get(shown);
+    const std::uint64_t layout = spared.Pages().at(0).layout;
+    spared.Trim();
+    ASSERT_EQ(spared.Pages().at(0).layout, layout) << "Moved in the drawing of frame " << i;
+    movedInSpareTime |= spared.UseSpareTime(1);
+  }
+  EXPECT_TRUE(movedInSpareTime);
+  EXPECT_EQ(texels(spared, spared.Get(shown)), ink);
+  EXPECT_LE(heldRows(spared), 2 * GlyphCache::kSmallestHeight);
+
   // All of them in use, they stay however long.
   GlyphCache kept;
   filled(kept);

@@ -154,11 +154,15 @@ void Display::PaintScreen(const FrameBuilder::Pass& pass, bool fresh) {
   const int callsBefore = window->DrawCalls();
   // A window of another size takes another still picture, once one has paid for a while again.
   if (still && still->Size() != window->PixelSize()) still.reset();
-  // The still shapes' end goes with the shape at it, as shapes come and go before it.
+  // The still shapes' end goes with the shape at it, as shapes come and go before it. An end at the first shape holds
+  // none, and those that come before it, as a level's board under the cover that swept over the last, are new: it
+  // stays there, and moves on only as they repay it, rather than taking them all into the picture at once, to draw
+  // them there and then go back for want of their repaying it.
   damage.Take(batches, versions, viewport.size, kept);
-  stillEnd = damage.Follow(stillEnd);
-  stillDrawnEnd = damage.Follow(stillDrawnEnd);
-  target = damage.Follow(target);
+  const auto follow = [this](std::size_t place) { return place == 0 ? 0 : damage.Follow(place); };
+  stillEnd = follow(stillEnd);
+  stillDrawnEnd = follow(stillDrawnEnd);
+  target = follow(target);
   std::size_t copied = fresh ? 0 : StillShapes();
   stillPixels = {};
   if (copied > 0 && !PaintStill(batches, viewport, background)) copied = 0;

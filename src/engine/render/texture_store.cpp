@@ -17,8 +17,14 @@ void TextureStore::Update() {
 void TextureStore::UseSpareTime(double seconds) {
   // The run's clock stands still within a frame: the time taken is the system's.
   const auto from = std::chrono::steady_clock::now();
-  glyphs.UseSpareTime(PerRun<GlyphCache>(), seconds);
-  atlas.UseSpareTime(seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+  const auto left = [&] {
+    return seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  };
+  GlyphCache& cache = PerRun<GlyphCache>();
+  // Glyphs moved together are copied anew here too, rather than in the next frame's drawing.
+  if (cache.UseSpareTime(seconds)) glyphs.Update(cache);
+  glyphs.UseSpareTime(cache, left());
+  atlas.UseSpareTime(left());
 }
 
 void TextureStore::Want(const Batch& batch) {

@@ -1,6 +1,7 @@
 #include "engine/text/glyph_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -98,15 +99,42 @@ void GlyphCache::Trim() {
   // Looking at every glyph now and then is enough: what is let go has been unused for long.
   constexpr std::int64_t kFramesBetweenLooks = 60;
   ++frame;
+  const bool spareTimeGiven = std::exchange(hadSpareTime, false);
   // If a single frame needed them all, forgetting would only draw every glyph anew in every frame.
   if (std::exchange(justTrimmed, false)) pagesToKeep = std::max(pagesToKeep, pages.size() + 1);
   if (pages.size() > pagesToKeep) {
     images.clear();
     pages.clear();
     justTrimmed = true;
-  } else if (frame % kFramesBetweenLooks == 0 && MostlyUnused()) {
-    Compact();
+    lookDue = false;
+    return;
   }
+  if (frame % kFramesBetweenLooks == 0) lookDue = true;
+  // A window that gives no spare time, as one offscreen, has the look made here.
+  if (lookDue && !spareTimeGiven) Look();
+}
+
+bool GlyphCache::UseSpareTime(double seconds) {
+  // A look is begun only if one as long as the last still ends in time, with this to spare; and after this many
+  // frames too short for it, in any case.
+  constexpr double kMargin = 1.5;
+  constexpr int kMostFramesWaited = 6;
+  hadSpareTime = true;
+  if (!lookDue) return false;
+  if (lastLook * kMargin > seconds && ++framesWaited <= kMostFramesWaited) return false;
+  framesWaited = 0;
+  // The run's clock stands still within a frame: the look is timed by the system's.
+  const auto from = std::chrono::steady_clock::now();
+  const bool moved = Look();
+  lastLook = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  return moved;
+}
+
+bool GlyphCache::Look() {
+  lookDue = false;
+  if (!MostlyUnused()) return false;
+  Compact();
+  return true;
 }
 
 void GlyphCache::Compact() {

@@ -71,11 +71,16 @@ class GlyphCache final {
   /// the rows held.
   static constexpr double kSecondsToKeepUnused = 20;
 
-  /// Valid until the next `Trim`.
+  /// Valid until the next `Trim` or `UseSpareTime`.
   const GlyphImage& Get(const GlyphKey& key);
-  /// Forgets everything if too much has gathered. If the glyphs drawn of late would fit on three quarters of the rows
-  /// held or fewer, lets go of the others and moves these together. Call it between frames.
+  /// Forgets everything if too much has gathered. Now and then it looks whether the glyphs drawn of late would fit on
+  /// three quarters of the rows held or fewer, and if so lets go of the others and moves these together: here, unless
+  /// the frame before gave its spare time to `UseSpareTime`, which then makes the look. Call it between frames.
   void Trim();
+  /// Between a frame drawn and its time to be shown, with `seconds` left, as the window's spare time: makes the look
+  /// that is due, where one as long as the last still ends in time, or it has waited a few frames for that, so that no
+  /// frame's drawing waits for it. True where it moved the glyphs together, and their pages are laid out anew.
+  bool UseSpareTime(double seconds);
 
   /// `TextureId::index` counts in these.
   const std::vector<Page>& Pages() const { return pages; }
@@ -111,6 +116,8 @@ class GlyphCache final {
   bool MostlyUnused() const;
   /// Keeps only those, on new pages, with the texels that they had.
   void Compact();
+  /// Moves the glyphs together if `MostlyUnused`; true if it did.
+  bool Look();
 
   std::map<GlyphKey, Entry> images;
   std::vector<Page> pages;
@@ -118,6 +125,13 @@ class GlyphCache final {
   bool justTrimmed = false;
   /// Counts the calls of `Trim`.
   std::int64_t frame = 0;
+  bool lookDue = false;
+  /// Whether the spare time of the last frame was given.
+  bool hadSpareTime = false;
+  /// Frames of spare time too short for the look that is due.
+  int framesWaited = 0;
+  /// What the last look took, in seconds.
+  double lastLook = 0;
 };
 
 }  // namespace tavrin
