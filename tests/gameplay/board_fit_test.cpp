@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/canvas/placement.h"
 #include "engine/render/sprite.h"
 #include "gameplay/hud/board_overlay_placer.h"
@@ -114,7 +116,7 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
             }
           }
           // The same with a lesson's words over the board, which lie on none of it where they find a place.
-          const std::map<const void*, std::vector<ScreenBox>> words{{&tuning, WordsPlaces()}};
+          const OverlayWants words{{&tuning, WordsPlaces()}};
           const auto taught = FixCameraForLevel::FitBoard(tuning, level, aspect, aspect >= 10.0f / 16, hud, words);
           ASSERT_TRUE(taught.placed) << where;
           const Seen under = SeeBoard(level, taught.size, aspect);
@@ -131,7 +133,7 @@ TEST_F(BoardFitTest, TheHudKeepsOffEveryBoardAtEveryShape) {
             ++placedWords;
           }
           // An error notice, which can come on any board, finds a place on each at every shape.
-          const std::map<const void*, std::vector<ScreenBox>> notice{{&tuning, NoticePlaces()}};
+          const OverlayWants notice{{&tuning, NoticePlaces()}};
           const auto warned = FixCameraForLevel::FitBoard(tuning, level, aspect, aspect >= 10.0f / 16, hud, notice);
           const auto noticeAt = warned.overlayPlaces.find(&tuning);
           if (noticeAt == warned.overlayPlaces.end()) {
@@ -195,8 +197,8 @@ TEST_F(BoardFitTest, TheLessonsFingerStaysInTheWindowAtEveryShape) {
       const float aspect = static_cast<float>(width) / static_cast<float>(height);
       for (const auto& hud : {FixCameraForLevel::Hud{}, FixCameraForLevel::Hud{.dots = 5, .hint = true}}) {
         for (const bool speaking : {false, true}) {
-          std::map<const void*, std::vector<ScreenBox>> words;
-          if (speaking) words[&tuning] = WordsPlaces();
+          OverlayWants words;
+          if (speaking) words.emplace_back(&tuning, WordsPlaces());
           const auto fit = FixCameraForLevel::FitBoard(tuning, board, aspect, aspect >= 10.0f / 16, hud, words);
           const Rect view = Rect::Around(center, {2 * fit.size * aspect, 2 * fit.size});
           const auto [across, up] = FingerStaysOnScreen::Sides(hand, way, view);
@@ -233,6 +235,31 @@ TEST(FingerSideTest, TheHandComesFromTheSideThatKeepsMoreOfItOnTheScreen) {
     EXPECT_EQ(FingerStaysOnScreen::Sides(hand, tips, screen), std::pair(across, up))
         << "tips " << tips.min.x << "," << tips.min.y << " to " << tips.max.x << "," << tips.max.y;
   }
+}
+
+TEST_F(BoardFitTest, OverlaysArePlacedInTheOrderThatTheyAskedWhereverTheyLie) {
+  // Two overlays that both want the top of an empty board's screen first, then its bottom; the later of the two in
+  // memory asks first, so that an order by address would place them the other way round.
+  CurrentBoardView() = BoardView({}, {0, 0}, 5, 9.0f / 16);
+  const ScreenBox top{{0.5f, 1}, {0, -200}, {800, 126}};
+  const ScreenBox bottom{{0.5f, 0}, {0, 200}, {800, 126}};
+  const std::array<char, 2> owners{};
+  const void* first = &owners[1];
+  const void* second = &owners[0];
+  BoardOverlays::Want(first, {top, bottom});
+  BoardOverlays::Want(second, {top, bottom});
+  EXPECT_EQ(BoardOverlays::PlaceOf(first), 0u);
+  EXPECT_EQ(BoardOverlays::PlaceOf(second), 1u);
+  // Asking again, with the same places, keeps the first its place.
+  BoardOverlays::Want(first, {top, bottom});
+  EXPECT_EQ(BoardOverlays::PlaceOf(first), 0u);
+  EXPECT_EQ(BoardOverlays::PlaceOf(second), 1u);
+  // Once it goes, the other takes the place that it left; one that comes after that asks after it.
+  BoardOverlays::Drop(first);
+  EXPECT_EQ(BoardOverlays::PlaceOf(first), std::nullopt);
+  EXPECT_EQ(BoardOverlays::PlaceOf(second), 0u);
+  BoardOverlays::Want(first, {top, bottom});
+  EXPECT_EQ(BoardOverlays::PlaceOf(first), 1u);
 }
 
 }  // namespace

@@ -53,13 +53,20 @@ bool BoardView::IsFree(const Rect& box) const {
 
 void BoardOverlays::Want(const void* owner, std::vector<ScreenBox> places) {
   BoardOverlays& overlays = PerRun<BoardOverlays>();
-  overlays.wanted[owner] = std::move(places);
+  const auto asked = std::ranges::find(overlays.wanted, owner, &OverlayWants::value_type::first);
+  if (asked == overlays.wanted.end()) {
+    overlays.wanted.emplace_back(owner, std::move(places));
+  } else {
+    asked->second = std::move(places);
+  }
   overlays.Changed();
 }
 
 void BoardOverlays::Drop(const void* owner) {
   BoardOverlays& overlays = PerRun<BoardOverlays>();
-  if (overlays.wanted.erase(owner) > 0) overlays.Changed();
+  if (std::erase_if(overlays.wanted, [owner](const auto& asked) { return asked.first == owner; }) > 0) {
+    overlays.Changed();
+  }
 }
 
 std::optional<std::size_t> BoardOverlays::PlaceOf(const void* owner) {
@@ -78,8 +85,7 @@ void BoardOverlays::Changed() {
   changed.Dispatch();
 }
 
-bool PlaceOverlays(BoardView& view, const std::map<const void*, std::vector<ScreenBox>>& wanted,
-                   std::map<const void*, std::size_t>& found) {
+bool PlaceOverlays(BoardView& view, const OverlayWants& wanted, std::map<const void*, std::size_t>& found) {
   bool all = true;
   for (const auto& [owner, places] : wanted) {
     const auto place =

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/grid/direction.h"
@@ -76,6 +77,11 @@ struct ScreenBox {
   }
 };
 
+/// What stands over the board, each overlay with the places that it can take, the preferred first; the overlays in the
+/// order in which they first asked, which is the order in which they are given places: one that was there first keeps
+/// its place, and the same game places them alike every time.
+using OverlayWants = std::vector<std::pair<const void*, std::vector<ScreenBox>>>;
+
 /// What stands over the board for a while, such as a lesson's words, with the places that it can take, the preferred
 /// first. The board's fit finds each of them a free place, and shows the board smaller, as far as it stays playable,
 /// where there is none; those that are given while no board is up take the first place that is free.
@@ -88,7 +94,7 @@ class BoardOverlays final {
   static std::optional<std::size_t> PlaceOf(const void* owner);
 
   /// For the fit: what is wanted, and what it found.
-  static const std::map<const void*, std::vector<ScreenBox>>& Wanted() { return PerRun<BoardOverlays>().wanted; }
+  static const OverlayWants& Wanted() { return PerRun<BoardOverlays>().wanted; }
   static void Give(std::map<const void*, std::size_t> found) { PerRun<BoardOverlays>().given = std::move(found); }
   /// After each change of what is wanted.
   static Event<>& OnChanged() { return PerRun<BoardOverlays>().changed; }
@@ -96,14 +102,13 @@ class BoardOverlays final {
  private:
   void Changed();
 
-  std::map<const void*, std::vector<ScreenBox>> wanted;
+  OverlayWants wanted;
   std::map<const void*, std::size_t> given;
   Event<> changed;
 };
 
-/// Gives each overlay the first of its places that is free in the view, and takes it there. Returns false if one of
-/// them found none.
-bool PlaceOverlays(BoardView& view, const std::map<const void*, std::vector<ScreenBox>>& wanted,
-                   std::map<const void*, std::size_t>& found);
+/// Gives each overlay, in their order, the first of its places that is free in the view, and takes it there. Returns
+/// false if one of them found none.
+bool PlaceOverlays(BoardView& view, const OverlayWants& wanted, std::map<const void*, std::size_t>& found);
 
 }  // namespace tavrin

@@ -136,8 +136,7 @@ GridSize FixCameraForLevel::GetGridSizeBasedOnWidth(float width) {
 }
 
 FixCameraForLevel::Fit FixCameraForLevel::FitBoard(const Tuning& tuning, ILevelSave& level, float aspect, bool tablet,
-                                                   Hud hud,
-                                                   const std::map<const void*, std::vector<ScreenBox>>& overlays) {
+                                                   Hud hud, const OverlayWants& overlays) {
   // One cell is one unit of the world.
   constexpr float kCell = 1;
   const Rect centers = GetLevelBound(level);

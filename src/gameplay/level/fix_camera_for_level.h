@@ -61,7 +61,7 @@ class FixCameraForLevel final : public Component, public virtual IReset {
   /// overlays are as `BoardOverlays` holds them: where they find no room, the board is shown smaller as far as that
   /// gives them room.
   static Fit FitBoard(const Tuning& tuning, ILevelSave& level, float aspect, bool tablet, Hud hud,
-                      const std::map<const void*, std::vector<ScreenBox>>& overlays = {});
+                      const OverlayWants& overlays = {});
 
   /// Reads `assets/tuning/camera.json`.
   FixCameraForLevel(Camera& camera, const ILevelSaveGameSetting& level);
