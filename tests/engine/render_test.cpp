@@ -63,9 +63,12 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenAgeAndAGroupAsOne) {
   last.Get<Marker>().SetSortingOrder(3);
   EXPECT_EQ(Drawn(), "bcdefgah");
   last.Get<Marker>().SetSortingOrder(-1);
+  EXPECT_EQ(Drawn(), "abcdefgh");
 
-  early.SetActive(false);
+  // Each change alone is seen: a new parent, then another activity.
   mover.SetParent(&inner);
+  EXPECT_EQ(Drawn(), "abcgdefh");
+  early.SetActive(false);
   EXPECT_EQ(Drawn(), "acgdefh");
 
   early.SetActive(true);

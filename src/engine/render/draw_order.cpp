@@ -5,13 +5,20 @@
 
 #include "engine/render/roster.h"
 #include "engine/run/run.h"
+#include "engine/scene/lifecycle.h"
 
 namespace tavrin {
 
 std::span<Renderer* const> DrawOrder::Sort() {
+  // Most frames change none of the members, their activity, their places or their parents, and so draw in the order of
+  // the last, which is known without reading each member again.
+  const std::span<Sortable* const> members = PerRun<Roster<Sortable>>().Members();
+  const Stamp stamp{PerRun<Lifecycle>().Changes(), Tracked::Cuts(), members.size()};
+  if (stamp == gatheredFrom) return sorted;
+  gatheredFrom = stamp;
   entries.clear();
   groups.clear();
-  for (Sortable* item : PerRun<Roster<Sortable>>().Members()) {
+  for (Sortable* item : members) {
     if (!item->IsActiveAndEnabled()) continue;
     const int age = static_cast<int>(entries.size());
     entries.push_back({kNoGroup, item->sortingLayer, item->sortingOrder, age, item});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +33,15 @@ class DrawOrder final {
     int age;
   };
 
+  /// What the entries are gathered from: while none of it has changed, they are the same.
+  struct Stamp {
+    std::uint64_t changes;
+    std::uint64_t cuts;
+    std::size_t members;
+
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+
   int GroupAround(const Object* object) const;
   void Flatten(int group);
 
@@ -42,6 +53,7 @@ class DrawOrder final {
   /// newest object with a group.
   std::vector<int> groupByObject;
   std::vector<Renderer*> sorted;
+  std::optional<Stamp> gatheredFrom;
 };
 
 }  // namespace tavrin

@@ -57,7 +57,6 @@ void AddSolidParts(const Batch& batch, std::size_t place, const BatchCover& cove
 
 void Occlusion::FindSolids(SolidParts& parts, std::span<const ComparedShape> shapes, std::span<const PixelRect> rects,
                            const CellGrid& cellGrid) {
-  grid = cellGrid;
   // Only what is drawn in the rectangles hides anything there, and cuts keep within them.
   solids.clear();
   solidRanges.resize(shapes.size());
@@ -72,7 +71,13 @@ void Occlusion::FindSolids(SolidParts& parts, std::span<const ComparedShape> sha
       throw std::length_error("A frame has more solid parts than its occlusion can number");
     solidRanges[s] = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(solids.size() - first)};
   }
-  hidden.assign(grid.CellCount(), 0);
+  if (cellGrid.count == grid.count && hidden.size() == grid.CellCount()) {
+    ClearHidden();
+  } else {
+    hidden.assign(cellGrid.CellCount(), 0);
+    hiddenFrom = hiddenTo = {};
+  }
+  grid = cellGrid;
   if (cellBlocks.size() != 2 * static_cast<std::size_t>(grid.side + 1) * (grid.side + 1)) {
     cellBlocks.clear();
     for (const bool inside : {false, true}) {
@@ -104,6 +109,13 @@ std::uint8_t Occlusion::BlocksOf(int cell, int from, int to, bool inside) const 
   const int first = std::clamp(from - origin, 0, side);
   const int end = std::clamp(to - origin, 0, side);
   return cellBlocks[((inside ? side + 1 : 0) + first) * (side + 1) + end];
+}
+
+void Occlusion::ClearHidden() {
+  // Of a grid of the same size: the cells outside the box were never hidden.
+  for (int y = hiddenFrom.y; y < hiddenTo.y; ++y)
+    std::fill(hidden.begin() + y * grid.count.x + hiddenFrom.x, hidden.begin() + y * grid.count.x + hiddenTo.x, 0);
+  hiddenFrom = hiddenTo = {};
 }
 
 void Occlusion::ClearHidden(const PixelRect& rect) {
@@ -185,6 +197,14 @@ void Occlusion::Hide(const PixelRect& solid) {
   const CellSpan span = SpanOf(solid, true);
   const glm::ivec2 from = span.from;
   const glm::ivec2 to = span.to;
+  if (from.x >= to.x || from.y >= to.y) return;
+  if (hiddenFrom.x >= hiddenTo.x) {
+    hiddenFrom = from;
+    hiddenTo = to;
+  } else {
+    hiddenFrom = glm::min(hiddenFrom, from);
+    hiddenTo = glm::max(hiddenTo, to);
+  }
   for (int y = from.y; y < to.y; ++y) {
     const std::uint8_t rows = span.Along(y, 1);
     std::uint64_t* line = hidden.data() + grid.Index(0, y);

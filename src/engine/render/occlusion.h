@@ -57,7 +57,7 @@ class Occlusion final {
   /// Forgets what was hidden in the cells of `rect`, before it is measured again in pieces.
   void ClearHidden(const PixelRect& rect);
   /// Forgets all that was hidden, before the rectangles are measured again.
-  void ClearHidden() { std::ranges::fill(hidden, 0); }
+  void ClearHidden();
 
   /// Whether the shape shows in the rectangle.
   bool ShowsIn(std::size_t shape, std::size_t rect) const { return (showsIn[shape] >> rect & 1) != 0; }
@@ -113,6 +113,9 @@ class Occlusion final {
   std::vector<Range> solidRanges;
   /// For each cell, which of its eight by eight blocks of pixels a solid shape drawn later covers.
   std::vector<std::uint64_t> hidden;
+  /// The cells around all that has been hidden since `hidden` was last cleared: only they need clearing again.
+  glm::ivec2 hiddenFrom{};
+  glm::ivec2 hiddenTo{};
   /// For each shape, a bit for each rectangle it shows in.
   std::vector<std::uint32_t> showsIn;
   /// For each rectangle and then each shape, the cells around where it shows there.

@@ -111,8 +111,10 @@ int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, 
   const PixelRect cells{from, to};
   const glm::ivec2 span = to - from;
   stride = span.x + 1;
-  table.assign(static_cast<std::size_t>(stride) * (span.y + 1), 0);
-  const auto at = [&](int x, int y) -> std::int64_t& { return table[static_cast<std::size_t>(y) * stride + x]; };
+  const std::size_t entries = static_cast<std::size_t>(stride) * (span.y + 1);
+  cornerMarks.assign(entries, 0);
+  table.resize(entries);
+  const auto at = [&](int x, int y) -> std::int64_t& { return cornerMarks[static_cast<std::size_t>(y) * stride + x]; };
   shownHere.clear();
   int callsHere = 0;
   for (const std::uint32_t i : drawn.InRect(r)) {
@@ -129,20 +131,22 @@ int RegionCuts::SumCells(const DamagedRegion& region, const DrawnShapes& drawn, 
     --at(low.x, high.y);
     ++at(high.x, high.y);
   }
+  // In one pass, row by row: each cell's count is the sum of the marks above and to the left of it, from the running
+  // sums of each column; with one for its clear, the counts are summed in turn into the table, shifted by one so that
+  // its first row and column are nought.
+  const auto sumAt = [&](int x, int y) -> std::int64_t& { return table[static_cast<std::size_t>(y) * stride + x]; };
+  columnMarks.assign(span.x, 0);
+  std::fill_n(table.begin(), stride, 0);
   for (int y = 0; y < span.y; ++y) {
+    std::int64_t count = 0;
+    std::int64_t rowSum = 0;
+    sumAt(0, y + 1) = 0;
     for (int x = 0; x < span.x; ++x) {
-      at(x, y) += (x > 0 ? at(x - 1, y) : 0) + (y > 0 ? at(x, y - 1) : 0) - (x > 0 && y > 0 ? at(x - 1, y - 1) : 0);
+      columnMarks[x] += at(x, y);
+      count += columnMarks[x];
+      rowSum += count + 1;
+      sumAt(x + 1, y + 1) = sumAt(x + 1, y) + rowSum;
     }
-  }
-  // From counts in each cell, with one for its clear, to sums up to it, shifted by one so that the first row and
-  // column are nought.
-  for (int y = span.y - 1; y >= 0; --y) {
-    for (int x = span.x - 1; x >= 0; --x) at(x + 1, y + 1) = at(x, y) + 1;
-  }
-  for (int x = 0; x <= span.x; ++x) at(x, 0) = 0;
-  for (int y = 0; y <= span.y; ++y) at(0, y) = 0;
-  for (int y = 1; y <= span.y; ++y) {
-    for (int x = 1; x <= span.x; ++x) at(x, y) += at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
   }
   return callsHere;
 }

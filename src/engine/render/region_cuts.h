@@ -75,6 +75,10 @@ class RegionCuts final {
   int callsHere = 0;
   int stride = 0;
   std::vector<std::int64_t> table;
+  /// Where the table is summed from: the shapes' marks at the corners of their cells, and their running sums down
+  /// each column.
+  std::vector<std::int64_t> cornerMarks;
+  std::vector<std::int64_t> columnMarks;
   std::vector<std::uint32_t> shownHere;
   /// For each line of cells across a rectangle, the rectangle around its marks, and those around the lines up to it
   /// and from it on.

@@ -13,8 +13,8 @@ class Sortable : public Component {
  public:
   int SortingLayer() const { return sortingLayer; }
   int SortingOrder() const { return sortingOrder; }
-  void SetSortingLayer(int value) { sortingLayer = value; }
-  void SetSortingOrder(int value) { sortingOrder = value; }
+  void SetSortingLayer(int value);
+  void SetSortingOrder(int value);
 
  private:
   friend class DrawOrder;

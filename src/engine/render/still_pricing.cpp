@@ -31,9 +31,12 @@ void StillPricing::Price(const ShapeComparison& compared, const DrawnShapes& dra
   // Over about this many frames.
   constexpr double kFrames = 16;
   meanSavings.resize(savings.size());
-  for (std::size_t s = 0; s <= count; ++s)
+  // The first place of the most.
+  std::size_t best = 0;
+  for (std::size_t s = 0; s <= count; ++s) {
     meanSavings[s] += (static_cast<double>(savings[s]) - meanSavings[s]) / kFrames;
-  const auto best = static_cast<std::size_t>(std::ranges::max_element(meanSavings) - meanSavings.begin());
+    if (meanSavings[s] > meanSavings[best]) best = s;
+  }
   const std::size_t current = std::min(drawn.from, count);
   split = {best, meanSavings[best], meanSavings[current], MoveCost(drawn.shapes, size, current, best)};
 }
@@ -68,28 +71,28 @@ long long StillPricing::MoveCost(std::span<const ComparedShape> shapes, Vector2I
 
 void StillPricing::AddPartSavings(const ShapeComparison& compared, const DrawnShapes& drawn,
                                   std::span<const PixelRect> rects, Vector2Int size) {
-  // Copying in the shapes before a place saves their drawing in the rectangles.
   const std::span<const ComparedShape> shapes = drawn.shapes;
   const std::span<const ComparedShape> lastShapes = compared.LastShapes();
   const std::size_t count = shapes.size();
+  // Copying in the shapes before a place saves their drawing in the rectangles. But where a shape before the place
+  // changed, the still picture is brought up to date first, around that change alone, however large the rectangle
+  // that it lies in: it is cleared there, and all the shapes before the place that reach there are drawn again. A
+  // shape that moved leaves where it was and comes where it is, which overlap: a shape that has gone and one that
+  // came, of about its size, over it, are taken as one, from the earlier place. The changes of those that came are
+  // found in the same pass over the shapes.
+  const PixelRect screen{{}, size};
+  changes.clear();
   long long saved = 0;
   for (std::size_t s = 0; s <= count; ++s) {
     savings[s] += saved;
     if (s == count) break;
     for (std::uint32_t in = drawn.occlusion->ShownIn(s, rects.size()); in != 0; in &= in - 1)
       saved += shapes[s].bounds.Intersection(rects[std::countr_zero(in)]).Area();
+    if (compared.Unchanged(s)) continue;
+    const PixelRect part = shapes[s].bounds.Intersection(screen);
+    if (!part.IsEmpty()) changes.push_back({s, part});
   }
 
-  // Where a shape before the place changed, the still picture is brought up to date first, around that change alone,
-  // however large the rectangle that it lies in: it is cleared there, and all the shapes before the place that reach
-  // there are drawn again. A shape that moved leaves where it was and comes where it is, which overlap: a shape that
-  // has gone and one that came, of about its size, over it, are taken as one, from the earlier place.
-  const PixelRect screen{{}, size};
-  changes.clear();
-  for (std::size_t s = 0; s < count; ++s) {
-    const PixelRect part = shapes[s].bounds.Intersection(screen);
-    if (!compared.Unchanged(s) && !part.IsEmpty()) changes.push_back({s, part});
-  }
   const std::size_t came = changes.size();
   FindCame(came, size);
   const glm::ivec2 coarse = (size + kStillCell - 1) / kStillCell;

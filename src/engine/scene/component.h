@@ -32,6 +32,10 @@ class Component : public Tracked {
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 
+ protected:
+  /// For a kind whose changes of activity something else derives from: each is counted (`Lifecycle::Changes`).
+  void CountActivity() { countsActivity = true; }
+
  private:
   friend class Lifecycle;
   friend class Object;
@@ -74,6 +78,7 @@ class Component : public Tracked {
   bool started = false;
   bool destroyed = false;
   bool hasRoutines = false;
+  bool countsActivity = false;
 };
 
 }  // namespace tavrin

@@ -37,6 +37,7 @@ void Lifecycle::Refresh(Component& component) {
   const bool awake =
       component.created && component.enabled && !component.destroyed && component.object->activeInHierarchy;
   if (std::exchange(component.awake, awake) == awake) return;
+  if (component.countsActivity) ++changes;
 
   if (awake) {
     if (component.started) {

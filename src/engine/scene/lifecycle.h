@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,11 @@ class Lifecycle final {
   void Doom(Object& object) { doomed.emplace_back(object); }
   void DestroyDoomed();
 
+  /// Counts the changes of activity of the components that ask for it, each object's change of parent, and what else
+  /// is told of: while the count stands, what was derived from them holds.
+  std::uint64_t Changes() const { return changes; }
+  void CountChange() { ++changes; }
+
   /// Returns the new object's id.
   int CountNewObject();
   void CountFreedObject() { --objectCount; }
@@ -51,6 +57,7 @@ class Lifecycle final {
   /// A stack of the components whose objects' activity is changing; a hook may change more.
   std::vector<Component*> changing;
   std::vector<Handle<Object>> doomed;
+  std::uint64_t changes = 0;
   int buildDepth = 0;
   int objectCount = 0;
   int lastObjectId = 0;

@@ -69,7 +69,9 @@ void Object::SetParent(Object* newParent, Keep keep) {
   }
   for (const auto& component : components) component->OnParentChanged(keep);
   parent->AnnounceChildrenChanged();
-  PerRun<Lifecycle>().RefreshActivity(*this);
+  Lifecycle& lifecycle = PerRun<Lifecycle>();
+  lifecycle.CountChange();
+  lifecycle.RefreshActivity(*this);
 }
 
 bool Object::IsInside(const Object& ancestor) const {
