@@ -90,9 +90,13 @@ std::optional<LocalizationDatabase> ReadAhead(std::optional<glm::ivec2> windowSi
 }  // namespace
 
 WindowHost::WindowHost(const LaunchOptions& options)
-    : readAhead([this, size = options.size] { texts = ReadAhead(size); }),
-      run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
-      display({.title = "Tavrin", .size = options.size, .icon = AssetFolder() / "icon.pixels"}) {
+    : run({.dataFolder = options.dataFolder, .contentUrl = options.contentUrl, .seed = std::random_device()()}),
+      display({.title = "Tavrin",
+               .size = options.size,
+               .icon = AssetFolder() / "icon.pixels",
+               .opening = [this, size = options.size] {
+                 readAhead = std::jthread([this, size] { texts = ReadAhead(size); });
+               }}) {
   Run::On(Phase::Draw).AddListener(this, [this] {
     // The picture is drawn, and its drawing done, before the wait for the frame cap: so a frame slower to draw than the
     // last is not shown later still for the nap that the last one left, and showing it only hands it on.
@@ -116,7 +120,7 @@ WindowHost::WindowHost(const LaunchOptions& options)
 WindowHost::~WindowHost() = default;
 
 void WindowHost::ShowFirstFrame() {
-  readAhead.join();
+  if (readAhead.joinable()) readAhead.join();
   if (texts) LocalizationDatabase::BuiltIn() = *std::move(texts);
   StartGame();
   // Shown as soon as it is drawn.

@@ -52,8 +52,8 @@ class WindowHost final : public Tracked {
 
   /// The game's texts, read ahead for the run to take before the game starts.
   std::optional<LocalizationDatabase> texts;
-  /// Reads what the first picture needs besides drawing while the window opens: the index of the art, where the
-  /// fonts are and the texts.
+  /// Reads what the first picture needs besides drawing while the window and its renderer are made: the index of the
+  /// art, where the fonts are and the texts. Started as the window begins to open (`WindowOptions::opening`).
   std::jthread readAhead;
   std::unique_ptr<AudioDevice> sound;
   Run run;

@@ -88,7 +88,11 @@ double Display::CopiedShare() const {
   return static_cast<double>(area) / (static_cast<double>(size.x) * size.y);
 }
 
-void Display::Open() { textures.emplace(window.emplace(options)); }
+void Display::Open() {
+  textures.emplace(window.emplace(options));
+  // The window opens once.
+  options.opening = nullptr;
+}
 
 void Display::Paint() {
   if (!window) Open();

@@ -103,6 +103,7 @@ Window::Window(const WindowOptions& options)
     : video(options.offscreen, KeepingWanted(options)),
       window(nullptr, SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer) {
+  if (options.opening) options.opening();
   // Hidden until it has a renderer, which may have to make the window anew.
   const glm::ivec2 size = OpeningSize(options);
   window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,6 +31,11 @@ struct WindowOptions {
   /// one, which is never shown, where it is. Without it, or where the environment sets `TAVRIN_DRAW_WHOLE_FRAMES`, or
   /// where neither can be had, each frame is drawn whole.
   bool keepPicture = true;
+  /// Called once the video system has started, before the window and its renderer are made, which take most of the
+  /// time that opening takes: what can go on beside them begins here. A thread that runs while the video system starts
+  /// makes that start about twice as long on X11, which reads its files there a character at a time, through the C
+  /// library's streams, which take a lock for each once the process has a second thread.
+  std::function<void()> opening;
 };
 
 /// Rows from the top.
