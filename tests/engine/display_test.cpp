@@ -30,6 +30,41 @@ class DisplayTest : public RunTest {
 
   Rgba At(Vector2 world) const { return shot.At(250 + RoundToInt(world.x * 100), 200 - RoundToInt(world.y * 100)); }
 
+  /// Four large layers side by side, under a dimmer over all of the screen.
+  struct DimmedLayers {
+    std::vector<Object*> layers;
+    QuadRenderer* dimmer = nullptr;
+
+    /// Moves them all aside by `shift`.
+    void Place(float shift) const {
+      for (int i = 0; i < 4; ++i) layers[i]->SetLocalPosition({shift - 0.4f + 0.25f * i, 0.15f * (i % 2)});
+    }
+  };
+
+  DimmedLayers AddDimmedLayers() {
+    DimmedLayers scene;
+    for (int i = 0; i < 4; ++i) {
+      Object& layer = AddSprite(root, "board/pattern/stars_straight").GetObject();
+      layer.SetLocalScale(3.5f);
+      layer.Get<SpriteRenderer>().SetSortingOrder(-4);
+      scene.layers.push_back(&layer);
+    }
+    scene.dimmer = &root.AddChild("Dimmer").Add<QuadRenderer>();
+    scene.dimmer->GetObject().SetLocalScale(10);
+    return scene;
+  }
+
+  /// Draws frame `n`, in which the dimmer fades in over 50 frames and starts again, and checks that the picture is
+  /// what drawing it all afresh gives.
+  Display::DrawnPixels DrawFading(const DimmedLayers& scene, int n) {
+    SCOPED_TRACE(n);
+    scene.dimmer->SetColor(Color::Black().WithAlpha(0.01f * (n % 50)));
+    shot = display.Capture();
+    const Display::DrawnPixels drawn = display.LastDrawnPixels();
+    EXPECT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
+    return drawn;
+  }
+
   Display display{{.size = Vector2Int(500, 400), .offscreen = true}};
   Object& root = Object::Create("Root");
   Bitmap shot;
@@ -236,36 +271,19 @@ TEST_F(DisplayTest, ShapesThatComeToStandStillJoinTheCopiedPictureWithEveryPixel
 TEST_F(DisplayTest, WhereANewScreenTakesThePlaceOfTheCopiedShapesTheyAreDrawnOnTheWindowAndTheCopiesStartOver) {
   // Under a dimmer fading over all of it, large layers stand still and are copied in; then they all move at once, as
   // a new board comes in the place of the last, and later one small sprite among them turns, as on a board in play.
-  std::vector<Object*> layers;
-  for (int i = 0; i < 4; ++i) {
-    Object& layer = AddSprite(root, "board/pattern/stars_straight").GetObject();
-    layer.SetLocalScale(3.5f);
-    layer.Get<SpriteRenderer>().SetSortingOrder(-4);
-    layers.push_back(&layer);
-  }
+  const DimmedLayers scene = AddDimmedLayers();
   SpriteRenderer& turning = AddSprite(root, "board/pattern/stars_straight");
   turning.SetSortingOrder(-3);
   turning.GetObject().SetLocalScale(0.3f);
-  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
-  dimmer.GetObject().SetLocalScale(10);
-  const auto place = [&](float shift) {
-    for (int i = 0; i < 4; ++i) layers[i]->SetLocalPosition({shift - 0.4f + 0.25f * i, 0.15f * (i % 2)});
-  };
 
-  place(0);
+  scene.Place(0);
   Display::DrawnPixels drawn;
-  const auto frame = [&](int n) {
-    SCOPED_TRACE(n);
-    dimmer.SetColor(Color::Black().WithAlpha(0.01f * (n % 50)));
-    shot = display.Capture();
-    drawn = display.LastDrawnPixels();
-    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
-  };
+  const auto frame = [&](int n) { drawn = DrawFading(scene, n); };
   for (int n = 0; n < 40; ++n) frame(n);
   ASSERT_GT(display.StillShapes(), 0u);
   ASSERT_GT(drawn.copied, 0);
 
-  place(0.3f);
+  scene.Place(0.3f);
   frame(40);
   EXPECT_EQ(drawn.still, 0) << "The copied picture was not drawn again";
   EXPECT_EQ(drawn.copied, 0);
@@ -282,31 +300,14 @@ TEST_F(DisplayTest, ShapesThatComeBeforeAllWhenNoneIsCopiedAreDrawnOnTheWindowNo
   // Under a dimmer fading over all of it, layers stand still and are copied in; then they move in every frame, as a
   // level's cover sweeps over the screen, so that none is copied; then they stand again, and a new board comes in
   // under them all.
-  std::vector<Object*> layers;
-  for (int i = 0; i < 4; ++i) {
-    Object& layer = AddSprite(root, "board/pattern/stars_straight").GetObject();
-    layer.SetLocalScale(3.5f);
-    layer.Get<SpriteRenderer>().SetSortingOrder(-4);
-    layers.push_back(&layer);
-  }
-  auto& dimmer = root.AddChild("Dimmer").Add<QuadRenderer>();
-  dimmer.GetObject().SetLocalScale(10);
-  const auto place = [&](float shift) {
-    for (int i = 0; i < 4; ++i) layers[i]->SetLocalPosition({shift - 0.4f + 0.25f * i, 0.15f * (i % 2)});
-  };
+  const DimmedLayers scene = AddDimmedLayers();
   Display::DrawnPixels drawn;
-  const auto frame = [&](int n) {
-    SCOPED_TRACE(n);
-    dimmer.SetColor(Color::Black().WithAlpha(0.01f * (n % 50)));
-    shot = display.Capture();
-    drawn = display.LastDrawnPixels();
-    ASSERT_TRUE(shot.pixels == display.CaptureAllAgain().pixels);
-  };
-  place(0);
+  const auto frame = [&](int n) { drawn = DrawFading(scene, n); };
+  scene.Place(0);
   for (int n = 0; n < 40; ++n) frame(n);
   ASSERT_GT(display.StillShapes(), 0u);
   for (int n = 40; n < 50; ++n) {
-    place(0.02f * (n - 39));
+    scene.Place(0.02f * (n - 39));
     frame(n);
   }
   ASSERT_EQ(display.StillShapes(), 0u);
