@@ -67,6 +67,31 @@ TEST_F(RedrawPlanTest, EachPixelIsCopiedOrClearedOnceButWhereASolidShapeDrawnAft
   EXPECT_EQ(plan.DrawCalls(rects), 3) << "The copy, the clear beside it, and the batch";
 }
 
+TEST_F(RedrawPlanTest, SolidStripsSideBySideAreLeftOutTogetherWhereNoneAlonePaysForTheHole) {
+  const Color faint = Color::White().WithAlpha(0.5f);
+  const Color solid = Color::Hex(0x336699);
+  const PixelRect rect{{0, 0}, {400, 400}};
+  // Strips of 6,000 pixels, each less than the three more pieces that a hole cuts cost, as a panel's slices.
+  const auto strips = [&](float shift) {
+    Plan({{{{0, 0}, {400, 400}}, faint},
+          {{{50, 50}, {350, 70}}, solid},
+          {{{50 + shift, 70}, {350 + shift, 90}}, solid},
+          {{{50, 90}, {350, 110}}, solid}},
+         rect, 1);
+  };
+  strips(0);
+  for (int y = 0; y < 400; y += 3) {
+    for (int x = 0; x < 400; x += 3) {
+      const bool hidden = x >= 50 && x < 350 && y >= 50 && y < 110;
+      ASSERT_EQ(CopiedAt(x, y), hidden ? 0 : 1) << x << ", " << y;
+    }
+  }
+  EXPECT_THAT(plan.Clears(), testing::IsEmpty());
+  // Where one is out of line, the three make up no rectangle, and all is copied.
+  strips(4);
+  EXPECT_THAT(plan.Copies(), testing::ElementsAre(rect));
+}
+
 TEST_F(RedrawPlanTest, AShapeThatASolidOneDrawnAfterItHidesIsNotDrawn) {
   const Color faint = Color::White().WithAlpha(0.5f);
   const Color solid = Color::Hex(0x336699);

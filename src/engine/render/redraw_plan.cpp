@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/render/pixel_rects.h"
 
@@ -75,6 +76,41 @@ void RedrawPlan::SplitCopies(const DrawnShapes& drawn, std::span<const PixelRect
   }
 }
 
+void RedrawPlan::GatherSolids(const DrawnShapes& drawn, std::size_t r, const PixelRect& rect) {
+  solids.clear();
+  largest.clear();
+  for (const std::uint32_t s : drawn.InRect(r)) {
+    PixelRect most;
+    for (const PixelRect& solidPart : drawn.occlusion->SolidsOf(s)) {
+      const PixelRect solid = solidPart.Intersection(rect);
+      if (solid.IsEmpty()) continue;
+      solids.push_back(solid);
+      if (solid.Area() > most.Area()) most = solid;
+    }
+    if (!most.IsEmpty()) largest.push_back(most);
+  }
+  // Shapes that lie side by side, as the pieces of a panel drawn in slices, each hide only a strip, too small to pay
+  // for the pieces that leaving it out would cut; together they hide the panel. Where the largest solid parts of two
+  // or more meet edge to edge, or overlap, along the same span, the rectangle that they make up is solid too.
+  for (int axis = 0; axis < 2; ++axis) {
+    const int across = 1 - axis;
+    std::ranges::sort(largest, [&](const PixelRect& a, const PixelRect& b) {
+      return std::tie(a.min[across], a.max[across], a.min[axis]) < std::tie(b.min[across], b.max[across], b.min[axis]);
+    });
+    for (std::size_t first = 0; first < largest.size();) {
+      PixelRect joined = largest[first];
+      std::size_t next = first + 1;
+      for (; next < largest.size() && largest[next].min[across] == joined.min[across] &&
+             largest[next].max[across] == joined.max[across] && largest[next].min[axis] <= joined.max[axis];
+           ++next) {
+        joined.max[axis] = std::max(joined.max[axis], largest[next].max[axis]);
+      }
+      if (next - first > 1) solids.push_back(joined);
+      first = next;
+    }
+  }
+}
+
 void RedrawPlan::LeaveOutHidden(const DrawnShapes& drawn, std::span<const PixelRect> rects, std::size_t r,
                                 const DrawCosts& costs) {
   // A pixel where a solid shape drawn in the rectangle after the copy lies takes that shape's colour whatever was
@@ -86,22 +122,19 @@ void RedrawPlan::LeaveOutHidden(const DrawnShapes& drawn, std::span<const PixelR
     AroundHole(rect, hole, [&](const PixelRect&) { ++count; });
     return count;
   };
+  GatherSolids(drawn, r, rects[r]);
   for (int hole = 0; hole < kMostHoles; ++hole) {
     long long most = 0;
     PixelRect best;
-    for (const std::uint32_t s : drawn.InRect(r)) {
-      for (const PixelRect& solidPart : drawn.occlusion->SolidsOf(s)) {
-        const PixelRect solid = solidPart.Intersection(rects[r]);
-        if (solid.IsEmpty()) continue;
-        long long saving = 0;
-        for (const Piece& piece : pieces) {
-          const PixelRect inside = piece.rect.Intersection(solid);
-          if (!inside.IsEmpty()) saving += inside.Area() - (piecesAround(piece.rect, inside) - 1) * costs.piece;
-        }
-        if (saving > most) {
-          most = saving;
-          best = solid;
-        }
+    for (const PixelRect& solid : solids) {
+      long long saving = 0;
+      for (const Piece& piece : pieces) {
+        const PixelRect inside = piece.rect.Intersection(solid);
+        if (!inside.IsEmpty()) saving += inside.Area() - (piecesAround(piece.rect, inside) - 1) * costs.piece;
+      }
+      if (saving > most) {
+        most = saving;
+        best = solid;
       }
     }
     if (best.IsEmpty()) return;

@@ -13,7 +13,7 @@ namespace tavrin {
 ///
 /// The copy covers what the shapes before the still layer's end draw; the clear takes the rest. Both leave out the
 /// few solid parts of shapes drawn after the copy that save more pixels than the pieces that they cut out cost, chosen
-/// greedily, the best first.
+/// greedily, the best first; of single shapes, or of shapes side by side that together make up a solid rectangle.
 class RedrawPlan final {
  public:
   /// Takes which batches have shapes drawn in which rectangle, so that the draw calls can be counted; `copiedBefore`
@@ -54,6 +54,9 @@ class RedrawPlan final {
   /// under them, of those that save more than the pieces they leave cost.
   void LeaveOutHidden(const DrawnShapes& drawn, std::span<const PixelRect> rects, std::size_t rect,
                       const DrawCosts& costs);
+  /// The solid parts of the shapes drawn in rectangle `r`, within it, and the rectangles that the largest parts of
+  /// shapes side by side make up together.
+  void GatherSolids(const DrawnShapes& drawn, std::size_t r, const PixelRect& rect);
 
   std::size_t batchCount = 0;
   std::size_t copiedBefore = 0;
@@ -61,6 +64,9 @@ class RedrawPlan final {
   std::vector<Span> spans;
   std::vector<int> drawnIndices;
   std::vector<Piece> pieces;
+  std::vector<PixelRect> solids;
+  /// Of each shape drawn in the rectangle, its largest solid part there.
+  std::vector<PixelRect> largest;
   std::vector<PixelRect> copies;
   std::vector<PixelRect> clears;
 };
