@@ -580,6 +580,43 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto
   EXPECT_EQ(rows(), page->height == GlyphCache::kPageSize ? page->height : 2 * page->height);
 }
 
+TEST_F(RunTest, AGlyphPageLaidOutAnewNearlyFullIsHeldTallerOnlyOnceMoreGlyphsCome) {
+  Window window({.offscreen = true});
+  GlyphCache cache;
+  GlyphTextures textures(window);
+  std::vector<ShapedGlyph> glyphs;
+  Shape(U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", Font::ExtraBold, 0, glyphs);
+  const auto page = [&]() -> const GlyphCache::Page& { return cache.Pages().front(); };
+  const auto rows = [&] { return textures.Find(0)->Size().y; };
+  // Each size fills shelves across the page, so that moved together they take as many rows as before.
+  const auto use = [&](int steps) {
+    for (const ShapedGlyph& glyph : glyphs) cache.Get({glyph.face, glyph.index, steps, 0});
+    textures.Update(cache);
+  };
+  std::vector<int> kept;
+  do {
+    kept.push_back(kept.empty() ? 120 : kept.back() + 4);
+    use(kept.back());
+  } while (page().height < 256 || page().RowsInUse() * 4 < page().height * 3);
+  const int height = page().height;
+  // Sizes shown for a moment take the page to twice its rows; then only the others are shown.
+  for (int steps = 400; page().height == height; steps += 4) use(steps);
+  Seconds(GlyphCache::kSecondsToKeepUnused + 1);
+  for (const int steps : kept) use(steps);
+  const std::uint64_t layout = page().layout;
+  for (int frame = 0; frame < 60 && page().layout == layout; ++frame) cache.Trim();
+  textures.Update(cache);
+  ASSERT_NE(page().layout, layout) << "Moved together";
+  ASSERT_EQ(page().height, height);
+  ASSERT_GE(page().RowsInUse() * 4, height * 3) << "Nearly full";
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), height) << "None came";
+  use(kept.back() + 4);
+  ASSERT_EQ(page().height, height);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), 2 * height);
+}
+
 TEST_F(RunTest, WhatComesOnAPartOfATextureThatWasNotDrawnRedrawsNothingElseOfIt) {
   // A picture that comes in the second frame, from texels of its texture that nothing drew before: the frame draws as
   // much with another picture from the texture standing still far from it as without it, and shows what drawing all

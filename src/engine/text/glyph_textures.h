@@ -35,8 +35,8 @@ class GlyphTextures final {
     std::uint64_t layout = 0;
     /// Of the page's `drawn`, those that the texture holds.
     std::size_t copied = 0;
-    /// The rows in use when the texture was last made taller than the page, or its own height again: it is not made
-    /// taller again before more are.
+    /// The rows in use when the texture was last made taller than the page, or its own height again, or when the page
+    /// was laid out anew in the place of another: it is not made taller before more are.
     int rowsWhenResized = 0;
     /// When it was made taller than the page, in the run's real time.
     double aheadSince = 0;
