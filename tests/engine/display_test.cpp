@@ -532,7 +532,7 @@ TEST_F(RunTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
   }
 }
 
-TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto) {
+TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveComeForAWhile) {
   Window window({.offscreen = true});
   GlyphCache cache;
   GlyphTextures textures(window);
@@ -568,6 +568,22 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto
   textures.UseSpareTime(cache, 1);
   ASSERT_EQ(rows(), 2 * page->height);
   Seconds(GlyphTextures::kSecondsToKeepAhead / 2);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), 2 * page->height);
+  // Glyphs that come keep it so for as long again: small ones, until their shelf is full and they take a new one.
+  const int ahead = page->height;
+  std::vector<ShapedGlyph> more;
+  Shape(U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", Font::ExtraBold, 0, more);
+  const int before = page->RowsInUse();
+  for (std::size_t next = 0; page->RowsInUse() == before; ++next) {
+    ASSERT_LT(next, more.size());
+    cache.Get({more[next].face, more[next].index, 48, 0});
+    textures.Update(cache);
+    page = &cache.Pages().front();
+  }
+  ASSERT_EQ(page->height, ahead);
+  textures.UseSpareTime(cache, 1);
+  Seconds(GlyphTextures::kSecondsToKeepAhead * 3 / 4);
   textures.UseSpareTime(cache, 1);
   EXPECT_EQ(rows(), 2 * page->height);
   Seconds(GlyphTextures::kSecondsToKeepAhead);

@@ -60,6 +60,11 @@ void GlyphTextures::UseSpareTime(const GlyphCache& cache, double seconds) {
     const int inUse = page.RowsInUse();
     int wanted = rows;
     if (rows > page.height) {
+      // Glyphs that take more of its rows keep it so.
+      if (inUse > held.rowsWhenResized) {
+        held.rowsWhenResized = inUse;
+        held.aheadSince = now;
+      }
       if (now - held.aheadSince > kSecondsToKeepAhead) wanted = page.height;
     } else if (rows < kSide && inUse * 4 >= rows * kNearlyFullQuarters && inUse > held.rowsWhenResized) {
       wanted = 2 * rows;
