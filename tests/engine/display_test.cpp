@@ -532,7 +532,7 @@ TEST_F(RunTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
   }
 }
 
-TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto) {
+TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveComeForAWhile) {
   Window window({.offscreen = true});
   GlyphCache cache;
   GlyphTextures textures(window);
@@ -570,6 +570,22 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto
   Seconds(GlyphTextures::kSecondsToKeepAhead / 2);
   textures.UseSpareTime(cache, 1);
   EXPECT_EQ(rows(), 2 * page->height);
+  // Glyphs that come keep it so for as long again: small ones, until their shelf is full and they take a new one.
+  const int ahead = page->height;
+  std::vector<ShapedGlyph> more;
+  Shape(U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", Font::ExtraBold, 0, more);
+  const int before = page->RowsInUse();
+  for (std::size_t next = 0; page->RowsInUse() == before; ++next) {
+    ASSERT_LT(next, more.size());
+    cache.Get({more[next].face, more[next].index, 48, 0});
+    textures.Update(cache);
+    page = &cache.Pages().front();
+  }
+  ASSERT_EQ(page->height, ahead);
+  textures.UseSpareTime(cache, 1);
+  Seconds(GlyphTextures::kSecondsToKeepAhead * 3 / 4);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), 2 * page->height);
   Seconds(GlyphTextures::kSecondsToKeepAhead);
   textures.UseSpareTime(cache, 1);
   EXPECT_EQ(rows(), page->height);
@@ -578,6 +594,43 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilLongNotGrownInto
   for (const int before = page->RowsInUse(); page->RowsInUse() == before;) addSize();
   textures.UseSpareTime(cache, 1);
   EXPECT_EQ(rows(), page->height == GlyphCache::kPageSize ? page->height : 2 * page->height);
+}
+
+TEST_F(RunTest, AGlyphPageLaidOutAnewNearlyFullIsHeldTallerOnlyOnceMoreGlyphsCome) {
+  Window window({.offscreen = true});
+  GlyphCache cache;
+  GlyphTextures textures(window);
+  std::vector<ShapedGlyph> glyphs;
+  Shape(U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", Font::ExtraBold, 0, glyphs);
+  const auto page = [&]() -> const GlyphCache::Page& { return cache.Pages().front(); };
+  const auto rows = [&] { return textures.Find(0)->Size().y; };
+  // Each size fills shelves across the page, so that moved together they take as many rows as before.
+  const auto use = [&](int steps) {
+    for (const ShapedGlyph& glyph : glyphs) cache.Get({glyph.face, glyph.index, steps, 0});
+    textures.Update(cache);
+  };
+  std::vector<int> kept;
+  do {
+    kept.push_back(kept.empty() ? 120 : kept.back() + 4);
+    use(kept.back());
+  } while (page().height < 256 || page().RowsInUse() * 4 < page().height * 3);
+  const int height = page().height;
+  // Sizes shown for a moment take the page to twice its rows; then only the others are shown.
+  for (int steps = 400; page().height == height; steps += 4) use(steps);
+  Seconds(GlyphCache::kSecondsToKeepUnused + 1);
+  for (const int steps : kept) use(steps);
+  const std::uint64_t layout = page().layout;
+  for (int frame = 0; frame < 60 && page().layout == layout; ++frame) cache.Trim();
+  textures.Update(cache);
+  ASSERT_NE(page().layout, layout) << "Moved together";
+  ASSERT_EQ(page().height, height);
+  ASSERT_GE(page().RowsInUse() * 4, height * 3) << "Nearly full";
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), height) << "None came";
+  use(kept.back() + 4);
+  ASSERT_EQ(page().height, height);
+  textures.UseSpareTime(cache, 1);
+  EXPECT_EQ(rows(), 2 * height);
 }
 
 TEST_F(RunTest, WhatComesOnAPartOfATextureThatWasNotDrawnRedrawsNothingElseOfIt) {

@@ -60,6 +60,11 @@ void GlyphTextures::UseSpareTime(const GlyphCache& cache, double seconds) {
     const int inUse = page.RowsInUse();
     int wanted = rows;
     if (rows > page.height) {
+      // Glyphs that take more of its rows keep it so.
+      if (inUse > held.rowsWhenResized) {
+        held.rowsWhenResized = inUse;
+        held.aheadSince = now;
+      }
       if (now - held.aheadSince > kSecondsToKeepAhead) wanted = page.height;
     } else if (rows < kSide && inUse * 4 >= rows * kNearlyFullQuarters && inUse > held.rowsWhenResized) {
       wanted = 2 * rows;
@@ -78,7 +83,9 @@ void GlyphTextures::Remake(const GlyphCache::Page& page, Page& held, int rows) {
   // A page that grows keeps its glyphs where they were, and what was drawn with them is drawn the same.
   const bool same = held.texture && held.layout == page.layout;
   const std::uint64_t version = same ? held.texture->Version() : 0;
-  if (!same) held.rowsWhenResized = 0;
+  // A page laid out anew in the place of another holds only glyphs drawn of late, moved together, and no new one: it
+  // is held taller ahead only once more come to it. A page that the cache has just begun is one that glyphs come to.
+  if (!same) held.rowsWhenResized = held.texture ? page.RowsInUse() : 0;
   held.texture.reset();
   held.texture.emplace(window, Vector2Int(kSide, rows)).TakeCoordinatesOf(kSide);
   if (same) held.texture->Succeed(version);

@@ -13,8 +13,9 @@ namespace tavrin {
 /// copying only what is new.
 class GlyphTextures final {
  public:
-  /// How long a texture made taller than its page, ahead of the glyphs that need it, is kept so while none come.
-  static constexpr double kSecondsToKeepAhead = 20;
+  /// How long a texture made taller than its page, ahead of the glyphs that need it, is kept so while none come. Text
+  /// that appears brings its glyphs within a second or so, as it grows to its size and comes to rest.
+  static constexpr double kSecondsToKeepAhead = 5;
 
   explicit GlyphTextures(Window& window) : window(window) {}
 
@@ -23,8 +24,8 @@ class GlyphTextures final {
   void Update(const GlyphCache& cache);
   /// Between a frame drawn and its time to be shown, with `seconds` left, as the window's spare time: holds a page that
   /// its shelves nearly fill in a texture twice as tall, so that the frame that needs it does not wait for that; or
-  /// one that was held so, and has not grown into it for `kSecondsToKeepAhead`, in its own rows again. Each only
-  /// where it ends in time, by what making a texture took before. Throws if a texture cannot be made.
+  /// one that was held so, and that no glyph has taken more of for `kSecondsToKeepAhead`, in its own rows again. Each
+  /// only where it ends in time, by what making a texture took before. Throws if a texture cannot be made.
   void UseSpareTime(const GlyphCache& cache, double seconds);
   /// Null for a page that the cache does not have.
   const GpuTexture* Find(int page) const;
@@ -35,10 +36,12 @@ class GlyphTextures final {
     std::uint64_t layout = 0;
     /// Of the page's `drawn`, those that the texture holds.
     std::size_t copied = 0;
-    /// The rows in use when the texture was last made taller than the page, or its own height again: it is not made
-    /// taller again before more are.
+    /// The rows in use when the texture was last made taller than the page, or its own height again, or when the page
+    /// was laid out anew in the place of another, or since, while it is taller, the most: it is not made taller before
+    /// more are.
     int rowsWhenResized = 0;
-    /// When it was made taller than the page, in the run's real time.
+    /// When it was made taller than the page, or glyphs last took more of its rows while it was, in the run's real
+    /// time.
     double aheadSince = 0;
   };
 
