@@ -1,9 +1,15 @@
 #include "app/host/window_host.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <thread>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "app/game.h"
 #include "app/loading/logos.h"
@@ -63,14 +69,23 @@ void UnpackFirstPages(glm::ivec2 windowSize) {
   }
 }
 
+/// Lowers the calling thread's priority below that of the thread that opens the window, where the system can lower one
+/// thread's alone. Opening the window is a string of round trips to the display's server, and where the read-ahead
+/// shares a processor with it, the window's thread would otherwise wait at each for the read-ahead's turn to end.
+void GiveWayToTheWindow() {
+#if defined(__linux__)
+  // On Linux the nice value belongs to each thread (setpriority(2)), so this touches no other thread.
+  constexpr int kNicer = 10;
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int nice = getpriority(PRIO_PROCESS, self);
+  if (errno == 0) setpriority(PRIO_PROCESS, self, nice + kNicer);
+#endif
+}
+
 /// Whatever goes wrong is met again, and reported, where the game first needs what failed.
 std::optional<LocalizationDatabase> ReadAhead(std::optional<glm::ivec2> windowSize) {
-  // Loaded here, beside the window's opening, rather than before it or in the first frame. One that cannot be opened
-  // is met again, and is fatal, when the game starts.
-  try {
-    Fonts::OpenLibraries();
-  } catch (const std::exception&) {
-  }
+  GiveWayToTheWindow();
   try {
     AtlasIndex::Get();
     // Without a size asked for, the window's is known only once it is open.
@@ -78,13 +93,20 @@ std::optional<LocalizationDatabase> ReadAhead(std::optional<glm::ivec2> windowSi
   } catch (const std::exception&) {
   }
   Fonts::FindFiles();
+  std::optional<LocalizationDatabase> texts;
   try {
-    LocalizationDatabase texts;
-    texts.GetLanguage(GameLanguage::English)->Load();
-    return texts;
+    texts.emplace().GetLanguage(GameLanguage::English)->Load();
   } catch (const std::exception&) {
-    return std::nullopt;
+    texts.reset();
   }
+  // Loaded here, beside the window's opening, rather than before it or in the first frame. One that cannot be opened
+  // is met again, and is fatal, when the game starts. Last, as the window's renderer begins by loading the graphics
+  // driver's libraries, and the dynamic loader opens one library at a time: loaded first, these held it up.
+  try {
+    Fonts::OpenLibraries();
+  } catch (const std::exception&) {
+  }
+  return texts;
 }
 
 }  // namespace

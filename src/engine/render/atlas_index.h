@@ -59,13 +59,14 @@ class AtlasIndex final {
  public:
   /// Throws if the art was not baked.
   static const AtlasIndex& Get();
+  /// Of the atlases baked into `folder`, in the order of their names. Throws, naming the file, if one is damaged.
+  explicit AtlasIndex(const std::filesystem::path& folder);
 
   const SpriteInfo* Find(std::string_view id) const;
   /// `TextureId::index` counts in these.
   const std::vector<AtlasPage>& Pages() const { return pages; }
 
  private:
-  explicit AtlasIndex(const std::filesystem::path& folder);
   void ReadAtlas(const std::filesystem::path& file);
 
   std::map<std::string, SpriteInfo, std::less<>> sprites;

@@ -126,7 +126,7 @@ Window::Window(const WindowOptions& options)
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
     // For a window manager that keeps to it; a resize beyond it is undone where the events are read.
     SDL_SetWindowMaximumSize(window.get(), Viewport::kLargestSide, Viewport::kLargestSide);
-    // Reading it can wait for the first picture.
+    // Reading it, and handing it to the display's server, can wait until the first picture has been shown.
     icon = options.icon;
   }
   SDL_ShowWindow(window.get());
@@ -311,7 +311,9 @@ void Window::Present() {
   SDL_RenderPresent(renderer.get());
   // What the screen holds after it is shown is not known, and the next picture copies all of the canvas again.
   canvasShown = false;
-  if (!icon.empty()) SetIcon(window.get(), std::exchange(icon, {}));
+  // Giving the window its icon takes a round trip to the display's server of a millisecond or more, which the first
+  // picture, shown as soon as it is drawn, does not wait for: the icon comes once the second has been shown.
+  if (!icon.empty() && std::exchange(shownBefore, true)) SetIcon(window.get(), std::exchange(icon, {}));
 }
 
 }  // namespace tavrin

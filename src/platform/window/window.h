@@ -94,7 +94,7 @@ class Window final {
   void Finish();
   /// Whether anything has been drawn on the window, or its canvas, since it was last shown.
   bool DrawnSinceShown() const { return drawnSinceShown; }
-  /// Shows the picture, and waits for the display's refresh where it can. The first also gives the window its icon.
+  /// Shows the picture, and waits for the display's refresh where it can. The second also gives the window its icon.
   /// An offscreen window only has its drawing done.
   void Present();
 
@@ -138,10 +138,11 @@ class Window final {
   /// Texture coordinates moved for a texture that holds only the top of its picture.
   std::vector<glm::vec2> movedUvs;
   void (*finish)() = nullptr;
-  /// Until the first picture has been shown.
+  /// Until the second picture has been shown.
   std::filesystem::path icon;
   int drawCalls = 0;
   bool drawnSinceShown = false;
+  bool shownBefore = false;
 };
 
 }  // namespace tavrin
