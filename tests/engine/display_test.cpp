@@ -532,10 +532,18 @@ TEST_F(RunTest, GlyphsCopiedAsTheyComeShowAsThoseCopiedAllAtOnce) {
   }
 }
 
-TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveComeForAWhile) {
-  Window window({.offscreen = true});
+/// A glyph cache's pages and their textures, in a window of their own.
+class GlyphPagesTest : public RunTest {
+ protected:
+  /// The rows of the first page's texture.
+  int Rows() const { return textures.Find(0)->Size().y; }
+
+  Window window{{.offscreen = true}};
   GlyphCache cache;
-  GlyphTextures textures(window);
+  GlyphTextures textures{window};
+};
+
+TEST_F(GlyphPagesTest, APageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveComeForAWhile) {
   std::vector<ShapedGlyph> glyphs;
   Shape(U"8", Font::ExtraBold, 0, glyphs);
   const GlyphCache::Page* page = nullptr;
@@ -545,7 +553,6 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveCome
     textures.Update(cache);
     page = &cache.Pages().front();
   };
-  const auto rows = [&] { return textures.Find(0)->Size().y; };
   // Sizes until a page of at least 256 rows is three quarters full.
   do {
     addSize();
@@ -553,23 +560,23 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveCome
   const int height = page->height;
   const std::uint64_t version = textures.Find(0)->Version();
   textures.UseSpareTime(cache, 0);
-  EXPECT_EQ(rows(), height) << "Not in no time";
+  EXPECT_EQ(Rows(), height) << "Not in no time";
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), 2 * height);
+  EXPECT_EQ(Rows(), 2 * height);
   EXPECT_EQ(textures.Find(0)->Version(), version) << "The same texels";
   // The page grows into it.
   while (page->height == height) addSize();
-  EXPECT_EQ(rows(), page->height);
+  EXPECT_EQ(Rows(), page->height);
   EXPECT_EQ(textures.Find(0)->Version(), version);
 
   // Held taller and not grown into for long, it is held in its own rows again, and is not held taller again before
   // more of them are used.
   while (page->RowsInUse() * 4 < page->height * 3) addSize();
   textures.UseSpareTime(cache, 1);
-  ASSERT_EQ(rows(), 2 * page->height);
+  ASSERT_EQ(Rows(), 2 * page->height);
   Seconds(GlyphTextures::kSecondsToKeepAhead / 2);
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), 2 * page->height);
+  EXPECT_EQ(Rows(), 2 * page->height);
   // Glyphs that come keep it so for as long again: small ones, until their shelf is full and they take a new one.
   const int ahead = page->height;
   std::vector<ShapedGlyph> more;
@@ -585,25 +592,21 @@ TEST_F(RunTest, AGlyphPageNearlyFullIsHeldTallerInSpareTimeUntilNoGlyphsHaveCome
   textures.UseSpareTime(cache, 1);
   Seconds(GlyphTextures::kSecondsToKeepAhead * 3 / 4);
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), 2 * page->height);
+  EXPECT_EQ(Rows(), 2 * page->height);
   Seconds(GlyphTextures::kSecondsToKeepAhead);
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), page->height);
+  EXPECT_EQ(Rows(), page->height);
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), page->height);
+  EXPECT_EQ(Rows(), page->height);
   for (const int before = page->RowsInUse(); page->RowsInUse() == before;) addSize();
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), page->height == GlyphCache::kPageSize ? page->height : 2 * page->height);
+  EXPECT_EQ(Rows(), page->height == GlyphCache::kPageSize ? page->height : 2 * page->height);
 }
 
-TEST_F(RunTest, AGlyphPageLaidOutAnewNearlyFullIsHeldTallerOnlyOnceMoreGlyphsCome) {
-  Window window({.offscreen = true});
-  GlyphCache cache;
-  GlyphTextures textures(window);
+TEST_F(GlyphPagesTest, APageLaidOutAnewNearlyFullIsHeldTallerOnlyOnceMoreGlyphsCome) {
   std::vector<ShapedGlyph> glyphs;
   Shape(U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", Font::ExtraBold, 0, glyphs);
   const auto page = [&]() -> const GlyphCache::Page& { return cache.Pages().front(); };
-  const auto rows = [&] { return textures.Find(0)->Size().y; };
   // Each size fills shelves across the page, so that moved together they take as many rows as before.
   const auto use = [&](int steps) {
     for (const ShapedGlyph& glyph : glyphs) cache.Get({glyph.face, glyph.index, steps, 0});
@@ -626,11 +629,11 @@ TEST_F(RunTest, AGlyphPageLaidOutAnewNearlyFullIsHeldTallerOnlyOnceMoreGlyphsCom
   ASSERT_EQ(page().height, height);
   ASSERT_GE(page().RowsInUse() * 4, height * 3) << "Nearly full";
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), height) << "None came";
+  EXPECT_EQ(Rows(), height) << "None came";
   use(kept.back() + 4);
   ASSERT_EQ(page().height, height);
   textures.UseSpareTime(cache, 1);
-  EXPECT_EQ(rows(), 2 * height);
+  EXPECT_EQ(Rows(), 2 * height);
 }
 
 TEST_F(RunTest, WhatComesOnAPartOfATextureThatWasNotDrawnRedrawsNothingElseOfIt) {
